@@ -1,0 +1,13 @@
+# Every third-party library comes from the distribution's packages.
+add_library(hx_deps INTERFACE)
+find_package(Threads REQUIRED)
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake OPTIONAL)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+  pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+  find_package(box2d REQUIRED)
+  find_package(fmt REQUIRED)
+  target_link_libraries(hx_deps INTERFACE PkgConfig::SDL2 PkgConfig::SQLITE3 box2d::box2d fmt::fmt Threads::Threads)
+endif()

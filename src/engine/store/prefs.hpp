@@ -1,0 +1,69 @@
+#pragma once
+// The preferences store: the one home of the player's progress.
+// Reads and writes hit memory only; a writer thread persists changed keys behind.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace hx {
+
+enum class PrefKind { Int, Float, Text };
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+
+[[nodiscard]] PrefKind kindOf(const PrefValue& v) noexcept;
+
+class PrefsBackend;  // persistence behind the map (SQLite file, or none)
+
+class Prefs {
+ public:
+  // In-memory only: nothing persists (tests, benchmarks).
+  Prefs();
+  // Opens (or creates) the store file; damaged files are moved aside and the
+  // last good backup restored. Never throws for a bad file: it warns on stderr.
+  explicit Prefs(const std::filesystem::path& file);
+  ~Prefs();  // flushes synchronously
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+
+  // Absent keys, and keys stored with another kind, read as the neutral value.
+  [[nodiscard]] std::int32_t getInt(std::string_view key, std::int32_t def = 0) const;
+  [[nodiscard]] float getFloat(std::string_view key, float def = 0.0f) const;
+  [[nodiscard]] std::string getString(std::string_view key, std::string_view def = {}) const;
+  [[nodiscard]] bool hasKey(std::string_view key) const;
+
+  void setInt(std::string_view key, std::int32_t value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+  void deleteKey(std::string_view key);
+
+  // Call once per frame: lets the write-behind timer start a flush when due.
+  void pump();
+  // Ask for the changed keys to be written now (scene load, focus loss); returns at once.
+  void flushSoon();
+  // Write everything changed and wait until it is on disk (exit).
+  void flushNow();
+
+  [[nodiscard]] std::map<std::string, PrefValue, std::less<>> snapshot() const;
+  // True while the last write attempt failed (full disk, read-only folder).
+  [[nodiscard]] bool degraded() const noexcept;
+  // One line for the player when the store cannot persist, empty otherwise.
+  [[nodiscard]] std::string warning() const;
+  // Called on the flushing thread after each successful commit (the web build
+  // uses it to sync the browser's storage).
+  void setAfterFlush(std::function<void()> hook);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The default file: $XDG_DATA_HOME/hexorbit/prefs.db (or ~/.local/share/...).
+[[nodiscard]] std::filesystem::path defaultStorePath();
+
+}  // namespace hx
