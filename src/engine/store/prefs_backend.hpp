@@ -1,0 +1,87 @@
+#pragma once
+// The persistence behind the in-memory map: receives batches of changed keys
+// captured on the game thread and writes them, one transaction per flush, on its
+// own thread (on the web, synchronously on the calling thread).
+//
+// Batches are only ever taken between frames (pump, flushSoon, flushNow), never by
+// this thread, so the writes of one frame always share a transaction.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
+
+#include "engine/store/store_file.hpp"
+
+namespace hx {
+
+class PrefsBackend {
+ public:
+  // `file` may be empty: the writer then tries to open `path` for writing on each
+  // flush (a folder that was read-only at start). refreshBackup: copy the file to
+  // its backup first thing, off the game thread.
+  PrefsBackend(std::filesystem::path path, std::optional<StoreFile> file, bool refreshBackup,
+               std::uint32_t maxPageCount);
+  ~PrefsBackend();  // writes what is left, then closes the file
+  PrefsBackend(const PrefsBackend&) = delete;
+  PrefsBackend& operator=(const PrefsBackend&) = delete;
+
+  // Hands a batch over and returns at once.
+  void submit(PrefChanges changes);
+  // Hands a batch over and waits until a write attempt that includes it is over.
+  void flush(PrefChanges changes);
+  // Web build: retries a failed write when its time has come. No-op with a thread.
+  void poll();
+
+  [[nodiscard]] bool degraded() const noexcept { return degraded_.load(std::memory_order_relaxed); }
+  [[nodiscard]] std::string warning() const;
+  void setAfterFlush(std::function<void()> hook);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void run();
+  // Merges `batch` into the unsaved set and tries to commit it. Writer side only.
+  bool attempt(PrefChanges batch);
+  void record(bool ok);
+  void refreshBackup();
+  void finish();
+
+  const std::filesystem::path path_;
+  const std::uint32_t maxPageCount_;
+  bool backupDue_;
+
+  // Writer side only.
+  std::optional<StoreFile> file_;
+  PrefChangeSet unsaved_;  // kept until a commit succeeds
+  sql::Status lastError_;
+
+  mutable std::mutex m_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  PrefChanges incoming_;
+  std::uint64_t requested_ = 0;  // flush() tickets handed out
+  std::uint64_t served_ = 0;     // tickets whose attempt is over
+  bool stop_ = false;
+  unsigned failures_ = 0;
+  std::optional<Clock::time_point> retryAt_;
+  std::string warning_;
+  std::atomic<bool> degraded_{false};
+
+  std::mutex hookMutex_;
+  std::function<void()> afterFlush_;
+
+#ifndef __EMSCRIPTEN__
+  std::thread thread_;  // last: starts once everything above exists
+#endif
+};
+
+}  // namespace hx
