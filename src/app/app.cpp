@@ -1,0 +1,307 @@
+#include "app/app.hpp"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/autopilot.hpp"
+#include "app/sdl_device.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/synth.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "engine/store/prefs.hpp"
+#include "engine/widgets/draw_order.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "run/dplayer.hpp"
+#include "scenes/scene_list.hpp"
+
+#ifndef HX_FONT_PATH
+#define HX_FONT_PATH "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+#endif
+
+namespace hx {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// Ticks are capped at 60 per second: the hero turns a fixed angle per tick.
+constexpr double kMinFrameSeconds = 1.0 / 60.0 - 0.0015;
+
+}  // namespace
+
+SdlVideo::SdlVideo() { ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+SdlVideo::~SdlVideo() {
+  if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string fontPath() {
+  if (const char* env = std::getenv("HEXORBIT_FONT"); env && *env) return env;
+  return HX_FONT_PATH;
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {
+  if (options_.input) {
+    std::string why;
+    script_ = InputScript::load(*options_.input, why);
+    if (!script_) {
+      error_ = why;
+      return;
+    }
+  }
+
+  prefs_ = std::make_unique<Prefs>(options_.store ? *options_.store : defaultStorePath());
+  if (options_.clock)
+    clock_ = std::make_unique<ManualClock>(*options_.clock);
+  else if (options_.headless)
+    clock_ = std::make_unique<ManualClock>(SystemClock{}.utcNow());
+  else
+    clock_ = std::make_unique<SystemClock>();
+  audio_ = Audio::open(!options_.headless);
+  sounds_ = std::make_unique<SoundBank>();
+  ads_ = std::make_unique<NoAds>();
+  if (options_.headless)
+    device_ = std::make_unique<NullDevice>();
+  else
+    device_ = std::make_unique<SdlDevice>();
+
+  Platform platform;
+  platform.prefs = prefs_.get();
+  platform.clock = clock_.get();
+  platform.audio = audio_.get();
+  platform.sounds = sounds_.get();
+  platform.ads = ads_.get();
+  platform.device = device_.get();
+  const std::uint64_t seed = options_.seed.value_or(
+      options_.headless ? 1u : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
+  engine_ = std::make_unique<Engine>(platform, seed);
+  registerScenes(*engine_);
+
+  int first = kFirstScene;
+  if (options_.scene) {
+    first = engine_->sceneIndex(*options_.scene);
+    if (first < 0) {
+      char* end = nullptr;
+      const long index = std::strtol(options_.scene->c_str(), &end, 10);
+      if (end && *end == '\0' && index >= 0 && index < engine_->sceneCount()) first = static_cast<int>(index);
+    }
+    if (first < 0) {
+      error_ = "no scene '" + *options_.scene + "' (indexes 0 to " + std::to_string(engine_->sceneCount() - 1) +
+               ", or a name such as Menu)";
+      return;
+    }
+  }
+
+  if (!options_.headless) {
+    video_ = std::make_unique<SdlVideo>();
+    if (!video_->ok()) {
+      error_ = std::string("cannot start video: ") + SDL_GetError();
+      return;
+    }
+    // Touches are handled as touches; the mouse is a pointer of its own.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    int w = 540, h = 960;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && mode.h < 1100) {
+      h = mode.h * 85 / 100;
+      w = h * 9 / 16;
+    }
+    window_.reset(SDL_CreateWindow("Hexorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
+      error_ = std::string("cannot open a window: ") + SDL_GetError();
+      return;
+    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+      error_ = std::string("cannot draw: ") + SDL_GetError();
+      return;
+    }
+    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
+    painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
+    device_->keepScreenOn(true);
+  }
+
+  if (options_.autoplay) {
+    GameObject& pilot = engine_->persistentScene().create("Autopilot");
+    pilot.add<Autopilot>();
+  }
+  if (script_) {
+    engine_->onInput = [this] { script_->apply(*engine_, frameNumber_); };
+  }
+  engine_->openScene(first);
+  lastTick_ = SDL_GetPerformanceCounter();
+}
+
+App::~App() {
+  // The store writes everything out before anything else goes.
+  if (prefs_) prefs_->flushNow();
+  engine_.reset();
+  softPainter_.reset();
+  painter_.reset();
+  softRenderer_.reset();
+  surface_.reset();
+  renderer_.reset();
+  window_.reset();
+}
+
+void App::handleEvent(const SDL_Event& e) {
+  Input& in = engine_->input();
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        in.pointerDown(Input::kMouse, Input::fromCanvasPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) in.pointerUp(Input::kMouse);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_.get(), &ww, &wh);
+      float lx = 0.0f, ly = 0.0f;
+      SDL_RenderWindowToLogical(renderer_.get(), static_cast<int>(e.tfinger.x * static_cast<float>(ww)),
+                                static_cast<int>(e.tfinger.y * static_cast<float>(wh)), &lx, &ly);
+      const auto id = static_cast<std::int64_t>(e.tfinger.fingerId) ^ (static_cast<std::int64_t>(e.tfinger.touchId) << 40);
+      if (e.type == SDL_FINGERDOWN)
+        in.pointerDown(id, Input::fromCanvasPixels(lx, ly));
+      else
+        in.pointerUp(id);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (e.key.repeat == 0) in.keyDown(e.key.keysym.sym);
+      break;
+    case SDL_KEYUP:
+      in.keyUp(e.key.keysym.sym);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_->setFocus(false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->setFocus(true);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      engine_->setFocus(false);
+      prefs_->flushNow();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      engine_->setFocus(true);
+      break;
+    case SDL_APP_TERMINATING:
+      prefs_->flushNow();
+      break;
+    default:
+      break;
+  }
+}
+
+void App::render(SDL_Renderer* renderer) {
+  Painter& painter = renderer == renderer_.get() ? *painter_ : *softPainter_;
+  SDL_SetRenderDrawColor(renderer, 7, 5, 26, 255);
+  SDL_RenderClear(renderer);
+  drawScenes(*engine_, painter);
+  if (const std::string warning = prefs_->warning(); !warning.empty()) {
+    painter.fillRoundRect({0.0f, 930.0f}, {530.0f, 26.0f}, 10.0f, Color{0.4f, 0.05f, 0.1f, 0.85f});
+    painter.text(warning, {0.0f, 930.0f}, 26.0f, Color{1.0f, 0.9f, 0.9f, 1.0f});
+    painter.flush();
+  }
+}
+
+bool App::frame() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handleEvent(e);
+  if (!running_) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double elapsed = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (elapsed < kMinFrameSeconds) return true;
+  lastTick_ = now;
+  ++frameNumber_;
+  engine_->frame(static_cast<float>(elapsed));
+  if (renderer_) {
+    render(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
+  }
+  return running_;
+}
+
+int App::run() {
+  if (options_.headless) return runHeadless();
+  while (frame()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double since = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (since < kMinFrameSeconds - 0.002) SDL_Delay(1);
+  }
+  return 0;
+}
+
+bool App::ensureSoftwareRenderer() {
+  if (softRenderer_) return true;
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface_) return false;
+  softRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  if (!softRenderer_) return false;
+  softPainter_ = std::make_unique<Painter>(softRenderer_.get(), fontPath());
+  return true;
+}
+
+bool App::saveScreenshot(const std::string& file) {
+  if (!ensureSoftwareRenderer()) {
+    std::fprintf(stderr, "hexorbit: cannot draw a screenshot: %s\n", SDL_GetError());
+    return false;
+  }
+  render(softRenderer_.get());
+  SDL_RenderPresent(softRenderer_.get());
+  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
+    std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+void App::printList() {
+  Scene& s = engine_->activeScene();
+  std::printf("%d %s\n", s.index(), s.name().c_str());
+  for (Component* c : drawList(*engine_)) {
+    auto* b = dynamic_cast<Button*>(c);
+    if (!b) continue;
+    std::printf("%s%s\n", b->object().name().c_str(), b->interactable ? "" : " (not interactable)");
+  }
+  std::fflush(stdout);
+}
+
+int App::runHeadless() {
+  int code = 0;
+  for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
+    engine_->frame(kHeadlessFrame);
+    for (const auto& shot : options_.screenshots)
+      if (shot.frame == frameNumber_ && !saveScreenshot(shot.file.string())) code = 1;
+  }
+  frameNumber_ = options_.frames;
+  if (options_.list) printList();
+  return code;
+}
+
+std::string App::debugValue(std::string_view name) {
+  if (name == "scene") return engine_->activeScene().name();
+  if (name == "frames") return std::to_string(frameNumber_);
+  if (name == "heroAngle") {
+    if (auto* p = engine_->activeScene().findComponent<DPlayer>())
+      if (GameObject* body = p->playerr.get()) {
+        const Vec2 at = body->worldPosition();
+        return std::to_string(std::atan2(at.y, at.x) * 180.0 / 3.14159265358979);
+      }
+    return "";
+  }
+  return "";
+}
+
+}  // namespace hx

@@ -1,0 +1,83 @@
+#pragma once
+// The program: window or headless surface, services, engine, and one frame at a time.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/input_script.hpp"
+#include "app/options.hpp"
+#include "app/sdl_handles.hpp"
+
+namespace hx {
+
+class Prefs;
+class Clock;
+class Audio;
+class SoundBank;
+class AdService;
+class DeviceService;
+class Engine;
+class Painter;
+
+class App {
+ public:
+  explicit App(AppOptions options);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  // False when start-up failed; `error()` says why.
+  [[nodiscard]] bool ok() const noexcept { return error_.empty(); }
+  [[nodiscard]] const std::string& error() const noexcept { return error_; }
+
+  // One frame of the windowed game: events, then simulation and drawing when a tick is due
+  // (at most 60 per second). False once the player quits.
+  bool frame();
+  // Runs to the end: the window until closed, or the headless frames. Returns the exit code.
+  int run();
+
+  [[nodiscard]] Engine& engine() noexcept { return *engine_; }
+  [[nodiscard]] Prefs& prefs() noexcept { return *prefs_; }
+  // Small read-outs for test hooks: "scene", "heroAngle", "frames".
+  [[nodiscard]] std::string debugValue(std::string_view name);
+
+  // Draws the current state into the headless surface and saves it.
+  bool saveScreenshot(const std::string& file);
+
+ private:
+  int runHeadless();
+  void handleEvent(const SDL_Event& e);
+  void render(SDL_Renderer* renderer);
+  void printList();
+  bool ensureSoftwareRenderer();
+
+  AppOptions options_;
+  std::string error_;
+  std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<SoundBank> sounds_;
+  std::unique_ptr<AdService> ads_;
+  std::unique_ptr<DeviceService> device_;
+  std::unique_ptr<Engine> engine_;
+  std::optional<InputScript> script_;
+  long long frameNumber_ = 0;
+
+  std::unique_ptr<SdlVideo> video_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  SurfacePtr surface_;
+  RendererPtr softRenderer_;
+  // Painters hold textures of their renderer, so they are declared after it and go first.
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Painter> softPainter_;
+  Uint64 lastTick_ = 0;
+  bool running_ = true;
+};
+
+[[nodiscard]] std::string fontPath();
+
+}  // namespace hx

@@ -1,0 +1,28 @@
+#pragma once
+// Scripted input for headless runs: "<frame> press|release|click <object name>" per line.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hx {
+
+class Engine;
+
+struct ScriptedAction {
+  long long frame = 0;
+  enum class Kind { Press, Release, Click } kind = Kind::Click;
+  std::string object;
+};
+
+struct InputScript {
+  std::vector<ScriptedAction> actions;  // sorted by frame, file order kept within a frame
+
+  // A clear message in `error` for a bad file.
+  [[nodiscard]] static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
+  [[nodiscard]] static std::optional<InputScript> parse(const std::string& text, std::string& error);
+  // Applies the actions of `frame`; names that match no active button are reported.
+  void apply(Engine& engine, long long frame) const;
+};
+
+}  // namespace hx

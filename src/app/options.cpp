@@ -1,0 +1,112 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+namespace hx {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+  const auto* end = s.data() + s.size();
+  const auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: hexorbit [options]\n"
+         "       hexorbit prefs dump|get KEY|set KEY int|float|text VALUE|delete KEY [--store PATH]\n"
+         "options:\n"
+         "  --headless             run without a window, at a fixed 1/60 s frame (needs --frames)\n"
+         "  --frames N             headless: frames to run\n"
+         "  --seed S               seed of the random source\n"
+         "  --store PATH           preferences file (default: the user's data folder)\n"
+         "  --clock ISO            start the clock there, e.g. 2026-12-23T10:00:00Z; it advances with the frames\n"
+         "  --scene INDEX|NAME     open this scene first\n"
+         "  --input FILE           scripted input: lines of '<frame> press|release|click <object name>'\n"
+         "  --screenshot F.png@N   headless: save frame N as a PNG (may repeat)\n"
+         "  --list                 headless: at the last frame, print the scene and its buttons\n"
+         "  --autoplay             let a simple pilot steer the hero\n";
+}
+
+std::optional<SysTime> parseIsoInstant(const std::string& t) {
+  using namespace std::chrono;
+  // YYYY-MM-DDTHH:MM:SSZ
+  if (t.size() != 20 || t[4] != '-' || t[7] != '-' || (t[10] != 'T' && t[10] != ' ') || t[13] != ':' ||
+      t[16] != ':' || t[19] != 'Z')
+    return std::nullopt;
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (!parseNumber(t.substr(0, 4), y) || !parseNumber(t.substr(5, 2), mo) || !parseNumber(t.substr(8, 2), d) ||
+      !parseNumber(t.substr(11, 2), h) || !parseNumber(t.substr(14, 2), mi) || !parseNumber(t.substr(17, 2), s))
+    return std::nullopt;
+  const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+  if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+  return SysTime{sys_days{ymd} + hours{h} + minutes{mi} + seconds{s}};
+}
+
+std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      (void)what;
+      return args[++i];
+    };
+    auto missing = [&a] { return UsageError{a + " needs a value"}; };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      auto v = value("N");
+      if (!v) return missing();
+      if (!parseNumber(*v, o.frames) || o.frames <= 0) return UsageError{"--frames needs a positive whole number, not '" + *v + "'"};
+    } else if (a == "--seed") {
+      auto v = value("S");
+      if (!v) return missing();
+      std::uint64_t seed = 0;
+      if (!parseNumber(*v, seed)) return UsageError{"--seed needs a whole number, not '" + *v + "'"};
+      o.seed = seed;
+    } else if (a == "--store") {
+      auto v = value("PATH");
+      if (!v || v->empty()) return missing();
+      o.store = *v;
+    } else if (a == "--clock") {
+      auto v = value("ISO");
+      if (!v) return missing();
+      o.clock = parseIsoInstant(*v);
+      if (!o.clock) return UsageError{"--clock needs an instant like 2026-12-23T10:00:00Z, not '" + *v + "'"};
+    } else if (a == "--scene") {
+      auto v = value("SCENE");
+      if (!v || v->empty()) return missing();
+      o.scene = *v;
+    } else if (a == "--input") {
+      auto v = value("FILE");
+      if (!v || v->empty()) return missing();
+      o.input = *v;
+    } else if (a == "--screenshot") {
+      auto v = value("FILE@FRAME");
+      if (!v) return missing();
+      const auto at = v->rfind('@');
+      Screenshot shot;
+      if (at == std::string::npos || at == 0 || !parseNumber(v->substr(at + 1), shot.frame) || shot.frame <= 0)
+        return UsageError{"--screenshot needs FILE.png@FRAME with a positive frame, not '" + *v + "'"};
+      shot.file = v->substr(0, at);
+      o.screenshots.push_back(shot);
+    } else if (a == "--list") {
+      o.list = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else {
+      return UsageError{"unknown argument '" + a + "'"};
+    }
+  }
+  if (o.headless && o.frames <= 0) return UsageError{"--headless needs --frames N"};
+  if (!o.headless && (o.frames > 0 || !o.screenshots.empty() || o.list))
+    return UsageError{"--frames, --screenshot and --list work with --headless"};
+  return o;
+}
+
+}  // namespace hx

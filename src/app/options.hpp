@@ -1,0 +1,41 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/clock.hpp"
+
+namespace hx {
+
+struct Screenshot {
+  std::filesystem::path file;
+  long long frame = 0;
+};
+
+struct AppOptions {
+  bool headless = false;
+  long long frames = 0;  // headless: how many frames to run
+  std::optional<std::uint64_t> seed;
+  std::optional<std::filesystem::path> store;
+  std::optional<SysTime> clock;
+  std::optional<std::string> scene;
+  std::optional<std::filesystem::path> input;
+  std::vector<Screenshot> screenshots;
+  bool list = false;
+  bool autoplay = false;
+  bool help = false;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+[[nodiscard]] std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>& args);
+[[nodiscard]] std::optional<SysTime> parseIsoInstant(const std::string& text);
+[[nodiscard]] const char* usageText();
+
+}  // namespace hx

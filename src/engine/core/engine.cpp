@@ -1,0 +1,97 @@
+#include "engine/core/engine.hpp"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/store/prefs.hpp"
+
+namespace hx {
+
+Engine::Engine(Platform platform, std::uint64_t seed) : platform_(platform), random_(seed) {
+  persistent_ = std::make_unique<Scene>(*this, "(kept)", -1);
+  active_ = std::make_unique<Scene>(*this, "(none)", -1);
+}
+
+Engine::~Engine() {
+  active_.reset();
+  persistent_.reset();
+}
+
+void Engine::addScene(std::string name, SceneBuilder build) { scenes_.push_back({std::move(name), std::move(build)}); }
+
+int Engine::sceneIndex(std::string_view name) const noexcept {
+  for (std::size_t i = 0; i < scenes_.size(); ++i)
+    if (scenes_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+bool Engine::loadScene(int index) {
+  if (index < 0 || index >= sceneCount()) {
+    std::fprintf(stderr, "hexorbit: no scene with index %d; staying in \"%s\"\n", index, active_->name().c_str());
+    return false;
+  }
+  pendingLoad_ = index;
+  return true;
+}
+
+bool Engine::loadScene(std::string_view name) {
+  const int index = sceneIndex(name);
+  if (index < 0) {
+    std::fprintf(stderr, "hexorbit: no scene named \"%.*s\"; staying in \"%s\"\n", static_cast<int>(name.size()),
+                 name.data(), active_->name().c_str());
+    return false;
+  }
+  pendingLoad_ = index;
+  return true;
+}
+
+void Engine::openScene(int index) {
+  if (beforeSceneLoad) beforeSceneLoad();
+  if (platform_.prefs) platform_.prefs->flushSoon();
+  active_.reset();
+  active_ = std::make_unique<Scene>(*this, scenes_.at(static_cast<std::size_t>(index)).name, index);
+  active_->beginBuild();
+  scenes_[static_cast<std::size_t>(index)].build(*active_);
+  active_->endBuild();
+}
+
+void Engine::forEachScene(const std::function<void(Scene&)>& fn) {
+  fn(*persistent_);
+  fn(*active_);
+}
+
+void Engine::frame(float realSeconds) {
+  const int steps = time_.beginFrame(realSeconds);
+  if (platform_.clock) platform_.clock->advance(std::chrono::microseconds(static_cast<long long>(
+                           static_cast<double>(time_.unscaledDeltaTime()) * 1e6)));
+  if (onInput) onInput();
+  input_.dispatch(*this);
+  for (int i = 0; i < steps; ++i) forEachScene([](Scene& s) { s.runFixedStep(); });
+  forEachScene([](Scene& s) { s.runTicks(); });
+  const double now = time_.gameTime();
+  forEachScene([now](Scene& s) { s.runScheduled(now); });
+  forEachScene([](Scene& s) { s.sweepDestroyed(); });
+  if (pendingLoad_) {
+    const int index = *pendingLoad_;
+    pendingLoad_.reset();
+    openScene(index);
+  }
+  if (platform_.prefs) platform_.prefs->pump();
+}
+
+}  // namespace hx
+
+namespace hx {
+
+void Engine::setFocus(bool hasFocus) {
+  if (!hasFocus) {
+    input_.releaseAll();
+    if (platform_.prefs) platform_.prefs->flushSoon();
+  }
+  forEachScene([hasFocus](Scene& s) {
+    for (Component* c : s.findComponents<Component>())
+      if (c->live()) c->onAppFocus(hasFocus);
+  });
+}
+
+}  // namespace hx

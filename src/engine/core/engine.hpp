@@ -1,0 +1,96 @@
+#pragma once
+// The engine's own services (time, scenes, store) and the order of a frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/clock.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/services.hpp"
+
+namespace hx {
+
+class Prefs;
+class Audio;
+class SoundBank;
+
+// Services the program hands to the engine; it owns them and outlives the engine.
+struct Platform {
+  Prefs* prefs = nullptr;
+  Clock* clock = nullptr;
+  Audio* audio = nullptr;
+  const SoundBank* sounds = nullptr;
+  AdService* ads = nullptr;
+  DeviceService* device = nullptr;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Engine {
+ public:
+  Engine(Platform platform, std::uint64_t seed);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  [[nodiscard]] Time& time() noexcept { return time_; }
+  [[nodiscard]] Random& random() noexcept { return random_; }
+  [[nodiscard]] Prefs& prefs() const noexcept { return *platform_.prefs; }
+  [[nodiscard]] Clock& clock() const noexcept { return *platform_.clock; }
+  [[nodiscard]] Audio* audio() const noexcept { return platform_.audio; }
+  [[nodiscard]] const SoundBank* sounds() const noexcept { return platform_.sounds; }
+  [[nodiscard]] AdService& ads() const noexcept { return *platform_.ads; }
+  [[nodiscard]] DeviceService& device() const noexcept { return *platform_.device; }
+  [[nodiscard]] ObjectRegistry& objects() noexcept { return objects_; }
+  [[nodiscard]] Input& input() noexcept { return input_; }
+
+  // Scene list, by index and by name.
+  void addScene(std::string name, SceneBuilder build);
+  [[nodiscard]] int sceneCount() const noexcept { return static_cast<int>(scenes_.size()); }
+  [[nodiscard]] int sceneIndex(std::string_view name) const noexcept;
+  // Takes effect after the current frame. An unknown scene is reported and ignored.
+  bool loadScene(int index);
+  bool loadScene(std::string_view name);
+  // Builds a scene at once (start-up and tests).
+  void openScene(int index);
+  [[nodiscard]] Scene& activeScene() noexcept { return *active_; }
+  [[nodiscard]] Scene& persistentScene() noexcept { return *persistent_; }
+  [[nodiscard]] bool loadPending() const noexcept { return pendingLoad_.has_value(); }
+
+  // Hooks the program runs at each frame phase it owns.
+  std::function<void()> onInput;
+  std::function<void()> beforeSceneLoad;
+
+  // Tells every live component that the app lost or regained focus.
+  void setFocus(bool hasFocus);
+
+  // One frame of simulation: input, fixed steps and contacts, ticks, timers, destruction, load.
+  void frame(float realSeconds);
+
+ private:
+  void forEachScene(const std::function<void(Scene&)>& fn);
+
+  Platform platform_;
+  Time time_;
+  Random random_;
+  ObjectRegistry objects_;
+  Input input_;
+  struct Entry {
+    std::string name;
+    SceneBuilder build;
+  };
+  std::vector<Entry> scenes_;
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> active_;
+  std::optional<int> pendingLoad_;
+};
+
+}  // namespace hx

@@ -1,0 +1,148 @@
+#include "engine/core/scene.hpp"
+
+#include <algorithm>
+
+#include "engine/contacts/collider.hpp"
+#include "engine/core/engine.hpp"
+
+namespace hx {
+
+Scene::Scene(Engine& engine, std::string name, int index) : engine_(&engine), name_(std::move(name)), index_(index) {}
+
+Scene::~Scene() {
+  scheduler_.clear();
+  live_.clear();
+  pending_.clear();
+  // Children before parents is not needed: objects hold no owning links to each other.
+  objects_.clear();
+}
+
+GameObject& Scene::create(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& o = *objects_.back();
+  if (parent) o.setParent(parent);
+  return o;
+}
+
+GameObject& Scene::instantiate(const Prefab& prefab, Vec2 position, GameObject* parent) {
+  beginBuild();
+  GameObject& root = create(prefab.name, parent);
+  if (parent)
+    root.localPosition = {};
+  else
+    root.localPosition = position;
+  if (prefab.build) prefab.build(root);
+  endBuild();
+  return root;
+}
+
+GameObject* Scene::find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o->name() == name && !o->destroyed()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAll(std::string_view name) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o->name() == name && !o->destroyed()) out.push_back(o.get());
+  return out;
+}
+
+void Scene::componentAdded(Component& c) {
+  if (building_ > 0) {
+    pending_.push_back(&c);
+  } else if (c.owner_->activeInHierarchy() && !c.owner_->destroyed()) {
+    createComponent(c);
+  }
+}
+
+void Scene::createComponent(Component& c) {
+  if (c.created_) return;
+  c.created_ = true;
+  live_.push_back(&c);
+  c.onCreate();
+  if (c.enabled_ && c.owner_->activeInHierarchy() && !c.owner_->destroyed()) c.onEnable();
+}
+
+void Scene::endBuild() {
+  if (--building_ > 0) return;
+  auto batch = std::move(pending_);
+  pending_.clear();
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](const Component* a, const Component* b) { return a->creationOrder() < b->creationOrder(); });
+  for (Component* c : batch)
+    if (c->owner_->activeInHierarchy() && !c->owner_->destroyed()) createComponent(*c);
+}
+
+void Scene::runFixedStep() {
+  const std::size_t n = live_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (!c->live()) continue;
+    if (!c->started_) {
+      c->started_ = true;
+      c->onStart();
+      if (!c->live()) continue;
+    }
+    c->fixedStep();
+  }
+  contacts_.step();
+}
+
+void Scene::runTicks() {
+  const std::size_t n = live_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (!c->live()) continue;
+    if (!c->started_) {
+      c->started_ = true;
+      c->onStart();
+      if (!c->live()) continue;
+    }
+    c->tick();
+  }
+}
+
+void Scene::runScheduled(double now) { scheduler_.run(now); }
+
+void Scene::sweepDestroyed() {
+  if (destroyQueue_.empty()) return;
+  auto roots = std::move(destroyQueue_);
+  destroyQueue_.clear();
+  for (GameObject* root : roots) {
+    if (root->parent_ && !root->parent_->destroyed()) std::erase(root->parent_->children_, root);
+  }
+  for (const auto& o : objects_) {
+    if (!o->destroyed()) continue;
+    scheduler_.dropOwner(o->id());
+    for (const auto& comp : o->components_)
+      if (auto* col = dynamic_cast<Collider*>(comp.get())) contacts_.remove(*col);
+  }
+  std::erase_if(live_, [](const Component* c) { return c->owner_->destroyed(); });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); });
+}
+
+void Scene::moveTo(GameObject& root, Scene& target) {
+  std::vector<GameObject*> subtree{&root};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
+  for (GameObject* o : subtree) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+    if (it == objects_.end()) continue;
+    target.objects_.push_back(std::move(*it));
+    objects_.erase(it);
+    o->scene_ = &target;
+    for (const auto& comp : o->components_) {
+      Component* c = comp.get();
+      if (std::erase(live_, c) > 0) target.live_.push_back(c);
+      if (std::erase(pending_, c) > 0) target.pending_.push_back(c);
+      if (auto* col = dynamic_cast<Collider*>(c)) {
+        contacts_.remove(*col);
+        if (c->created_) target.contacts_.add(*col);
+      }
+    }
+  }
+}
+
+}  // namespace hx

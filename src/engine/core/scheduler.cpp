@@ -1,0 +1,67 @@
+#include "engine/core/scheduler.hpp"
+
+#include <algorithm>
+
+namespace hx {
+namespace {
+struct Later {
+  template <class E>
+  bool operator()(const E& a, const E& b) const noexcept {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+  }
+};
+}  // namespace
+
+void Scheduler::push(Entry e) {
+  e.seq = seq_++;
+  entries_.push_back(std::move(e));
+  std::push_heap(entries_.begin(), entries_.end(), Later{});
+}
+
+void Scheduler::callAt(ObjectId owner, double due, std::function<void()> fn) {
+  push(Entry{due, 0, owner, std::move(fn), {}});
+}
+
+void Scheduler::wakeAt(ObjectId owner, double due, std::coroutine_handle<> h) {
+  push(Entry{due, 0, owner, {}, h});
+}
+
+void Scheduler::start(ObjectId owner, Routine routine) {
+  if (routine.done()) return;
+  const auto h = routine.handle();
+  routines_.push_back(Owned{owner, std::move(routine)});
+  h.resume();
+  sweepFinished();
+}
+
+void Scheduler::run(double now) {
+  while (!entries_.empty() && entries_.front().due <= now) {
+    std::pop_heap(entries_.begin(), entries_.end(), Later{});
+    Entry e = std::move(entries_.back());
+    entries_.pop_back();
+    if (e.fn) {
+      e.fn();
+    } else if (e.wake && !e.wake.done()) {
+      e.wake.resume();
+    }
+  }
+  sweepFinished();
+}
+
+void Scheduler::dropOwner(ObjectId owner) {
+  const auto before = entries_.size();
+  std::erase_if(entries_, [owner](const Entry& e) { return e.owner == owner; });
+  if (entries_.size() != before) std::make_heap(entries_.begin(), entries_.end(), Later{});
+  std::erase_if(routines_, [owner](const Owned& o) { return o.owner == owner; });
+}
+
+void Scheduler::clear() {
+  entries_.clear();
+  routines_.clear();
+}
+
+void Scheduler::sweepFinished() {
+  std::erase_if(routines_, [](const Owned& o) { return o.routine.done(); });
+}
+
+}  // namespace hx

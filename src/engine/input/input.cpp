@@ -1,0 +1,94 @@
+#include "engine/input/input.hpp"
+
+#include <algorithm>
+
+#include "engine/core/engine.hpp"
+#include "engine/widgets/draw_order.hpp"
+#include "engine/widgets/widgets.hpp"
+
+namespace hx {
+namespace {
+
+Button* buttonAt(Engine& engine, Vec2 p) {
+  const auto list = drawList(engine);
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    auto* w = dynamic_cast<Widget*>(*it);
+    if (!w || w->alpha <= 0.0f) continue;
+    if (!rectOf(*w).contains(p)) continue;
+    if (auto* b = dynamic_cast<Button*>(w)) return b->interactable ? b : nullptr;
+    // Panels swallow touches so buttons beneath them do not fire.
+    if (dynamic_cast<Panel*>(w)) return nullptr;
+  }
+  return nullptr;
+}
+
+void releaseRef(const ObjectRef& ref) {
+  if (GameObject* o = ref.get())
+    if (auto* b = o->get<Button>()) b->release();
+}
+
+}  // namespace
+
+void Input::pointerDown(std::int64_t id, Vec2 pos) { queue_.push_back({Event::Kind::Down, id, pos, 0}); }
+void Input::pointerUp(std::int64_t id) { queue_.push_back({Event::Kind::Up, id, {}, 0}); }
+void Input::keyDown(int key) { queue_.push_back({Event::Kind::KeyDown, 0, {}, key}); }
+void Input::keyUp(int key) { queue_.push_back({Event::Kind::KeyUp, 0, {}, key}); }
+void Input::releaseAll() { queue_.push_back({Event::Kind::ReleaseAll, 0, {}, 0}); }
+
+void Input::dispatch(Engine& engine) {
+  auto events = std::move(queue_);
+  queue_.clear();
+  for (const Event& e : events) {
+    switch (e.kind) {
+      case Event::Kind::Down: {
+        if (pointerHolds_.contains(e.id)) break;
+        if (Button* b = buttonAt(engine, e.pos)) {
+          pointerHolds_[e.id] = ObjectRef(b->object());
+          b->press();
+        }
+        break;
+      }
+      case Event::Kind::Up: {
+        if (auto it = pointerHolds_.find(e.id); it != pointerHolds_.end()) {
+          const ObjectRef ref = it->second;
+          pointerHolds_.erase(it);
+          releaseRef(ref);
+        }
+        break;
+      }
+      case Event::Kind::KeyDown: {
+        if (keyHolds_.contains(e.key)) break;
+        std::vector<ObjectRef> held;
+        for (Component* c : drawList(engine)) {
+          auto* b = dynamic_cast<Button*>(c);
+          if (!b || !b->interactable) continue;
+          if (std::find(b->keys.begin(), b->keys.end(), e.key) == b->keys.end()) continue;
+          held.emplace_back(b->object());
+          b->press();
+        }
+        keyHolds_[e.key] = std::move(held);
+        break;
+      }
+      case Event::Kind::KeyUp: {
+        if (auto it = keyHolds_.find(e.key); it != keyHolds_.end()) {
+          auto refs = std::move(it->second);
+          keyHolds_.erase(it);
+          for (const auto& r : refs) releaseRef(r);
+        }
+        break;
+      }
+      case Event::Kind::ReleaseAll: {
+        auto pointers = std::move(pointerHolds_);
+        pointerHolds_.clear();
+        for (auto& [id, ref] : pointers) releaseRef(ref);
+        auto keys = std::move(keyHolds_);
+        keyHolds_.clear();
+        for (auto& [key, refs] : keys)
+          for (const auto& r : refs) releaseRef(r);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,45 @@
+#pragma once
+// Pointer, finger and key input, routed to the buttons under them.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+
+namespace hx {
+
+class Engine;
+class Button;
+
+class Input {
+ public:
+  // Pointer ids: fingers keep their own id; the mouse uses kMouse.
+  static constexpr std::int64_t kMouse = -1;
+
+  void pointerDown(std::int64_t id, Vec2 canvasPos);
+  void pointerUp(std::int64_t id);
+  void keyDown(int key);
+  void keyUp(int key);
+  // Lets go of everything (focus lost).
+  void releaseAll();
+
+  // Delivers the queued events to the buttons of the engine's scenes.
+  void dispatch(Engine& engine);
+
+  // Converts a point of the 1080 x 1920 canvas with y down and origin top-left.
+  [[nodiscard]] static Vec2 fromCanvasPixels(float x, float y) noexcept { return {x - 540.0f, 960.0f - y}; }
+
+ private:
+  struct Event {
+    enum class Kind { Down, Up, KeyDown, KeyUp, ReleaseAll } kind;
+    std::int64_t id = 0;
+    Vec2 pos{};
+    int key = 0;
+  };
+  std::vector<Event> queue_;
+  std::unordered_map<std::int64_t, ObjectRef> pointerHolds_;
+  std::unordered_map<int, std::vector<ObjectRef>> keyHolds_;
+};
+
+}  // namespace hx

@@ -1,0 +1,47 @@
+#pragma once
+// Platform services behind small interfaces: each has a desktop form and a scripted one for tests.
+#include <string>
+#include <string_view>
+
+namespace hx {
+
+// Rewarded videos.
+class AdService {
+ public:
+  virtual ~AdService() = default;
+  [[nodiscard]] virtual bool isSupported() const = 0;
+  virtual void initialize(std::string_view gameId, bool testMode) = 0;
+  // About the service's default placement.
+  [[nodiscard]] virtual bool isReady() const = 0;
+  virtual void show(std::string_view placement) = 0;
+  // Called every frame with the real frame length (loading, playing).
+  virtual void update(float /*realSeconds*/) {}
+  // True while a video covers the screen.
+  [[nodiscard]] virtual bool showing() const { return false; }
+};
+
+class DeviceService {
+ public:
+  virtual ~DeviceService() = default;
+  virtual void keepScreenOn(bool on) = 0;
+  virtual void openLink(std::string_view url) = 0;
+};
+
+// Does nothing; used when a platform lacks the service.
+class NoAds final : public AdService {
+ public:
+  [[nodiscard]] bool isSupported() const override { return false; }
+  void initialize(std::string_view, bool) override {}
+  [[nodiscard]] bool isReady() const override { return false; }
+  void show(std::string_view) override {}
+};
+
+class NullDevice final : public DeviceService {
+ public:
+  void keepScreenOn(bool on) override { screenOn = on; }
+  void openLink(std::string_view url) override { lastLink = std::string(url); }
+  bool screenOn = false;
+  std::string lastLink;
+};
+
+}  // namespace hx

@@ -1,0 +1,214 @@
+#include "engine/render/painter.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/render/canvas.hpp"
+
+namespace hx {
+namespace {
+
+SDL_Color toSdl(Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+SDL_FPoint px(Vec2 p) {
+  const Vec2 q = canvasToPixels(p);
+  return {q.x, q.y};
+}
+
+std::vector<Vec2> roundRectPoints(Vec2 c, Vec2 h, float r) {
+  r = std::clamp(r, 0.0f, std::min(h.x, h.y));
+  std::vector<Vec2> pts;
+  constexpr int kArc = 6;
+  const Vec2 corners[4] = {{c.x + h.x - r, c.y + h.y - r}, {c.x - h.x + r, c.y + h.y - r},
+                           {c.x - h.x + r, c.y - h.y + r}, {c.x + h.x - r, c.y - h.y + r}};
+  for (int k = 0; k < 4; ++k) {
+    for (int i = 0; i <= kArc; ++i) {
+      const float a = toRadians(90.0f * static_cast<float>(k) + 90.0f * static_cast<float>(i) / kArc);
+      pts.push_back({corners[k].x + r * std::cos(a), corners[k].y + r * std::sin(a)});
+    }
+  }
+  return pts;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    std::fprintf(stderr, "hexorbit: text disabled: %s\n", TTF_GetError());
+    return;
+  }
+  TTF_Font* probe = TTF_OpenFont(fontPath_.c_str(), 32);
+  if (!probe) {
+    std::fprintf(stderr, "hexorbit: cannot open font %s: %s\n", fontPath_.c_str(), TTF_GetError());
+    return;
+  }
+  fonts_[32] = probe;
+  fontOk_ = true;
+  vertices_.reserve(4096);
+}
+
+Painter::~Painter() {
+  for (auto& [key, g] : text_)
+    if (g.texture) SDL_DestroyTexture(g.texture);
+  for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+void Painter::beginFrame() {
+  ++frame_;
+  if (text_.size() > 384) evictText();
+}
+
+void Painter::evictText() {
+  for (auto it = text_.begin(); it != text_.end();) {
+    if (frame_ - it->second.lastUsed > 120) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = text_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Painter::setAdditive(bool on) {
+  if (on == additive_) return;
+  flush();
+  additive_ = on;
+}
+
+void Painter::flush() {
+  if (vertices_.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  vertices_.clear();
+}
+
+void Painter::pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col) {
+  vertices_.push_back({px(a), col, {0, 0}});
+  vertices_.push_back({px(b), col, {0, 0}});
+  vertices_.push_back({px(c), col, {0, 0}});
+}
+
+void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
+  if (points.size() < 3 || c.a <= 0.0f) return;
+  const SDL_Color col = toSdl(c);
+  for (std::size_t i = 1; i + 1 < points.size(); ++i) pushTriangle(points[0], points[i], points[i + 1], col);
+}
+
+void Painter::fillCircle(Vec2 center, float radius, Color c, int segments) {
+  if (radius <= 0.0f || c.a <= 0.0f) return;
+  if (segments <= 0) segments = std::clamp(static_cast<int>(radius * 0.6f), 12, 64);
+  const SDL_Color col = toSdl(c);
+  Vec2 prev{center.x + radius, center.y};
+  for (int i = 1; i <= segments; ++i) {
+    const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+    const Vec2 p{center.x + radius * std::cos(a), center.y + radius * std::sin(a)};
+    pushTriangle(center, prev, p, col);
+    prev = p;
+  }
+}
+
+void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fromDeg, float toDeg) {
+  if (outer <= inner || c.a <= 0.0f || toDeg <= fromDeg) return;
+  const SDL_Color col = toSdl(c);
+  const int segments = std::clamp(static_cast<int>((toDeg - fromDeg) / 6.0f), 4, 72);
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = toRadians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments));
+    const float a1 = toRadians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i + 1) / static_cast<float>(segments));
+    const Vec2 i0{center.x + inner * std::cos(a0), center.y + inner * std::sin(a0)};
+    const Vec2 o0{center.x + outer * std::cos(a0), center.y + outer * std::sin(a0)};
+    const Vec2 i1{center.x + inner * std::cos(a1), center.y + inner * std::sin(a1)};
+    const Vec2 o1{center.x + outer * std::cos(a1), center.y + outer * std::sin(a1)};
+    pushTriangle(i0, o0, o1, col);
+    pushTriangle(i0, o1, i1, col);
+  }
+}
+
+void Painter::fillRoundRect(Vec2 center, Vec2 half, float radius, Color c) {
+  fillPolygon(roundRectPoints(center, half, radius), c);
+}
+
+void Painter::strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c) {
+  strokePolygon(roundRectPoints(center, half, radius), width, c, true);
+}
+
+void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
+  const Vec2 d = b - a;
+  const float len = d.length();
+  if (len <= 0.0f || c.a <= 0.0f) return;
+  const Vec2 n{-d.y / len * width * 0.5f, d.x / len * width * 0.5f};
+  const SDL_Color col = toSdl(c);
+  pushTriangle(a + n, b + n, b - n, col);
+  pushTriangle(a + n, b - n, a - n, col);
+}
+
+void Painter::strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed) {
+  const std::size_t n = points.size();
+  if (n < 2) return;
+  for (std::size_t i = 0; i + 1 < n; ++i) line(points[i], points[i + 1], width, c);
+  if (closed && n > 2) line(points[n - 1], points[0], width, c);
+  // Round the joints so thick outlines do not show notches.
+  if (width > 3.0f)
+    for (const Vec2& p : points) fillCircle(p, width * 0.5f, c, 8);
+}
+
+TTF_Font* Painter::font(int pxSize, bool) {
+  if (!fontOk_) return nullptr;
+  if (auto it = fonts_.find(pxSize); it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pxSize);
+  if (f) fonts_[pxSize] = f;
+  return f;
+}
+
+Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold) {
+  const std::string key = std::to_string(pxSize) + '\x1f' + s;
+  if (auto it = text_.find(key); it != text_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* f = font(pxSize, bold);
+  if (!f) return nullptr;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
+  Glyphs g;
+  g.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  g.w = surface->w;
+  g.h = surface->h;
+  g.lastUsed = frame_;
+  SDL_FreeSurface(surface);
+  if (!g.texture) return nullptr;
+  SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+  return &text_.emplace(key, g).first->second;
+}
+
+float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
+  if (s.empty()) return 0.0f;
+  const Glyphs* g = glyphs(s, static_cast<int>(std::lround(pixelSize)), bold);
+  return g ? static_cast<float>(g->w) : 0.0f;
+}
+
+float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align, bool bold) {
+  if (s.empty() || c.a <= 0.0f) return 0.0f;
+  Glyphs* g = glyphs(s, static_cast<int>(std::lround(pixelSize)), bold);
+  if (!g) return 0.0f;
+  flush();
+  const SDL_Color col = toSdl(c);
+  SDL_SetTextureColorMod(g->texture, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(g->texture, col.a);
+  SDL_SetTextureBlendMode(g->texture, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  const Vec2 p = canvasToPixels(anchor);
+  float x = p.x - static_cast<float>(g->w) * 0.5f;
+  if (align == Align::Left) x = p.x;
+  if (align == Align::Right) x = p.x - static_cast<float>(g->w);
+  const SDL_FRect dst{x, p.y - static_cast<float>(g->h) * 0.5f, static_cast<float>(g->w), static_cast<float>(g->h)};
+  SDL_RenderCopyF(renderer_, g->texture, nullptr, &dst);
+  return static_cast<float>(g->w);
+}
+
+}  // namespace hx

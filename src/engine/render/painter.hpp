@@ -1,0 +1,65 @@
+#pragma once
+// Batched drawing of filled shapes, strokes and text onto an SDL renderer.
+#include <SDL.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/widgets/icon.hpp"
+#include "engine/widgets/widgets.hpp"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace hx {
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, std::string fontPath);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  ~Painter();
+
+  // All points are canvas space: pixels, origin at the centre, y up.
+  void fillPolygon(const std::vector<Vec2>& points, Color c);
+  void fillCircle(Vec2 center, float radius, Color c, int segments = 0);
+  void fillRing(Vec2 center, float inner, float outer, Color c, float fromDeg = 0.0f, float toDeg = 360.0f);
+  void fillRoundRect(Vec2 center, Vec2 half, float radius, Color c);
+  void strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c);
+  void strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed = true);
+  void line(Vec2 a, Vec2 b, float width, Color c);
+  void icon(Icon icon, Vec2 center, float size, Color c);
+  // Text centred vertically on `anchor`; aligned horizontally by `align`. Returns the width drawn.
+  float text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align = Align::Center, bool bold = true);
+  [[nodiscard]] float textWidth(const std::string& s, float pixelSize, bool bold = true);
+
+  // Additive blending for glows until the next call with false.
+  void setAdditive(bool on);
+  void flush();
+  void beginFrame();
+  [[nodiscard]] bool hasFont() const noexcept { return fontOk_; }
+
+ private:
+  struct Glyphs {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    unsigned long lastUsed = 0;
+  };
+  TTF_Font* font(int px, bool bold);
+  Glyphs* glyphs(const std::string& s, int px, bool bold);
+  void pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col);
+  void evictText();
+
+  SDL_Renderer* renderer_;
+  std::string fontPath_;
+  bool fontOk_ = false;
+  bool additive_ = false;
+  std::vector<SDL_Vertex> vertices_;
+  std::unordered_map<int, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Glyphs> text_;
+  unsigned long frame_ = 0;
+};
+
+}  // namespace hx

@@ -1,0 +1,153 @@
+#include "engine/render/scene_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/widgets/draw_order.hpp"
+#include "engine/widgets/sprite.hpp"
+#include "engine/widgets/widgets.hpp"
+
+namespace hx {
+namespace {
+
+Color mul(Color a, Color b) {
+  return {std::min(a.r, 1.0f) * std::min(b.r, 1.0f), std::min(a.g, 1.0f) * std::min(b.g, 1.0f),
+          std::min(a.b, 1.0f) * std::min(b.b, 1.0f), std::min(a.a, 1.0f) * std::min(b.a, 1.0f)};
+}
+
+Color fade(Color c, float alpha) { return c.withAlpha(std::min(c.a, 1.0f) * alpha); }
+
+void drawSprite(const Sprite& s, Painter& p) {
+  Affine m = s.object().worldMatrix();
+  if (s.space == Space::World) {
+    const Affine camera{kPixelsPerUnit, 0.0f, 0.0f, kPixelsPerUnit, 0.0f, 0.0f};
+    m = camera * m;
+  }
+  const float scale = m.uniformScale();
+  std::vector<Vec2> pts;
+  for (const auto& layer : s.layers) {
+    const Color c = mul(layer.color, s.color);
+    if (const auto* circle = std::get_if<CircleShape>(&layer.shape)) {
+      const Vec2 center = m.apply(circle->center);
+      const float r = circle->radius * scale;
+      if (s.glow > 0.0f) {
+        p.setAdditive(true);
+        p.fillCircle(center, r + s.glow * scale, fade(c, 0.18f));
+        p.fillCircle(center, r + s.glow * scale * 0.5f, fade(c, 0.25f));
+        p.setAdditive(false);
+      }
+      if (layer.stroke > 0.0f)
+        p.fillRing(center, r - layer.stroke * scale * 0.5f, r + layer.stroke * scale * 0.5f, c);
+      else
+        p.fillCircle(center, r, c);
+      continue;
+    }
+    const auto& src = std::get<PolygonShape>(layer.shape).points;
+    pts.clear();
+    for (Vec2 q : src) pts.push_back(m.apply(q));
+    if (s.glow > 0.0f) {
+      p.setAdditive(true);
+      p.strokePolygon(pts, s.glow * scale * 2.0f, fade(c, 0.16f));
+      p.strokePolygon(pts, s.glow * scale, fade(c, 0.22f));
+      p.setAdditive(false);
+    }
+    if (layer.stroke > 0.0f)
+      p.strokePolygon(pts, layer.stroke * scale, c);
+    else
+      p.fillPolygon(pts, c);
+  }
+}
+
+void drawButton(const Button& b, Painter& p) {
+  const CanvasRect r = rectOf(b);
+  const float a = b.alpha * (b.interactable ? 1.0f : 0.35f);
+  const float lift = b.held() ? 1.0f : b.flash();
+  const Color accent = fade(b.accent, a);
+  const float radius = b.round ? std::min(r.half.x, r.half.y) : std::min(28.0f, r.half.y);
+  p.setAdditive(true);
+  p.strokeRoundRect(r.center, r.half, radius, 14.0f, fade(b.accent, a * (0.14f + 0.2f * lift)));
+  p.setAdditive(false);
+  Color fill = b.fill;
+  fill = {fill.r + (b.accent.r - fill.r) * 0.35f * lift, fill.g + (b.accent.g - fill.g) * 0.35f * lift,
+          fill.b + (b.accent.b - fill.b) * 0.35f * lift, fill.a};
+  p.fillRoundRect(r.center, r.half, radius, fade(fill, a));
+  p.strokeRoundRect(r.center, r.half, radius, 4.0f, accent);
+  const float iconSize = std::min(r.half.x, r.half.y) * 1.1f;
+  if (b.icon != Icon::None && b.caption.empty()) {
+    p.icon(b.icon, r.center, iconSize, accent);
+  } else if (!b.caption.empty()) {
+    const float scale = r.half.y * 2.0f / std::max(1.0f, b.size.y);
+    const float size = b.captionSize * scale;
+    if (b.icon != Icon::None) {
+      const float tw = p.textWidth(b.caption, size);
+      const float total = tw + iconSize * 0.9f + 12.0f;
+      const float left = r.center.x - total * 0.5f;
+      p.icon(b.icon, {left + iconSize * 0.45f, r.center.y}, iconSize * 0.8f, accent);
+      p.text(b.caption, {left + iconSize * 0.9f + 12.0f, r.center.y}, size, fade(Color{}, a), Align::Left);
+    } else {
+      p.text(b.caption, r.center, size, fade(Color{}, a));
+    }
+  }
+}
+
+void drawWidget(const Widget& w, Painter& p) {
+  if (const auto* b = dynamic_cast<const Button*>(&w)) {
+    drawButton(*b, p);
+  } else if (const auto* panel = dynamic_cast<const Panel*>(&w)) {
+    const CanvasRect r = rectOf(*panel);
+    p.fillRoundRect(r.center, r.half, panel->radius, fade(panel->fill, w.alpha));
+    if (panel->borderWidth > 0.0f) {
+      p.setAdditive(true);
+      p.strokeRoundRect(r.center, r.half, panel->radius, panel->borderWidth * 4.0f, fade(panel->border, 0.12f * w.alpha));
+      p.setAdditive(false);
+      p.strokeRoundRect(r.center, r.half, panel->radius, panel->borderWidth, fade(panel->border, w.alpha));
+    }
+  } else if (const auto* label = dynamic_cast<const Label*>(&w)) {
+    const CanvasRect r = rectOf(*label);
+    const float scale = label->size.y > 0.0f ? r.half.y * 2.0f / label->size.y : 1.0f;
+    Vec2 anchor = r.center;
+    if (label->align == Align::Left) anchor.x -= r.half.x;
+    if (label->align == Align::Right) anchor.x += r.half.x;
+    const float size = label->pixelSize * scale;
+    if (label->glow) {
+      p.setAdditive(true);
+      p.text(label->text, anchor, size, fade(label->color, 0.35f * w.alpha), label->align, label->bold);
+      p.setAdditive(false);
+    }
+    p.text(label->text, {anchor.x + 3.0f, anchor.y - 3.0f}, size, Color{0, 0, 0, 0.55f * w.alpha}, label->align,
+           label->bold);
+    p.text(label->text, anchor, size, fade(label->color, w.alpha), label->align, label->bold);
+  } else if (const auto* fill = dynamic_cast<const FillImage*>(&w)) {
+    const CanvasRect r = rectOf(*fill);
+    const float amount = std::clamp(std::isfinite(fill->fillAmount) ? fill->fillAmount : 0.0f, 0.0f, 1.0f);
+    if (fill->style == FillImage::Style::Radial) {
+      const float outer = std::min(r.half.x, r.half.y);
+      p.fillRing(r.center, outer * 0.8f, outer, fade(fill->back, w.alpha));
+      p.fillRing(r.center, outer * 0.8f, outer, fade(fill->color, w.alpha), 90.0f - 360.0f * amount, 90.0f);
+    } else {
+      p.fillRoundRect(r.center, r.half, r.half.y, fade(fill->back, w.alpha));
+      if (amount > 0.0f) {
+        const float width = r.half.x * 2.0f * amount;
+        p.fillRoundRect({r.center.x - r.half.x + width * 0.5f, r.center.y}, {width * 0.5f, r.half.y},
+                        std::min(r.half.y, width * 0.5f), fade(fill->color, w.alpha));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void drawScenes(Engine& engine, Painter& painter) {
+  painter.beginFrame();
+  for (Component* c : drawList(engine)) {
+    if (auto* s = dynamic_cast<Sprite*>(c))
+      drawSprite(*s, painter);
+    else if (auto* w = dynamic_cast<Widget*>(c))
+      drawWidget(*w, painter);
+  }
+  painter.flush();
+}
+
+}  // namespace hx

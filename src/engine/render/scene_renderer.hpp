@@ -1,0 +1,11 @@
+#pragma once
+// Draws the engine's scenes: world sprites under the camera, then the canvas widgets.
+#include "engine/render/painter.hpp"
+
+namespace hx {
+
+class Engine;
+
+void drawScenes(Engine& engine, Painter& painter);
+
+}  // namespace hx

@@ -1,0 +1,97 @@
+#pragma once
+// Interface widgets laid out on the portrait canvas (pixels, origin at the centre, y up).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/widgets/icon.hpp"
+
+namespace hx {
+
+enum class Align { Left, Center, Right };
+
+// Widgets draw in the order of `order`, then of the scene hierarchy.
+class Widget : public Component {
+ public:
+  Vec2 size{200.0f, 80.0f};
+  int order = 0;
+  // Multiplies every colour the widget draws (canvas group alpha).
+  float alpha = 1.0f;
+};
+
+class Panel : public Widget {
+ public:
+  Color fill = Color::rgb(0x0B0820, 0.92f);
+  Color border = Color::rgb(0x39E6FF);
+  float radius = 28.0f;
+  float borderWidth = 4.0f;
+};
+
+class Label : public Widget {
+ public:
+  Label() = default;
+  Label(std::string t, float px, Color c = {}, Align a = Align::Center)
+      : text(std::move(t)), pixelSize(px), color(c), align(a) {}
+  std::string text;
+  float pixelSize = 48.0f;
+  Color color{};
+  Align align = Align::Center;
+  bool bold = true;
+  // Soft glow behind the letters.
+  bool glow = false;
+};
+
+// A bar or ring that shows a 0..1 amount; larger amounts draw full.
+class FillImage : public Widget {
+ public:
+  enum class Style { Bar, Radial };
+  float fillAmount = 1.0f;
+  Color color = Color::rgb(0x39E6FF);
+  Color back = Color::rgb(0x1A1533, 0.8f);
+  Style style = Style::Bar;
+};
+
+// Press on pointer or finger down, release on up. Clicks act on down, so touches feel immediate.
+class Button : public Widget {
+ public:
+  std::string caption;
+  float captionSize = 44.0f;
+  Icon icon = Icon::None;
+  Color accent = Color::rgb(0x39E6FF);
+  Color fill = Color::rgb(0x140F2E, 0.9f);
+  bool interactable = true;
+  bool round = false;
+  std::vector<int> keys;  // keyboard keys that hold this button (SDL key codes)
+
+  std::function<void()> onPress;
+  std::function<void()> onRelease;
+  std::function<void()> onClick;
+
+  void press();
+  void release();
+  void click();
+  [[nodiscard]] bool held() const noexcept { return holders_ > 0; }
+  // True in the frames after a press, for the press flash.
+  [[nodiscard]] float flash() const noexcept { return flash_; }
+  void tick() override;
+  void onDisable() override;
+
+ private:
+  int holders_ = 0;
+  float flash_ = 0.0f;
+};
+
+// Canvas-space rectangle of a widget, for hit tests.
+struct CanvasRect {
+  Vec2 center{};
+  Vec2 half{};
+  [[nodiscard]] bool contains(Vec2 p) const noexcept {
+    return p.x >= center.x - half.x && p.x <= center.x + half.x && p.y >= center.y - half.y &&
+           p.y <= center.y + half.y;
+  }
+};
+[[nodiscard]] CanvasRect rectOf(const Widget& w);
+
+}  // namespace hx
