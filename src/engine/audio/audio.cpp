@@ -1,0 +1,249 @@
+#include "engine/audio/audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/device_pcm.hpp"
+
+namespace hx {
+namespace {
+
+constexpr int kMusicChannel = 0;  // effects use 1..kVoices
+constexpr int kChannels = Audio::kVoices + 1;
+constexpr int kStopFadeMs = 25;  // halting mid-wave clicks; a short fade does not
+constexpr int kMusicFadeMs = 150;
+#ifdef __EMSCRIPTEN__
+constexpr int kBufferFrames = 2048;  // browsers underrun on small buffers
+#else
+constexpr int kBufferFrames = 1024;
+#endif
+
+int mixVolume(float volume) noexcept {
+  if (!(volume > 0.0f)) return 0;  // also NaN
+  return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+}
+
+class AudioSubsystem {
+ public:
+  AudioSubsystem() : ok_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+  ~AudioSubsystem() {
+    if (ok_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  AudioSubsystem(const AudioSubsystem&) = delete;
+  AudioSubsystem& operator=(const AudioSubsystem&) = delete;
+  [[nodiscard]] bool ok() const noexcept { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+class MixerSession {
+ public:
+  explicit MixerSession(bool attempt) {
+    if (!attempt) return;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
+      SDL_SetError("the mixer is already open elsewhere");
+      return;
+    }
+    ok_ = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+  }
+  ~MixerSession() {
+    if (ok_) Mix_CloseAudio();
+  }
+  MixerSession(const MixerSession&) = delete;
+  MixerSession& operator=(const MixerSession&) = delete;
+  [[nodiscard]] bool ok() const noexcept { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+struct FreeChunk {
+  void operator()(Mix_Chunk* c) const noexcept { Mix_FreeChunk(c); }  // halts channels still on it
+};
+
+// A clip in the device's format, wrapped as a mixer chunk over our own bytes
+// (the chunk does not own them; it goes first).
+struct DeviceChunk {
+  std::shared_ptr<const Clip> clip;
+  std::vector<std::uint8_t> bytes;
+  std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+};
+
+struct Channel {
+  int voice = -1;                      // id of the voice last started here
+  bool stopped = false;                // stop() asked; the fade may still be running
+  std::shared_ptr<DeviceChunk> chunk;  // keeps the bytes alive while mixed
+};
+
+}  // namespace
+
+struct Audio::Device {
+  AudioSubsystem sdl;
+  MixerSession mixer{sdl.ok()};
+  DeviceFormat format;
+  std::vector<std::shared_ptr<DeviceChunk>> converted;  // one per clip seen
+  std::array<Channel, kChannels> channels;              // index = mixer channel
+  int nextSerial = 0;
+
+  Device() = default;
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+  ~Device() {
+    if (mixer.ok()) Mix_HaltChannel(-1);  // before the chunks go
+  }
+
+  [[nodiscard]] bool start(std::string& error) {
+    if (!sdl.ok() || !mixer.ok()) {
+      error = SDL_GetError();
+      return false;
+    }
+    Uint16 fmt = 0;
+    Mix_QuerySpec(&format.rate, &fmt, &format.channels);
+    format.format = fmt;
+    if (Mix_AllocateChannels(kChannels) != kChannels) {
+      error = "could not allocate mixer channels";
+      return false;
+    }
+    return true;
+  }
+
+  std::shared_ptr<DeviceChunk> chunkFor(const std::shared_ptr<const Clip>& clip) {
+    // Forget conversions whose clip nobody else holds any more: it can never be played again.
+    std::erase_if(converted, [](const std::shared_ptr<DeviceChunk>& c) {
+      return c.use_count() == 1 && c->clip.use_count() == 1;
+    });
+    const auto found =
+        std::find_if(converted.begin(), converted.end(), [&](const auto& c) { return c->clip == clip; });
+    if (found != converted.end()) return *found;
+
+    auto made = std::make_shared<DeviceChunk>();
+    made->clip = clip;
+    made->bytes = toDevicePcm(*clip, format);
+    if (made->bytes.empty() || made->bytes.size() > std::numeric_limits<Uint32>::max()) {
+      return nullptr;
+    }
+    made->chunk.reset(Mix_QuickLoad_RAW(made->bytes.data(), static_cast<Uint32>(made->bytes.size())));
+    if (!made->chunk) return nullptr;
+    converted.push_back(made);
+    return made;
+  }
+
+  [[nodiscard]] int newVoiceId(int channel) {
+    if (nextSerial >= INT_MAX / kChannels) nextSerial = 0;
+    return nextSerial++ * kChannels + channel;
+  }
+
+  // The channel of a live voice id, or -1 for ids that ended or never were.
+  [[nodiscard]] int channelOf(int voice) const {
+    if (voice < 0) return -1;
+    const int ch = voice % kChannels;
+    if (ch == kMusicChannel) return -1;
+    const Channel& c = channels[static_cast<std::size_t>(ch)];
+    if (c.voice != voice || c.stopped || Mix_Playing(ch) == 0) return -1;
+    return ch;
+  }
+
+  // Starts the chunk on the channel at the given volume. The channel's old chunk
+  // is released only after the mixer has let go of it.
+  bool startOn(int ch, std::shared_ptr<DeviceChunk> chunk, int volume, int loops) {
+    // A running fade would overwrite the volume we set; end it first.
+    if (Mix_Playing(ch) != 0) Mix_HaltChannel(ch);
+    Mix_Volume(ch, volume);  // before it starts, so no block plays at the old volume
+    if (Mix_PlayChannel(ch, chunk->chunk.get(), loops) != ch) return false;
+    Channel& c = channels[static_cast<std::size_t>(ch)];
+    c.chunk = std::move(chunk);
+    c.stopped = false;
+    return true;
+  }
+};
+
+std::unique_ptr<Audio> Audio::open(bool wantDevice) {
+  if (!wantDevice) return std::unique_ptr<Audio>(new Audio(nullptr));
+  auto device = std::make_unique<Device>();
+  std::string error;
+  if (!device->start(error)) {
+    device.reset();  // close what did open before reporting
+    std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", error.c_str());
+  }
+  return std::unique_ptr<Audio>(new Audio(std::move(device)));
+}
+
+Audio::Audio(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+Audio::~Audio() = default;
+
+bool Audio::hasDevice() const noexcept { return device_ != nullptr; }
+
+int Audio::play(std::shared_ptr<const Clip> clip, float volume, bool loop) {
+  if (!device_ || !clip || clip->pcm.empty()) return -1;
+  int free = -1;
+  for (int ch = 1; ch < kChannels; ++ch) {
+    if (Mix_Playing(ch) == 0) {
+      free = ch;
+      break;
+    }
+  }
+  if (free < 0) return -1;
+  auto chunk = device_->chunkFor(clip);
+  if (!chunk || !device_->startOn(free, std::move(chunk), mixVolume(volume), loop ? -1 : 0)) {
+    return -1;
+  }
+  const int id = device_->newVoiceId(free);
+  device_->channels[static_cast<std::size_t>(free)].voice = id;
+  return id;
+}
+
+void Audio::stop(int voice) {
+  if (!device_) return;
+  const int ch = device_->channelOf(voice);
+  if (ch < 0) return;
+  device_->channels[static_cast<std::size_t>(ch)].stopped = true;
+  Mix_FadeOutChannel(ch, kStopFadeMs);
+}
+
+bool Audio::isPlaying(int voice) const { return device_ && device_->channelOf(voice) >= 0; }
+
+void Audio::setVoiceVolume(int voice, float volume) {
+  if (!device_) return;
+  const int ch = device_->channelOf(voice);
+  if (ch >= 0) Mix_Volume(ch, mixVolume(volume));
+}
+
+void Audio::playMusic(std::shared_ptr<const Clip> clip, float volume) {
+  if (!device_) return;
+  if (!clip || clip->pcm.empty()) {
+    stopMusic();
+    return;
+  }
+  auto chunk = device_->chunkFor(clip);
+  if (!chunk || !device_->startOn(kMusicChannel, std::move(chunk), mixVolume(volume), -1)) {
+    stopMusic();
+  }
+}
+
+void Audio::setMusicVolume(float volume) {
+  if (!device_) return;
+  if (device_->channels[kMusicChannel].stopped) return;  // leave a fade-out alone
+  Mix_Volume(kMusicChannel, mixVolume(volume));
+}
+
+void Audio::stopMusic() {
+  if (!device_) return;
+  device_->channels[kMusicChannel].stopped = true;
+  Mix_FadeOutChannel(kMusicChannel, kMusicFadeMs);
+}
+
+}  // namespace hx

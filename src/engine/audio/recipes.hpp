@@ -1,0 +1,18 @@
+#pragma once
+// The recipe of each sound, before finishing; SoundBank turns them into clips.
+#include "engine/audio/synth_dsp.hpp"
+
+namespace hx::recipes {
+
+[[nodiscard]] dsp::Buffer turn();  // loops: exactly one second
+[[nodiscard]] dsp::Buffer death();
+[[nodiscard]] dsp::Buffer click();
+[[nodiscard]] dsp::Buffer coin();
+[[nodiscard]] dsp::Buffer powerUp();
+[[nodiscard]] dsp::Buffer shield();
+[[nodiscard]] dsp::Buffer shieldBreak();
+[[nodiscard]] dsp::Buffer stage();
+[[nodiscard]] dsp::Buffer newRecord();
+[[nodiscard]] dsp::Buffer music();  // loops
+
+}  // namespace hx::recipes

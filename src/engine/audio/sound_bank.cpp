@@ -1,0 +1,71 @@
+#include <utility>
+
+#include "engine/audio/recipes.hpp"
+#include "engine/audio/synth.hpp"
+
+namespace hx {
+namespace {
+
+struct Recipe {
+  Sound sound;
+  std::string_view name;
+  dsp::Buffer (*make)();
+  double peak;   // of full scale, after limiting
+  double drive;  // how hard the soft limiter leans on it
+  bool loop;
+};
+
+// Effects peak near full scale; the music sits well under them.
+constexpr std::array<Recipe, kSoundCount> kRecipes{{
+    {Sound::Turn, "Turn", recipes::turn, 0.55, 1.2, true},
+    {Sound::Death, "Death", recipes::death, 0.9, 2.5, false},
+    {Sound::Click, "Click", recipes::click, 0.6, 1.2, false},
+    {Sound::Coin, "Coin", recipes::coin, 0.85, 1.5, false},
+    {Sound::PowerUp, "PowerUp", recipes::powerUp, 0.75, 1.3, false},
+    {Sound::Shield, "Shield", recipes::shield, 0.75, 1.3, false},
+    {Sound::ShieldBreak, "ShieldBreak", recipes::shieldBreak, 0.88, 2.0, false},
+    {Sound::Stage, "Stage", recipes::stage, 0.85, 1.6, false},
+    {Sound::NewRecord, "NewRecord", recipes::newRecord, 0.9, 1.6, false},
+    {Sound::Music, "Music", recipes::music, 0.35, 1.4, true},
+}};
+
+constexpr std::size_t indexOf(Sound sound) noexcept { return static_cast<std::size_t>(sound); }
+
+constexpr bool tableInOrder() {
+  for (std::size_t i = 0; i < kRecipes.size(); ++i) {
+    if (indexOf(kRecipes[i].sound) != i || kAllSounds[i] != kRecipes[i].sound) return false;
+  }
+  return true;
+}
+static_assert(tableInOrder(), "kRecipes and kAllSounds follow the order of Sound");
+
+}  // namespace
+
+std::string_view soundName(Sound sound) noexcept { return kRecipes[indexOf(sound)].name; }
+
+std::optional<Sound> soundByName(std::string_view name) noexcept {
+  for (const Recipe& r : kRecipes) {
+    if (r.name == name) return r.sound;
+  }
+  return std::nullopt;
+}
+
+bool isLoop(Sound sound) noexcept { return kRecipes[indexOf(sound)].loop; }
+
+Clip synthesize(Sound sound) {
+  const Recipe& r = kRecipes[indexOf(sound)];
+  return dsp::finish(r.make(), r.peak, r.drive);
+}
+
+SoundBank::SoundBank() {
+  for (const Sound s : kAllSounds) clips_[indexOf(s)] = std::make_shared<const Clip>(synthesize(s));
+}
+
+std::shared_ptr<const Clip> SoundBank::get(Sound sound) const noexcept { return clips_[indexOf(sound)]; }
+
+std::shared_ptr<const Clip> SoundBank::get(std::string_view name) const noexcept {
+  const std::optional<Sound> s = soundByName(name);
+  return s ? get(*s) : nullptr;
+}
+
+}  // namespace hx
