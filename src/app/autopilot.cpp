@@ -1,66 +1,97 @@
 #include "app/autopilot.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/engine.hpp"
 #include "run/dplayer.hpp"
 #include "run/ring_info.hpp"
+#include "scenes/hero_look.hpp"
 
 namespace hx {
 namespace {
 
+constexpr float kStepDegrees = 3.4f;
+
 float degreesOf(Vec2 p) { return std::atan2(p.y, p.x) * 180.0f / std::numbers::pi_v<float>; }
+
+struct Arc {
+  float lo;
+  float hi;
+};
+
+struct Upcoming {
+  float distance;  // apothem of the band's inner edge now
+  std::vector<Arc> arcs;  // where the hero's centre may be, in world degrees
+};
+
+// Bands that have not yet passed the hero, nearest first.
+std::vector<Upcoming> upcomingBands(Scene& scene, float heroRadius, float orbit) {
+  std::vector<Upcoming> out;
+  const float half = std::asin(std::min(1.0f, (heroRadius + 0.03f) / orbit)) * 180.0f / std::numbers::pi_v<float>;
+  for (RingInfo* ring : scene.findComponents<RingInfo>()) {
+    if (!ring->live()) continue;
+    const float s = ring->object().localScale.x;
+    const float rotation = ring->object().worldRotation();
+    for (const RingBand& band : ring->bands) {
+      // Corners reach out to 1/cos 30 of the apothem, so a band has passed only when they have.
+      if (band.outer * s * 1.1547f < orbit - heroRadius - 0.01f) continue;
+      Upcoming u{band.inner * s, {}};
+      for (const auto& [from, to] : band.openings) {
+        const float lo = from + rotation + half;
+        const float hi = to + rotation - half;
+        if (hi >= lo) u.arcs.push_back({lo, hi});
+        else u.arcs.push_back({(from + to) * 0.5f + rotation, (from + to) * 0.5f + rotation});
+      }
+      out.push_back(std::move(u));
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const Upcoming& a, const Upcoming& b) { return a.distance < b.distance; });
+  return out;
+}
+
+// Signed turn from `hero` to the nearest allowed point of any arc; 0 when inside one.
+float turnInto(const std::vector<Arc>& arcs, float hero, Arc* containing = nullptr) {
+  float best = std::numeric_limits<float>::max();
+  for (const Arc& a : arcs) {
+    const float dLo = wrapDegrees(a.lo - hero);
+    const float width = a.hi - a.lo;
+    if (dLo <= 0.0f && -dLo <= width) {
+      if (containing) *containing = {hero + dLo, hero + dLo + width};
+      return 0.0f;
+    }
+    const float dHi = wrapDegrees(a.hi - hero);
+    const float d = std::fabs(dLo) < std::fabs(dHi) ? dLo : dHi;
+    if (std::fabs(d) < std::fabs(best)) best = d;
+  }
+  return best == std::numeric_limits<float>::max() ? 0.0f : best;
+}
 
 }  // namespace
 
 PilotAim aimThroughNextRing(Scene& scene, float heroDeg, float heroRadius, float orbit) {
-  const RingBand* next = nullptr;
-  float nextInner = std::numeric_limits<float>::max();
-  float rotation = 0.0f;
-  for (RingInfo* ring : scene.findComponents<RingInfo>()) {
-    if (!ring->live()) continue;
-    const float s = ring->object().localScale.x;
-    for (const RingBand& band : ring->bands) {
-      const float inner = band.inner * s;
-      if (inner < orbit - heroRadius - 0.02f) continue;  // already passed
-      if (inner < nextInner) {
-        nextInner = inner;
-        next = &band;
-        rotation = ring->object().worldRotation();
-      }
-    }
-  }
   PilotAim aim;
-  if (!next) return aim;
-  // Keep the whole body inside the opening, with a little room.
-  const float half = std::asin(std::min(1.0f, (heroRadius + 0.05f) / orbit)) * 180.0f / std::numbers::pi_v<float>;
-  float best = std::numeric_limits<float>::max();
-  for (const auto& [from, to] : next->openings) {
-    float lo = from + rotation + half;
-    float hi = to + rotation - half;
-    if (hi < lo) {
-      lo = hi = (from + to) * 0.5f + rotation;  // too narrow: aim for its middle
-    }
-    const float dLo = wrapDegrees(lo - heroDeg);
-    const float width = hi - lo;
-    // Position of the hero relative to the allowed arc.
-    float delta = 0.0f;
-    bool inside = false;
-    if (dLo <= 0.0f && -dLo <= width) {
-      inside = true;
-    } else {
-      const float dHi = wrapDegrees(hi - heroDeg);
-      delta = std::fabs(dLo) < std::fabs(dHi) ? dLo : dHi;
-    }
-    if (inside) {
-      aim = {true, heroDeg, true};
-      return aim;
-    }
-    if (std::fabs(delta) < best) {
-      best = std::fabs(delta);
-      aim = {true, heroDeg + delta, false};
-    }
+  const auto bands = upcomingBands(scene, heroRadius, orbit);
+  if (bands.empty()) return aim;
+  aim.hasTarget = true;
+  Arc current{};
+  const float first = turnInto(bands[0].arcs, heroDeg, &current);
+  if (first != 0.0f) {
+    aim.targetDegrees = heroDeg + first;
+    return aim;
+  }
+  aim.inside = true;
+  aim.targetDegrees = heroDeg;
+  if (bands.size() < 2) return aim;
+  // Inside this opening: drift towards the next one, without leaving this one.
+  const float next = turnInto(bands[1].arcs, heroDeg);
+  if (next == 0.0f) return aim;
+  const float step = next > 0.0f ? kStepDegrees : -kStepDegrees;
+  const float after = heroDeg + step;
+  if (after >= current.lo + 1.0f && after <= current.hi - 1.0f) {
+    aim.inside = false;
+    aim.targetDegrees = heroDeg + next;
   }
   return aim;
 }
@@ -68,22 +99,20 @@ PilotAim aimThroughNextRing(Scene& scene, float heroDeg, float heroRadius, float
 void Autopilot::tick() {
   Scene& scene = engine().activeScene();
   DPlayer* player = scene.findComponent<DPlayer>();
-  int wanted = 0;
-  if (player && player->live()) {
-    if (GameObject* body = player->playerr.get()) {
-      const float orbit = body->worldPosition().length();
-      const float radius = 0.06f * body->worldMatrix().uniformScale();
-      const float heroDeg = degreesOf(body->worldPosition());
-      const PilotAim aim = aimThroughNextRing(scene, heroDeg, radius, orbit);
-      if (aim.hasTarget && !aim.inside) {
-        const float d = wrapDegrees(aim.targetDegrees - heroDeg);
-        wanted = d > 0.0f ? 1 : -1;
-      }
-    }
-  }
   if (!player || !player->live()) {
     direction_ = 0;
     return;
+  }
+  int wanted = 0;
+  if (GameObject* body = player->playerr.get()) {
+    const float orbit = body->worldPosition().length();
+    const float radius = kHeroRadius * body->worldMatrix().uniformScale();
+    const float heroDeg = degreesOf(body->worldPosition());
+    const PilotAim aim = aimThroughNextRing(scene, heroDeg, radius, orbit);
+    if (aim.hasTarget && !aim.inside) {
+      const float d = wrapDegrees(aim.targetDegrees - heroDeg);
+      if (std::fabs(d) > 0.5f) wanted = d > 0.0f ? 1 : -1;
+    }
   }
   if (wanted == direction_) return;
   if (direction_ == 1) player->LeftButtonUp();

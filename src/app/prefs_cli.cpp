@@ -1,5 +1,7 @@
 #include "app/prefs_cli.hpp"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -122,7 +124,7 @@ std::optional<Args> parseArgs(int argc, char** argv, std::string& error) {
     } else if (options && w.starts_with("--store=")) {
       a.store = std::string(w.substr(8));
     } else if (options && w.starts_with("--")) {
-      error = "unknown option " + std::string(w);
+      error = fmt::format("unknown option {}", w);
       return std::nullopt;
     } else {
       a.words.push_back(w);
@@ -234,12 +236,12 @@ int runPrefsCommand(int argc, char** argv) {
   if (cmd == "set") {
     if (!argsOk(4)) return usage("set takes KEY KIND VALUE");
     const auto kind = kindFromName(w[2]);
-    if (!kind) return usage("KIND must be int, float or text, not \"" + std::string(w[2]) + "\"");
+    if (!kind) return usage(fmt::format("KIND must be int, float or text, not \"{}\"", w[2]));
     auto value = parseValue(*kind, w[3]);
-    if (!value) return usage("\"" + std::string(w[3]) + "\" is not a valid " + std::string(w[2]) + " value");
+    if (!value) return usage(fmt::format("\"{}\" is not a valid {} value", w[3], w[2]));
     return write(file, w[1], std::move(value));
   }
-  return usage("unknown command \"" + std::string(cmd) + "\"");
+  return usage(fmt::format("unknown command \"{}\"", cmd));
 }
 
 }  // namespace hx

@@ -5,7 +5,7 @@
 namespace hx {
 
 // Base radius of the body before its scale of 3.
-inline constexpr float kHeroRadius = 0.06f;
+inline constexpr float kHeroRadius = 0.05f;
 
 // Creates the body under the turning root, at its origin, scale 3.
 GameObject& makeHeroBody(Scene& s, GameObject& root);

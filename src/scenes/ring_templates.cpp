@@ -100,28 +100,28 @@ std::array<Prefab, 20> ringTemplates() {
       // Stage 1: a whole side open.
       {{B{1.0f, 1.12f, 1, {0}}}, 3.0f, false},
       {{B{1.0f, 1.12f, 1, {0, 3}}}, 3.0f, false},
-      {{B{1.0f, 1.18f, 1, {0}}}, 2.8f, false},
+      {{B{1.0f, 1.18f, 1, {0}}}, 3.0f, false},
       {{B{1.0f, 1.12f, 1, {0, 1}}}, 3.0f, false},
       // Stage 2: spinning, and openings across a corner.
       {{B{1.0f, 1.12f, 1, {0}}}, 3.0f, true},
       {{B{1.0f, 1.12f, 2, {1, 2}}}, 3.0f, true},
-      {{B{1.0f, 1.12f, 1, {0, 3}}}, 3.2f, true},
-      {{B{1.0f, 1.14f, 2, {0, 1, 6, 7}}}, 3.3f, false},
+      {{B{1.0f, 1.12f, 1, {0, 3}}}, 3.0f, true},
+      {{B{1.0f, 1.14f, 2, {0, 1, 6, 7}}}, 3.0f, false},
       // Stage 3: half-side openings.
       {{B{1.0f, 1.12f, 2, {0}}}, 3.0f, false},
       {{B{1.0f, 1.12f, 2, {0}}}, 3.0f, true},
-      {{B{1.0f, 1.12f, 2, {0, 6}}}, 3.3f, false},
+      {{B{1.0f, 1.12f, 2, {0, 6}}}, 3.0f, false},
       {{B{1.0f, 1.2f, 2, {3}}}, 3.0f, true},
       // Stage 4: two bands whose openings sit side by side.
-      {{B{1.9f, 2.0f, 1, {1}}, B{1.0f, 1.1f, 1, {0}}}, 3.0f, false},
-      {{B{1.0f, 1.12f, 2, {0}}}, 3.5f, true},
-      {{B{1.9f, 2.0f, 1, {0, 3}}, B{1.0f, 1.1f, 1, {1, 4}}}, 3.0f, false},
-      {{B{1.0f, 1.2f, 2, {0}}}, 3.6f, true},
+      {{B{2.3f, 2.4f, 1, {1}}, B{1.0f, 1.1f, 1, {0}}}, 3.0f, false},
+      {{B{1.0f, 1.12f, 2, {0}}}, 3.0f, true},
+      {{B{2.3f, 2.4f, 1, {0, 3}}, B{1.0f, 1.1f, 1, {1, 4}}}, 3.0f, false},
+      {{B{1.0f, 1.2f, 2, {0}}}, 3.0f, true},
       // Stage 5: everything, faster.
-      {{B{1.0f, 1.12f, 2, {0}}}, 3.8f, true},
-      {{B{1.9f, 2.0f, 2, {2, 3}}, B{1.0f, 1.1f, 2, {1, 2}}}, 3.2f, false},
-      {{B{1.0f, 1.14f, 2, {0}}}, 4.0f, false},
-      {{B{1.9f, 2.0f, 2, {0, 1}}, B{1.0f, 1.1f, 2, {1, 2}}}, 3.2f, true},
+      {{B{1.0f, 1.12f, 2, {0}}}, 3.0f, true},
+      {{B{2.3f, 2.4f, 2, {2, 3}}, B{1.0f, 1.1f, 2, {1, 2}}}, 3.0f, false},
+      {{B{1.0f, 1.14f, 2, {0}}}, 3.0f, false},
+      {{B{2.3f, 2.4f, 2, {0, 1}}, B{1.0f, 1.1f, 2, {1, 2}}}, 3.0f, true},
   }};
   std::array<Prefab, 20> out;
   for (std::size_t i = 0; i < designs.size(); ++i)

@@ -2,6 +2,7 @@
 // store is sound, that no batch was torn and that every acknowledged batch is there.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +42,20 @@ Child spawn(const std::filesystem::path& store) {
   return {pid, fds[0]};
 }
 
+// Waits (up to a few seconds) until the child has printed a whole first line.
+std::string awaitFirstLine(int fd) {
+  std::string got;
+  char buf[256];
+  while (got.find('\n') == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 5000) <= 0) break;
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<std::size_t>(n));
+  }
+  return got;
+}
+
 std::string drain(int fd) {
   std::string all;
   char buf[4096];
@@ -54,7 +69,9 @@ std::string drain(int fd) {
 long lastAck(const std::string& out) {
   std::istringstream in(out);
   long last = 0;
-  for (long n; in >> n;) last = n;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) last = std::stol(line);
+  }
   return last;
 }
 
@@ -62,7 +79,7 @@ TEST(StoreKill, KilledWriterNeverTearsABatchNorLosesAnAcknowledgedOne) {
   test::TempDir dir;
   const auto store = dir / "prefs.db";
   std::mt19937 rng(20240305);
-  std::uniform_int_distribution<int> delayUs(0, 12'000);
+  std::uniform_int_distribution<int> delayUs(0, 8'000);
   long acked = 0;
   long highest = 0;
   int roundsWithProgress = 0;
@@ -71,12 +88,16 @@ TEST(StoreKill, KilledWriterNeverTearsABatchNorLosesAnAcknowledgedOne) {
     SCOPED_TRACE(fmt::format("round {}", round));
     Child child = spawn(store);
     ASSERT_GT(child.pid, 0);
+    // Most kills land among the writes; every eighth may land while the store opens
+    // (recovering the previous kill's WAL, refreshing the backup).
+    std::string out;
+    if (round % 8 != 0) out = awaitFirstLine(child.out);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     ASSERT_EQ(::kill(child.pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended on its own, status " << status;
-    acked = std::max(acked, lastAck(drain(child.out)));
+    acked = std::max(acked, lastAck(out + drain(child.out)));
 
     if (!std::filesystem::exists(store)) continue;  // killed before the store was made
     test::RawDb raw(store);
@@ -96,7 +117,7 @@ TEST(StoreKill, KilledWriterNeverTearsABatchNorLosesAnAcknowledgedOne) {
   }
   EXPECT_TRUE(dir.matching("prefs.db.damaged-").empty());
   EXPECT_GT(acked, 0);
-  EXPECT_GT(roundsWithProgress, 50);  // most kills really landed among the writes
+  EXPECT_GT(roundsWithProgress, 60);  // most kills really landed among the writes
 }
 
 }  // namespace

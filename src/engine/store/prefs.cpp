@@ -1,6 +1,7 @@
 #include "engine/store/prefs.hpp"
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/store/prefs_backend.hpp"
@@ -8,15 +9,27 @@
 
 namespace hx {
 
+namespace {
+
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view k) const noexcept { return std::hash<std::string_view>{}(k); }
+};
+
+}  // namespace
+
 struct Prefs::Impl {
   struct Entry {
     std::optional<PrefValue> value;  // empty: deleted, the deletion not yet handed over
     bool dirty = false;
   };
-  using Entries = std::map<std::string, Entry, std::less<>>;
+  // Hashed: reads and writes are the per-frame path. Nodes stay put on rehash,
+  // so the changed list can point at them.
+  using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+  using Node = Entries::value_type;
 
   Entries entries;
-  std::vector<Entries::iterator> dirty;  // each changed entry once, in order of first change
+  std::vector<Node*> dirty;  // each changed entry once, in order of first change
   std::chrono::steady_clock::time_point firstDirty;
   std::chrono::milliseconds interval{250};
   std::function<std::chrono::steady_clock::time_point()> clock;
@@ -27,11 +40,11 @@ struct Prefs::Impl {
     return clock ? clock() : std::chrono::steady_clock::now();
   }
 
-  void mark(Entries::iterator it) {
-    if (backend && !it->second.dirty) {
-      it->second.dirty = true;
+  void mark(Node& node) {
+    if (backend && !node.second.dirty) {
+      node.second.dirty = true;
       if (dirty.empty()) firstDirty = now();
-      dirty.push_back(it);
+      dirty.push_back(&node);
     }
   }
 
@@ -39,7 +52,7 @@ struct Prefs::Impl {
   Entry& touch(std::string_view key) {
     auto it = entries.find(key);
     if (it == entries.end()) it = entries.emplace(std::string(key), Entry{}).first;
-    mark(it);
+    mark(*it);
     return it->second;
   }
 
@@ -53,10 +66,10 @@ struct Prefs::Impl {
   PrefChanges take() {
     PrefChanges out;
     out.reserve(dirty.size());
-    for (const auto it : dirty) {
-      it->second.dirty = false;
-      out.emplace_back(it->first, it->second.value);
-      if (!it->second.value) entries.erase(it);
+    for (Node* node : dirty) {
+      node->second.dirty = false;
+      out.emplace_back(node->first, node->second.value);
+      if (!node->second.value) entries.erase(entries.find(node->first));
     }
     dirty.clear();
     return out;
@@ -71,9 +84,8 @@ Prefs::Prefs(const std::filesystem::path& file, PrefsOptions options) : impl_(st
   impl_->interval = options.flushInterval;
   impl_->clock = std::move(options.clock);
   OpenedStore opened = openLiveStore(file, options.maxPageCount);
-  for (auto& [key, value] : opened.loaded.values) {
-    impl_->entries.emplace_hint(impl_->entries.end(), key, Impl::Entry{std::move(value), false});
-  }
+  impl_->entries.reserve(opened.loaded.values.size() + 64);
+  for (auto& [key, value] : opened.loaded.values) impl_->entries.emplace(key, Impl::Entry{std::move(value), false});
   if (opened.persist) {
     impl_->backend = std::make_unique<PrefsBackend>(file, std::move(opened.file), opened.verified,
                                                     options.maxPageCount);
@@ -141,7 +153,7 @@ void Prefs::deleteKey(std::string_view key) {
     impl_->entries.erase(it);
     return;
   }
-  impl_->mark(it);
+  impl_->mark(*it);
   it->second.value.reset();
 }
 
@@ -164,7 +176,7 @@ void Prefs::flushNow() {
 std::map<std::string, PrefValue, std::less<>> Prefs::snapshot() const {
   std::map<std::string, PrefValue, std::less<>> out;
   for (const auto& [key, entry] : impl_->entries) {
-    if (entry.value) out.emplace_hint(out.end(), key, *entry.value);
+    if (entry.value) out.emplace(key, *entry.value);
   }
   return out;
 }

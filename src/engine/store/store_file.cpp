@@ -48,37 +48,36 @@ std::string_view columnText(sqlite3_stmt* s, int col) {
   return {reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s, col))};
 }
 
-// One row as a value, or nothing if anything about it is off.
-std::optional<PrefValue> readValue(sqlite3_stmt* s) {
-  if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return std::nullopt;
+// One row as a value; false if anything about it is off.
+bool readValue(sqlite3_stmt* s, PrefValue& out) {
+  if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return false;
   const auto kind = prefKindFromCode(sqlite3_column_int64(s, 1));
-  if (!kind) return std::nullopt;
+  if (!kind) return false;
   const int type = sqlite3_column_type(s, 2);
   switch (*kind) {
     case PrefKind::Int: {
-      if (type != SQLITE_INTEGER) return std::nullopt;
+      if (type != SQLITE_INTEGER) return false;
       const std::int64_t v = sqlite3_column_int64(s, 2);
-      if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-      }
-      return PrefValue{static_cast<std::int32_t>(v)};
+      if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
+      out.emplace<std::int32_t>(static_cast<std::int32_t>(v));
+      return true;
     }
     case PrefKind::Float: {
-      if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+      if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return false;
       const double v = sqlite3_column_double(s, 2);
-      if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-        return std::nullopt;
-      }
-      return PrefValue{static_cast<float>(v)};
+      if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+      out.emplace<float>(static_cast<float>(v));
+      return true;
     }
     case PrefKind::Text: {
-      if (type != SQLITE_TEXT) return std::nullopt;
+      if (type != SQLITE_TEXT) return false;
       const std::string_view t = columnText(s, 2);
-      if (!isValidUtf8(t)) return std::nullopt;
-      return PrefValue{std::string(t)};
+      if (!isValidUtf8(t)) return false;
+      out.emplace<std::string>(t);
+      return true;
     }
   }
-  return std::nullopt;
+  return false;
 }
 
 void removeQuietly(const std::filesystem::path& p) {
@@ -207,10 +206,10 @@ StoreProblem StoreFile::load(LoadedPrefs& out) {
   int rc = 0;
   while ((rc = s.step()) == SQLITE_ROW) {
     sqlite3_stmt* row = s.get();
-    std::optional<PrefValue> value;
-    if (sqlite3_column_type(row, 0) == SQLITE_TEXT && isValidUtf8(columnText(row, 0))) value = readValue(row);
-    if (value) {
-      out.values.insert_or_assign(std::string(columnText(row, 0)), std::move(*value));
+    PrefValue value;
+    const bool keyOk = sqlite3_column_type(row, 0) == SQLITE_TEXT && isValidUtf8(columnText(row, 0));
+    if (keyOk && readValue(row, value)) {
+      out.values.insert_or_assign(std::string(columnText(row, 0)), std::move(value));
     } else {
       ++out.dropped;
     }

@@ -1,0 +1,146 @@
+// The browser's driver: loads the player's stored progress from the browser, then
+// runs one App frame per animation frame of the page.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "app/app.hpp"
+#include "engine/store/prefs.hpp"
+#include "platform/web/page.hpp"
+
+namespace {
+
+constexpr const char* kPersistDir = "/persist";
+constexpr const char* kStoreFile = "/persist/prefs.db";
+
+struct FrameStats {
+  long long count = 0;
+  double totalMs = 0.0;
+  double maxMs = 0.0;
+};
+
+struct Driver {
+  std::unique_ptr<hx::App> app;
+  bool firstFrame = false;
+  FrameStats stats;   // time spent in App::frame, for the page's read-out
+  std::string reply;  // keeps the last test-hook answer alive for the page
+};
+
+// The browser calls back into C with no context of ours, so the page's one
+// driver has to live here.
+Driver& driver() {
+  static Driver d;
+  return d;
+}
+
+void stop() {
+  emscripten_cancel_main_loop();
+  driver().app.reset();  // flushes the store
+  hx::web::syncPersistent();
+}
+
+void frame() {
+  Driver& d = driver();
+  if (!d.app) return;
+  const double started = emscripten_get_now();
+  const bool more = d.app->frame();
+  const double ms = emscripten_get_now() - started;
+  ++d.stats.count;
+  d.stats.totalMs += ms;
+  d.stats.maxMs = std::max(d.stats.maxMs, ms);
+  if (!more) {
+    stop();
+    hx::web::showNotice("The game has ended. Reload the page to play again.");
+    return;
+  }
+  if (!d.firstFrame) {
+    d.firstFrame = true;
+    hx::web::firstFrameShown();
+  }
+}
+
+void leavePage() {
+  // The tab may never come back: everything changed goes to the browser now.
+  if (hx::App* app = driver().app.get()) app->prefs().flushNow();
+  hx::web::syncPersistent();
+}
+
+void start(bool persistent) {
+  if (!persistent) hx::web::showNotice("This browser is not keeping your progress; it lasts until the page is closed.");
+  hx::AppOptions options;
+  options.store = kStoreFile;
+  auto app = std::make_unique<hx::App>(std::move(options));
+  if (!app->ok()) {
+    hx::web::showNotice("The game could not start: " + app->error());
+    return;
+  }
+  // Each commit of the store is copied to the browser's storage behind it.
+  app->prefs().setAfterFlush([] { hx::web::syncPersistent(); });
+  driver().app = std::move(app);
+  hx::web::onPageLeave(&leavePage);
+  // fps 0: the page's requestAnimationFrame paces the loop; the app caps its ticks.
+  emscripten_set_main_loop(&frame, 0, 0);
+}
+
+const char* reply(std::string text) {
+  Driver& d = driver();
+  d.reply = std::move(text);
+  return d.reply.c_str();
+}
+
+}  // namespace
+
+// Test hook for the page (window.hexorbit in web/shell.html).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* hx_debug_value(const char* name) {
+  hx::App* app = driver().app.get();
+  return reply(app ? app->debugValue(name) : std::string());
+}
+
+// "count totalMs maxMs" of the App::frame calls so far; resets them.
+EMSCRIPTEN_KEEPALIVE const char* hx_frame_stats() {
+  FrameStats& st = driver().stats;
+  std::string out = std::to_string(st.count) + " " + std::to_string(st.totalMs) + " " + std::to_string(st.maxMs);
+  st = {};
+  return reply(std::move(out));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hx_pref_get(const char* key) {
+  hx::App* app = driver().app.get();
+  if (!app || !app->prefs().hasKey(key)) return reply({});
+  const auto all = app->prefs().snapshot();
+  const auto it = all.find(key);
+  if (it == all.end()) return reply({});
+  return reply(std::visit(
+      [](const auto& v) -> std::string {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+          return v;
+        else
+          return std::to_string(v);
+      },
+      it->second));
+}
+
+EMSCRIPTEN_KEEPALIVE void hx_pref_set_int(const char* key, int value) {
+  if (hx::App* app = driver().app.get()) app->prefs().setInt(key, value);
+}
+
+EMSCRIPTEN_KEEPALIVE void hx_pref_flush() {
+  if (hx::App* app = driver().app.get()) app->prefs().flushNow();
+}
+
+}  // extern "C"
+
+int main() {
+  hx::web::keepSdlGlue();
+  // The app creates its store in start(): only once the browser's copy is loaded.
+  hx::web::mountPersistent(kPersistDir, &start);
+  return 0;
+}
