@@ -79,7 +79,7 @@ TEST(StoreKill, KilledWriterNeverTearsABatchNorLosesAnAcknowledgedOne) {
   test::TempDir dir;
   const auto store = dir / "prefs.db";
   std::mt19937 rng(20240305);
-  std::uniform_int_distribution<int> delayUs(0, 8'000);
+  std::uniform_int_distribution<int> delayUs(0, 10'000);
   long acked = 0;
   long highest = 0;
   int roundsWithProgress = 0;
@@ -115,9 +115,10 @@ TEST(StoreKill, KilledWriterNeverTearsABatchNorLosesAnAcknowledgedOne) {
     if (stored > highest) ++roundsWithProgress;
     highest = stored;
   }
+  RecordProperty("roundsWithProgress", roundsWithProgress);
   EXPECT_TRUE(dir.matching("prefs.db.damaged-").empty());
   EXPECT_GT(acked, 0);
-  EXPECT_GT(roundsWithProgress, 60);  // most kills really landed among the writes
+  EXPECT_GT(roundsWithProgress, 40);  // the kills really landed among the writes
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ PrefsBackend::PrefsBackend(std::filesystem::path path, std::optional<StoreFile> 
                            std::uint32_t maxPageCount)
     : path_(std::move(path)), maxPageCount_(maxPageCount), backupDue_(refreshBackup), file_(std::move(file)) {
   if (!file_) {
+    // Opening already said so on stderr; count it as the first failed attempt.
     lastError_ = {SQLITE_CANTOPEN, "not writable"};
+    failures_ = 1;
     degraded_ = true;
     warning_ = playerWarning(lastError_);
   }
