@@ -48,7 +48,9 @@ class PrefsBackend {
  private:
   using Clock = std::chrono::steady_clock;
 
+#ifndef __EMSCRIPTEN__
   void run();
+#endif
   // Merges `batch` into the unsaved set and tries to commit it. Writer side only.
   bool attempt(PrefChanges batch);
   void record(bool ok);
@@ -65,12 +67,14 @@ class PrefsBackend {
   sql::Status lastError_;
 
   mutable std::mutex m_;
+#ifndef __EMSCRIPTEN__
   std::condition_variable wake_;
   std::condition_variable done_;
   PrefChanges incoming_;
   std::uint64_t requested_ = 0;  // flush() tickets handed out
   std::uint64_t served_ = 0;     // tickets whose attempt is over
   bool stop_ = false;
+#endif
   unsigned failures_ = 0;
   std::optional<Clock::time_point> retryAt_;
   std::string warning_;

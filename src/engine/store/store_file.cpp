@@ -116,7 +116,9 @@ StoreProblem StoreFile::open(const std::filesystem::path& file, const StoreOpenS
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
   if (!std::filesystem::exists(status)) return {StoreProblem::Kind::Missing, "no file", 0};
-  if (!std::filesystem::is_regular_file(status)) return damaged("not a regular file");
+  if (!std::filesystem::is_regular_file(status)) {
+    return {StoreProblem::Kind::Unavailable, "not a regular file", SQLITE_CANTOPEN};
+  }
   // SQLite takes an empty file for a new database; ours are never empty once made.
   if (std::filesystem::file_size(file, ec) == 0 && !ec) return damaged("empty file");
 
@@ -147,9 +149,15 @@ StoreProblem StoreFile::open(const std::filesystem::path& file, const StoreOpenS
   }
   // Only now that the file is known to be ours may anything in it change.
   if (settings.wal && !settings.readOnly) {
+#ifdef __EMSCRIPTEN__
+    // No shared memory in the browser's file system: WAL works only with the file
+    // locked for us alone, which is all there is on the web anyway.
+    if (sql::Status s = db.exec("PRAGMA locking_mode=EXCLUSIVE"); !s.ok()) return problemOf(s, "locking mode");
+#endif
+    // Where WAL is not to be had the rollback journal keeps commits just as atomic;
+    // only readers in other processes wait a little longer.
     std::string mode;
     if (sql::Status s = db.queryText("PRAGMA journal_mode=WAL", mode); !s.ok()) return problemOf(s, "journal mode");
-    if (mode != "wal") return {StoreProblem::Kind::Unavailable, "cannot use WAL (journal mode " + mode + ")", 0};
     // FULL: each commit reaches the disk, so a power cut costs at most the flush in flight.
     if (sql::Status s = db.exec("PRAGMA synchronous=FULL; PRAGMA journal_size_limit=1048576"); !s.ok()) {
       return problemOf(s, "setup");

@@ -123,6 +123,10 @@ StoreOpenSettings liveWriteSettings(std::uint32_t maxPageCount) {
 
 OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPageCount) {
   OpenedStore out;
+  if (const auto dir = file.parent_path(); !dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);  // a failure shows below
+  }
   removeStaleTemps(file);
   const auto settings = checkedSettings(maxPageCount);
   Attempt a = openAndLoad(file, settings);
