@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.hpp"
 #include "run/dplayer.hpp"
+#include "run/hexagon.hpp"
 #include "run/ring_info.hpp"
 #include "scenes/hero_look.hpp"
 
@@ -33,12 +34,29 @@ std::vector<Upcoming> upcomingBands(Scene& scene, float heroRadius, float orbit)
   for (RingInfo* ring : scene.findComponents<RingInfo>()) {
     if (!ring->live()) continue;
     const float s = ring->object().localScale.x;
-    const float rotation = ring->object().worldRotation();
+    const auto* hexagon = ring->object().get<Hexagon>();
+    const float shrink = hexagon ? hexagon->shrinkSpeed : 3.0f;
+    const bool spins = ring->object().get<Rotator>() != nullptr;
     for (const RingBand& band : ring->bands) {
       // Corners reach out to 1/cos 30 of the apothem, so a band has passed only when they have.
       if (band.outer * s * 1.1547f < orbit - heroRadius - 0.01f) continue;
+      // Aim where a spinning ring's opening will be when the band arrives.
+      const float arrival = std::max(0.0f, (s - (orbit + heroRadius) / band.inner) / shrink);
+      const float rotation = ring->object().worldRotation() + (spins ? 30.0f * std::min(arrival, 0.4f) : 0.0f);
       Upcoming u{band.inner * s, {}};
+      // Openings side by side make one wider opening.
+      std::vector<std::pair<float, float>> merged;
       for (const auto& [from, to] : band.openings) {
+        if (!merged.empty() && std::fabs(wrapDegrees(from - merged.back().second)) < 0.5f)
+          merged.back().second += to - from;
+        else
+          merged.emplace_back(from, to);
+      }
+      if (merged.size() > 1 && std::fabs(wrapDegrees(merged.front().first - merged.back().second)) < 0.5f) {
+        merged.front().first -= merged.back().second - merged.back().first;
+        merged.pop_back();
+      }
+      for (const auto& [from, to] : merged) {
         const float lo = from + rotation + half;
         const float hi = to + rotation - half;
         if (hi >= lo) u.arcs.push_back({lo, hi});
