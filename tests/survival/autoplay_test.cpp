@@ -26,7 +26,7 @@ Outcome play(std::uint64_t seed, long long frames) {
   o.seed = seed;
   o.store = dir / "prefs.db";
   o.autoplay = true;
-  o.scene = "1";
+  o.scene = std::string("Survival");
   Outcome out;
   {
     App app(o);
