@@ -32,9 +32,9 @@ constexpr std::chrono::seconds kMaxRetryDelay{30};
 
 }  // namespace
 
-PrefsBackend::PrefsBackend(std::filesystem::path path, std::optional<StoreFile> file, bool refreshBackup,
+PrefsBackend::PrefsBackend(std::filesystem::path path, std::optional<StoreFile> file, bool backupFirst,
                            std::uint32_t maxPageCount)
-    : path_(std::move(path)), maxPageCount_(maxPageCount), backupDue_(refreshBackup), file_(std::move(file)) {
+    : path_(std::move(path)), maxPageCount_(maxPageCount), backupDue_(backupFirst), file_(std::move(file)) {
   if (!file_) {
     // Opening already said so on stderr; count it as the first failed attempt.
     lastError_ = {SQLITE_CANTOPEN, "not writable"};
@@ -43,7 +43,7 @@ PrefsBackend::PrefsBackend(std::filesystem::path path, std::optional<StoreFile> 
     warning_ = playerWarning(lastError_);
   }
 #ifdef __EMSCRIPTEN__
-  this->refreshBackup();
+  refreshBackup();
 #else
   thread_ = std::thread([this] { run(); });
 #endif

@@ -26,9 +26,9 @@ namespace hx {
 class PrefsBackend {
  public:
   // `file` may be empty: the writer then tries to open `path` for writing on each
-  // flush (a folder that was read-only at start). refreshBackup: copy the file to
+  // flush (a folder that was read-only at start). backupFirst: copy the file to
   // its backup first thing, off the game thread.
-  PrefsBackend(std::filesystem::path path, std::optional<StoreFile> file, bool refreshBackup,
+  PrefsBackend(std::filesystem::path path, std::optional<StoreFile> file, bool backupFirst,
                std::uint32_t maxPageCount);
   ~PrefsBackend();  // writes what is left, then closes the file
   PrefsBackend(const PrefsBackend&) = delete;

@@ -168,11 +168,15 @@ StoreProblem StoreFile::open(const std::filesystem::path& file, const StoreOpenS
     std::int64_t ignored = 0;
     (void)db.queryInt(pragma.c_str(), ignored);
   }
+  sql::Stmt upsert;
+  sql::Stmt erase;
   if (!settings.readOnly) {
-    if (sql::Status s = db.prepare(kUpsert, out.upsert_); !s.ok()) return problemOf(s, "prepare");
-    if (sql::Status s = db.prepare(kErase, out.erase_); !s.ok()) return problemOf(s, "prepare");
+    if (sql::Status s = db.prepare(kUpsert, upsert); !s.ok()) return problemOf(s, "prepare");
+    if (sql::Status s = db.prepare(kErase, erase); !s.ok()) return problemOf(s, "prepare");
   }
   out.db_ = std::move(db);
+  out.upsert_ = std::move(upsert);
+  out.erase_ = std::move(erase);
   out.path_ = file;
   return {};
 }

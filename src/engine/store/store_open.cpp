@@ -84,17 +84,19 @@ Restore restoreBackup(const std::filesystem::path& file) {
   LoadedPrefs ignored;
   StoreProblem p = StoreFile::open(bak, s, backup);
   if (p.ok()) p = backup.load(ignored);
-  if (!p.ok()) {
-    if (p.kind == Kind::Damaged) {
-      const auto aside = moveAside(bak);
+  if (!p.ok() && p.kind == Kind::Damaged) {
+    const auto aside = moveAside(bak);
+    if (!aside.empty()) {
       say(fmt::format("the backup {} is damaged too ({}); moved it to {}", bak.string(), p.detail, aside.string()));
-      if (!aside.empty()) return Restore::NoBackup;
+      return Restore::NoBackup;
     }
+  }
+  const sql::Status copied = p.ok() ? backup.backupTo(file) : sql::Status{p.code, p.detail};
+  if (!copied.ok()) {
+    say(fmt::format("could not restore the backup {} ({}); running in memory", bak.string(), copied.message));
     return Restore::Failed;
   }
-  const sql::Status s2 = backup.backupTo(file);
-  if (!s2.ok()) say(fmt::format("could not restore the backup {}: {}", bak.string(), s2.message));
-  return s2.ok() ? Restore::Done : Restore::Failed;
+  return Restore::Done;
 }
 
 // Read what we can of a file we may not write (read-only folder, locked, odd disk).
@@ -161,7 +163,6 @@ OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPa
     if (!line.empty()) say(line);
     if (restore == Restore::Failed) {
       out.warning = "Your progress could not be restored; this session will not be saved.";
-      say(fmt::format("could not restore {} from its backup; running in memory", file.string()));
       return out;
     }
     if (restore == Restore::NoBackup) {
