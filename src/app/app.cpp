@@ -253,13 +253,18 @@ bool App::ensureSoftwareRenderer() {
   return true;
 }
 
-bool App::saveScreenshot(const std::string& file) {
+bool App::drawOffscreen() {
   if (!ensureSoftwareRenderer()) {
-    std::fprintf(stderr, "hexorbit: cannot draw a screenshot: %s\n", SDL_GetError());
+    std::fprintf(stderr, "hexorbit: cannot draw off screen: %s\n", SDL_GetError());
     return false;
   }
   render(softRenderer_.get());
   SDL_RenderPresent(softRenderer_.get());
+  return true;
+}
+
+bool App::saveScreenshot(const std::string& file) {
+  if (!drawOffscreen()) return false;
   if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
     std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), IMG_GetError());
     return false;

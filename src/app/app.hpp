@@ -46,6 +46,8 @@ class App {
 
   // Draws the current state into the headless surface and saves it.
   bool saveScreenshot(const std::string& file);
+  // Draws the current state into the headless surface only.
+  bool drawOffscreen();
 
  private:
   int runHeadless();

@@ -57,11 +57,14 @@ Clip synthesize(Sound sound) {
   return dsp::finish(r.make(), r.peak, r.drive);
 }
 
-SoundBank::SoundBank() {
-  for (const Sound s : kAllSounds) clips_[indexOf(s)] = std::make_shared<const Clip>(synthesize(s));
-}
+SoundBank::SoundBank() = default;
 
-std::shared_ptr<const Clip> SoundBank::get(Sound sound) const noexcept { return clips_[indexOf(sound)]; }
+// Built on first use: the music alone takes a few hundred milliseconds, which start-up must not wait for.
+std::shared_ptr<const Clip> SoundBank::get(Sound sound) const noexcept {
+  auto& clip = clips_[indexOf(sound)];
+  if (!clip) clip = std::make_shared<const Clip>(synthesize(sound));
+  return clip;
+}
 
 std::shared_ptr<const Clip> SoundBank::get(std::string_view name) const noexcept {
   const std::optional<Sound> s = soundByName(name);

@@ -29,7 +29,7 @@ inline constexpr std::size_t kSoundCount = kAllSounds.size();
 // Builds one sound from scratch; the Music takes the longest (about 0.2 s in a release build).
 [[nodiscard]] Clip synthesize(Sound sound);
 
-// Every sound, built once when the bank is made; hand its clips to Audio.
+// Every sound, each built once when first asked for; hand its clips to Audio.
 class SoundBank {
  public:
   SoundBank();
@@ -38,7 +38,7 @@ class SoundBank {
   [[nodiscard]] std::shared_ptr<const Clip> get(std::string_view name) const noexcept;
 
  private:
-  std::array<std::shared_ptr<const Clip>, kSoundCount> clips_;
+  mutable std::array<std::shared_ptr<const Clip>, kSoundCount> clips_;
 };
 
 }  // namespace hx

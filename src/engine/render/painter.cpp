@@ -49,6 +49,8 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath) : renderer_(rende
     return;
   }
   fonts_[32] = probe;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   fontOk_ = true;
   vertices_.reserve(4096);
 }
@@ -90,28 +92,103 @@ void Painter::flush() {
 }
 
 void Painter::pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col) {
-  vertices_.push_back({px(a), col, {0, 0}});
-  vertices_.push_back({px(b), col, {0, 0}});
-  vertices_.push_back({px(c), col, {0, 0}});
+  pushPixels(px(a), px(b), px(c), col, 0);
+}
+
+void Painter::pushPixels(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color col, int depth) {
+  const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+  const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+  if (maxX < 0.0f || maxY < 0.0f || minX > kCanvasWidth || minY > kCanvasHeight) return;
+  // The software rasteriser walks a triangle's whole bounding box, so long thin
+  // triangles (ring walls, strokes) are split until their box is small.
+  if (software_ && depth < 10) {
+    const float box = (std::min(maxX, float(kCanvasWidth)) - std::max(minX, 0.0f)) *
+                      (std::min(maxY, float(kCanvasHeight)) - std::max(minY, 0.0f));
+    const float area = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    if (box > 6000.0f && box > area * 3.0f) {
+      auto len = [](SDL_FPoint p, SDL_FPoint q) { return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y); };
+      const float ab = len(a, b), bc = len(b, c), ca = len(c, a);
+      auto mid = [](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{(p.x + q.x) * 0.5f, (p.y + q.y) * 0.5f}; };
+      if (ab >= bc && ab >= ca) {
+        const SDL_FPoint m = mid(a, b);
+        pushPixels(a, m, c, col, depth + 1);
+        pushPixels(m, b, c, col, depth + 1);
+      } else if (bc >= ca) {
+        const SDL_FPoint m = mid(b, c);
+        pushPixels(a, b, m, col, depth + 1);
+        pushPixels(a, m, c, col, depth + 1);
+      } else {
+        const SDL_FPoint m = mid(c, a);
+        pushPixels(a, b, m, col, depth + 1);
+        pushPixels(m, b, c, col, depth + 1);
+      }
+      return;
+    }
+  }
+  vertices_.push_back({a, col, {0, 0}});
+  vertices_.push_back({b, col, {0, 0}});
+  vertices_.push_back({c, col, {0, 0}});
+}
+
+void Painter::fillSpans(const std::vector<Vec2>& points, SDL_Color col) {
+  // Convex shapes as rows of pixels: the software renderer fills and blends rows far faster
+  // than it rasterises triangles.
+  std::vector<SDL_FPoint> p;
+  p.reserve(points.size());
+  float minY = 1e9f, maxY = -1e9f;
+  for (Vec2 q : points) {
+    p.push_back(px(q));
+    minY = std::min(minY, p.back().y);
+    maxY = std::max(maxY, p.back().y);
+  }
+  const int y0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
+  const int y1 = std::min(kCanvasHeight - 1, static_cast<int>(std::floor(maxY - 0.5f)));
+  if (y1 < y0) return;
+  spans_.clear();
+  const std::size_t n = p.size();
+  for (int y = y0; y <= y1; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    float xl = 1e9f, xr = -1e9f;
+    for (std::size_t i = 0; i < n; ++i) {
+      const SDL_FPoint a = p[i];
+      const SDL_FPoint b = p[(i + 1) % n];
+      if ((a.y <= yc && b.y > yc) || (b.y <= yc && a.y > yc)) {
+        const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+        xl = std::min(xl, x);
+        xr = std::max(xr, x);
+      }
+    }
+    const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
+    const int x1 = std::min(kCanvasWidth, static_cast<int>(std::ceil(xr - 0.5f)));
+    if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
+  }
+  if (spans_.empty()) return;
+  flush();
+  SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD
+                                                  : (col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
+  SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+  SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
 }
 
 void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
   if (points.size() < 3 || c.a <= 0.0f) return;
   const SDL_Color col = toSdl(c);
+  if (software_) {
+    fillSpans(points, col);
+    return;
+  }
   for (std::size_t i = 1; i + 1 < points.size(); ++i) pushTriangle(points[0], points[i], points[i + 1], col);
 }
 
 void Painter::fillCircle(Vec2 center, float radius, Color c, int segments) {
   if (radius <= 0.0f || c.a <= 0.0f) return;
   if (segments <= 0) segments = std::clamp(static_cast<int>(radius * 0.6f), 12, 64);
-  const SDL_Color col = toSdl(c);
-  Vec2 prev{center.x + radius, center.y};
-  for (int i = 1; i <= segments; ++i) {
+  circle_.clear();
+  for (int i = 0; i < segments; ++i) {
     const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
-    const Vec2 p{center.x + radius * std::cos(a), center.y + radius * std::sin(a)};
-    pushTriangle(center, prev, p, col);
-    prev = p;
+    circle_.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
   }
+  fillPolygon(circle_, c);
 }
 
 void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fromDeg, float toDeg) {
@@ -125,8 +202,12 @@ void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fro
     const Vec2 o0{center.x + outer * std::cos(a0), center.y + outer * std::sin(a0)};
     const Vec2 i1{center.x + inner * std::cos(a1), center.y + inner * std::sin(a1)};
     const Vec2 o1{center.x + outer * std::cos(a1), center.y + outer * std::sin(a1)};
-    pushTriangle(i0, o0, o1, col);
-    pushTriangle(i0, o1, i1, col);
+    if (software_) {
+      fillSpans({i0, o0, o1, i1}, col);
+    } else {
+      pushTriangle(i0, o0, o1, col);
+      pushTriangle(i0, o1, i1, col);
+    }
   }
 }
 
@@ -144,17 +225,21 @@ void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
   if (len <= 0.0f || c.a <= 0.0f) return;
   const Vec2 n{-d.y / len * width * 0.5f, d.x / len * width * 0.5f};
   const SDL_Color col = toSdl(c);
+  if (software_) {
+    fillSpans({a + n, b + n, b - n, a - n}, col);
+    return;
+  }
   pushTriangle(a + n, b + n, b - n, col);
   pushTriangle(a + n, b - n, a - n, col);
 }
 
-void Painter::strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed) {
+void Painter::strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed, bool roundJoints) {
   const std::size_t n = points.size();
   if (n < 2) return;
   for (std::size_t i = 0; i + 1 < n; ++i) line(points[i], points[i + 1], width, c);
   if (closed && n > 2) line(points[n - 1], points[0], width, c);
   // Round the joints so thick outlines do not show notches.
-  if (width > 3.0f)
+  if (roundJoints && width > 3.0f)
     for (const Vec2& p : points) fillCircle(p, width * 0.5f, c, 8);
 }
 

@@ -28,7 +28,7 @@ class Painter {
   void fillRing(Vec2 center, float inner, float outer, Color c, float fromDeg = 0.0f, float toDeg = 360.0f);
   void fillRoundRect(Vec2 center, Vec2 half, float radius, Color c);
   void strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c);
-  void strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed = true);
+  void strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed = true, bool roundJoints = true);
   void line(Vec2 a, Vec2 b, float width, Color c);
   void icon(Icon icon, Vec2 center, float size, Color c);
   // Text centred vertically on `anchor`; aligned horizontally by `align`. Returns the width drawn.
@@ -50,13 +50,18 @@ class Painter {
   TTF_Font* font(int px, bool bold);
   Glyphs* glyphs(const std::string& s, int px, bool bold);
   void pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col);
+  void pushPixels(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color col, int depth);
+  void fillSpans(const std::vector<Vec2>& points, SDL_Color col);
   void evictText();
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
   bool fontOk_ = false;
   bool additive_ = false;
+  bool software_ = false;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_Rect> spans_;
+  std::vector<Vec2> circle_;
   std::unordered_map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, Glyphs> text_;
   unsigned long frame_ = 0;

@@ -26,16 +26,18 @@ void drawSprite(const Sprite& s, Painter& p) {
     m = camera * m;
   }
   const float scale = m.uniformScale();
+  // A halo keeps a screen-sized width however large the shape grows.
+  const float glow = std::min(s.glow * scale, 10.0f);
   std::vector<Vec2> pts;
   for (const auto& layer : s.layers) {
     const Color c = mul(layer.color, s.color);
     if (const auto* circle = std::get_if<CircleShape>(&layer.shape)) {
       const Vec2 center = m.apply(circle->center);
       const float r = circle->radius * scale;
-      if (s.glow > 0.0f) {
+      if (glow > 0.0f) {
         p.setAdditive(true);
-        p.fillCircle(center, r + s.glow * scale, fade(c, 0.18f));
-        p.fillCircle(center, r + s.glow * scale * 0.5f, fade(c, 0.25f));
+        p.fillRing(center, r, r + glow, fade(c, 0.18f));
+        p.fillRing(center, r, r + glow * 0.5f, fade(c, 0.25f));
         p.setAdditive(false);
       }
       if (layer.stroke > 0.0f)
@@ -47,10 +49,9 @@ void drawSprite(const Sprite& s, Painter& p) {
     const auto& src = std::get<PolygonShape>(layer.shape).points;
     pts.clear();
     for (Vec2 q : src) pts.push_back(m.apply(q));
-    if (s.glow > 0.0f) {
+    if (glow > 0.0f) {
       p.setAdditive(true);
-      p.strokePolygon(pts, s.glow * scale * 2.0f, fade(c, 0.16f));
-      p.strokePolygon(pts, s.glow * scale, fade(c, 0.22f));
+      p.strokePolygon(pts, glow * 1.6f, fade(c, 0.28f), true, false);
       p.setAdditive(false);
     }
     if (layer.stroke > 0.0f)

@@ -41,7 +41,7 @@ void NeonBackground::tick() {
     if (GameObject* w = wedges_[i].get()) {
       if (auto* s = w->get<Sprite>()) {
         const Color base = i % 2 == 0 ? a : b;
-        s->color = lerp(base, accent, (i % 2 == 0 ? 0.10f : 0.05f) + beat * 0.12f);
+        s->color = lerp(base, accent, (i % 2 == 0 ? 0.05f : 0.02f) + beat * 0.06f);
       }
     }
   }

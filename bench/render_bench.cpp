@@ -1,0 +1,102 @@
+// Drawing one frame of the busy survival run at 1080 x 1920, beside a frame that only clears.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include "app/app.hpp"
+#include "app/autopilot.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "run/spawner.hpp"
+#include "scenes/survival_scene.hpp"
+#include "support/test_engine.hpp"
+
+namespace hx {
+namespace {
+
+struct Target {
+  SurfacePtr surface;
+  WindowPtr window;
+  RendererPtr renderer;
+};
+
+Target makeTarget(bool accelerated) {
+  Target t;
+  if (accelerated) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return t;
+    t.window.reset(SDL_CreateWindow("bench", 0, 0, kCanvasWidth / 2, kCanvasHeight / 2, SDL_WINDOW_HIDDEN));
+    if (!t.window) return t;
+    t.renderer.reset(SDL_CreateRenderer(t.window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (t.renderer) SDL_RenderSetLogicalSize(t.renderer.get(), kCanvasWidth, kCanvasHeight);
+  } else {
+    t.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    t.renderer.reset(SDL_CreateSoftwareRenderer(t.surface.get()));
+  }
+  return t;
+}
+
+void drawBench(benchmark::State& state, bool accelerated, bool clearOnly) {
+  Target target = makeTarget(accelerated);
+  if (!target.renderer) {
+    state.SkipWithError("no renderer (an accelerated one needs a display, e.g. Xvfb)");
+    return;
+  }
+  if (accelerated) {
+    // Draw at the full canvas size, as a 1080 x 1920 phone screen would.
+    SDL_SetWindowSize(target.window.get(), kCanvasWidth, kCanvasHeight);
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(target.renderer.get(), &info);
+  state.SetLabel(info.name ? info.name : "?");
+  test::TestEngine t;
+  t.engine->persistentScene().create("Autopilot").add<Autopilot>();
+  t.open(buildSurvivalScene, "Survival");
+  if (auto* sp = t->activeScene().findComponent<Spawner>()) sp->timeStage = 80.0f;
+  t.seconds(8.0);
+  Painter painter(target.renderer.get(), fontPath());
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(target.renderer.get(), 7, 5, 26, 255);
+    SDL_RenderClear(target.renderer.get());
+    if (!clearOnly) drawScenes(*t, painter);
+    SDL_RenderPresent(target.renderer.get());
+    if (accelerated) {
+      // Wait for the frame to be finished, not just queued.
+      Uint32 pixel = 0;
+      SDL_Rect one{0, 0, 1, 1};
+      SDL_RenderReadPixels(target.renderer.get(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    }
+  }
+  painter.flush();
+}
+
+void BM_DrawSoftware(benchmark::State& s) { drawBench(s, false, false); }
+void BM_ClearSoftware(benchmark::State& s) { drawBench(s, false, true); }
+void BM_DrawAccelerated(benchmark::State& s) { drawBench(s, true, false); }
+void BM_ClearAccelerated(benchmark::State& s) { drawBench(s, true, true); }
+BENCHMARK(BM_ClearSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearAccelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawAccelerated)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame of the start-up scene drawn.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / "hx-bench-startup";
+  std::filesystem::create_directories(dir);
+  for (auto _ : state) {
+    AppOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.seed = 1;
+    o.store = dir / "prefs.db";
+    o.scene = std::string("0");
+    App app(o);
+    app.engine().frame(1.0f / 60.0f);
+    app.drawOffscreen();
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hx

@@ -1,0 +1,35 @@
+// A survival run at its busiest: every stage open, one ring a second, the pilot steering.
+#include <benchmark/benchmark.h>
+
+#include "app/autopilot.hpp"
+#include "run/hexagon.hpp"
+#include "run/spawner.hpp"
+#include "scenes/survival_scene.hpp"
+#include "support/test_engine.hpp"
+
+namespace hx {
+namespace {
+
+void warmBusyRun(test::TestEngine& t) {
+  t.engine->persistentScene().create("Autopilot").add<Autopilot>();
+  t.open(buildSurvivalScene, "Survival");
+  if (auto* sp = t->activeScene().findComponent<Spawner>()) sp->timeStage = 80.0f;
+  t.seconds(8.0);
+}
+
+void BM_SurvivalFrame(benchmark::State& state) {
+  test::TestEngine t;
+  warmBusyRun(t);
+  std::size_t rings = 0, frames = 0;
+  for (auto _ : state) {
+    t->frame(1.0f / 60.0f);
+    rings += t->activeScene().findComponents<Hexagon>().size();
+    ++frames;
+  }
+  state.counters["rings"] = static_cast<double>(rings) / static_cast<double>(frames);
+  state.counters["objects"] = static_cast<double>(t->activeScene().objects().size());
+}
+BENCHMARK(BM_SurvivalFrame);
+
+}  // namespace
+}  // namespace hx
