@@ -34,6 +34,10 @@ set_target_properties(hx_web_sqlite3 PROPERTIES
 add_library(hx_web_headers INTERFACE)
 target_include_directories(hx_web_headers SYSTEM INTERFACE "${HX_WEB_PREFIX}/include")
 
+# C++20 library parts the web build's older libc++ lacks (<coroutine>, floating-point
+# <charconv>), over the compiler's builtins and the C library.
+target_include_directories(hx_deps SYSTEM BEFORE INTERFACE "${CMAKE_CURRENT_LIST_DIR}/../src/platform/web/compat")
+
 target_link_libraries(hx_deps INTERFACE
   SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static
   hx_web_sqlite3 box2d::box2d fmt::fmt hx_web_headers)

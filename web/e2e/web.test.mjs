@@ -1,0 +1,186 @@
+// The browser build end to end, in Debian's headless Chromium: start-up, the turn
+// buttons under touch, mouse and keys, and the store across a reload.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { accessSync, constants, mkdirSync } from 'node:fs';
+import { delimiter, dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serveStatic } from './serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const siteDir = resolve(process.env.HX_WEB_DIR || join(here, '..', '..', 'build', 'web'));
+const outDir = join(here, 'out');
+
+// Where the game's canvas (1080 x 1920, y down) shows on the page.
+const CANVAS = { w: 1080, h: 1920 };
+const LEFT_BUTTON = { x: 250, y: 1750 };
+const RIGHT_BUTTON = { x: 830, y: 1750 };
+const MIDDLE = { x: 540, y: 700 };
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(delimiter)) {
+    const candidate = join(dir, 'chromium');
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch { /* next */ }
+  }
+  throw new Error('chromium is not on PATH (apt-get install chromium)');
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let server;
+let browser;
+let context;
+let page;
+let cdp;
+const problems = [];
+const report = {};
+
+async function toPage(point) {
+  const box = await page.locator('#canvas').boundingBox();
+  return { x: box.x + (point.x / CANVAS.w) * box.width, y: box.y + (point.y / CANVAS.h) * box.height };
+}
+
+async function angle() {
+  return page.evaluate(() => window.hexorbit.heroAngle());
+}
+
+// Turned angle in degrees between two read-outs, across the +-180 seam.
+function turned(from, to) {
+  let d = to - from;
+  while (d > 180) d -= 360;
+  while (d < -180) d += 360;
+  return d;
+}
+
+async function touch(type, points) {
+  await cdp.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+async function waitForStart() {
+  await page.waitForFunction(() => window.hexorbit && window.hexorbit.started(), null, { timeout: 20000 });
+}
+
+before(async () => {
+  mkdirSync(outDir, { recursive: true });
+  server = await serveStatic(siteDir);
+  const isRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    chromiumSandbox: !isRoot,
+    // WebGL without a GPU.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+  });
+  context = await browser.newContext({
+    viewport: { width: 412, height: 915 },
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  });
+  page = await context.newPage();
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') problems.push(`console: ${msg.text()}`);
+  });
+  page.on('pageerror', (err) => problems.push(`page: ${err.message}`));
+  page.on('requestfailed', (req) => problems.push(`request: ${req.url()} ${req.failure()?.errorText}`));
+  cdp = await context.newCDPSession(page);
+});
+
+after(async () => {
+  console.log('figures: ' + JSON.stringify(report));
+  await browser?.close();
+  await server?.close();
+});
+
+describe('the browser build', () => {
+  test('loads without errors and starts the survival run', async () => {
+    await page.goto(`${server.url}/hexorbit.html`);
+    await waitForStart();
+    report.firstFrameMs = Math.round(await page.evaluate(() => window.hexorbit.firstFrameAt()));
+    assert.equal(await page.evaluate(() => window.hexorbit.scene()), 'Survival');
+    assert.equal(await page.locator('#loading').isVisible(), false, 'loading indicator hidden after the first frame');
+    assert.equal(await page.evaluate(() => window.hexorbit.notice()), '', 'no storage notice in a normal browser');
+    const box = await page.locator('#canvas').boundingBox();
+    assert.ok(Math.abs(box.width / box.height - 9 / 16) < 0.01, `portrait canvas, got ${box.width}x${box.height}`);
+    assert.ok(box.width >= 411, 'fills the phone screen across');
+    // The run's first moments: how long the game's frame takes, and how it looks.
+    await page.evaluate(() => window.hexorbit.frameStats());
+    await sleep(1200);
+    const stats = await page.evaluate(() => window.hexorbit.frameStats());
+    await page.screenshot({ path: join(outDir, 'shot.png') });
+    report.frames = stats.count;
+    report.frameMeanMs = Number(stats.meanMs.toFixed(2));
+    report.frameMaxMs = Number(stats.maxMs.toFixed(2));
+    assert.ok(stats.count > 40, `frames in 1.2 s: ${stats.count}`);
+    assert.equal(await page.evaluate(() => window.hexorbit.scene()), 'Survival');
+    assert.deepEqual(problems, []);
+  });
+
+  test('a touch held on the left button turns the hero, other fingers do not release it', async () => {
+    const left = await toPage(LEFT_BUTTON);
+    const middle = await toPage(MIDDLE);
+    const a0 = await angle();
+    assert.equal(typeof a0, 'number');
+    await touch('touchStart', [{ ...left, id: 1 }]);
+    await sleep(400);
+    const a1 = await angle();
+    // A second finger comes and goes elsewhere; the first one still holds.
+    await touch('touchStart', [{ ...left, id: 1 }, { ...middle, id: 2 }]);
+    await sleep(50);
+    await touch('touchEnd', [{ ...left, id: 1 }]);
+    await sleep(400);
+    const a2 = await angle();
+    await touch('touchEnd', []);
+    await sleep(100);
+    const a3 = await angle();
+    await sleep(300);
+    const a4 = await angle();
+    const held = turned(a0, a1);
+    const afterOther = turned(a1, a2);
+    assert.ok(Math.abs(held) > 10, `held left turned ${held} deg`);
+    assert.ok(Math.sign(afterOther) === Math.sign(held) && Math.abs(afterOther) > 10,
+      `still turning after the second finger lifted: ${afterOther} deg`);
+    assert.ok(Math.abs(turned(a3, a4)) < 1, `stops once released: ${turned(a3, a4)} deg`);
+    report.leftTouchDegPer400ms = Math.round(held);
+  });
+
+  test('mouse and keys turn the hero as on the desktop', async () => {
+    const right = await toPage(RIGHT_BUTTON);
+    let a0 = await angle();
+    await page.mouse.move(right.x, right.y);
+    await page.mouse.down();
+    await sleep(400);
+    const byMouse = turned(a0, await angle());
+    await page.mouse.up();
+    await sleep(100);
+
+    a0 = await angle();
+    await page.keyboard.down('ArrowLeft');
+    await sleep(400);
+    const byKey = turned(a0, await angle());
+    await page.keyboard.up('ArrowLeft');
+
+    assert.ok(Math.abs(byMouse) > 10, `mouse on the right button turned ${byMouse} deg`);
+    assert.ok(Math.abs(byKey) > 10, `left arrow turned ${byKey} deg`);
+    assert.ok(Math.sign(byMouse) !== Math.sign(byKey), 'right and left turn opposite ways');
+  });
+
+  test('a stored value reads back after a reload', async () => {
+    const value = 1000 + Math.floor(Math.random() * 100000);
+    const before = await page.evaluate(() => window.hexorbit.persisted());
+    await page.evaluate((v) => { window.hexorbit.setPref('e2eProbe', v); window.hexorbit.flush(); }, value);
+    await page.waitForFunction((n) => window.hexorbit.persisted() > n, before, { timeout: 10000 });
+    await page.reload();
+    await waitForStart();
+    assert.equal(await page.evaluate(() => window.hexorbit.pref('e2eProbe')), String(value));
+    assert.deepEqual(problems, []);
+  });
+});

@@ -1,0 +1,84 @@
+// Functions the web driver (src/app/main_web.cpp, src/platform/web) calls in the page.
+mergeInto(LibraryManager.library, {
+  // SDL's audio backend calls these from inline JS, which the linker cannot see:
+  // referencing this function keeps them.
+  hx_web_keep_sdl_glue__deps: ['$autoResumeAudioContext', '$dynCall'],
+  hx_web_keep_sdl_glue: function () {},
+
+  hx_web_first_frame: function () {
+    if (Module['hxFirstFrame']) Module['hxFirstFrame']();
+  },
+
+  hx_web_notice: function (text) {
+    var line = text ? UTF8ToString(text) : '';
+    if (Module['hxNotice']) Module['hxNotice'](line);
+  },
+
+  // Mounts IndexedDB at `dir` and loads what it holds; then done(ok, user).
+  // A browser without usable storage (private mode, blocked, no IndexedDB) gives ok = 0
+  // and leaves `dir` an ordinary in-memory folder.
+  hx_persist_mount__deps: ['$FS', '$IDBFS', '$dynCall', '$callUserCallback'],
+  hx_persist_mount: function (dirPtr, done, user) {
+    var dir = UTF8ToString(dirPtr);
+    var finish = function (ok) {
+      callUserCallback(function () { dynCall('vii', done, [ok ? 1 : 0, user]); });
+    };
+    try { FS.mkdir(dir); } catch (e) { /* already there */ }
+    var idb = null;
+    try { idb = window.indexedDB; } catch (e) { /* access denied */ }
+    if (!idb) { finish(false); return; }
+    try {
+      FS.mount(IDBFS, {}, dir);
+    } catch (e) {
+      finish(false);
+      return;
+    }
+    Module['hxPersistDir'] = dir;
+    FS.syncfs(true, function (err) {
+      if (err) {
+        // Keep a plain folder: later syncs would only fail again.
+        try { FS.unmount(dir); FS.mkdir(dir); } catch (e) { /* stays mounted */ }
+        Module['hxPersistDir'] = null;
+        console.warn('hexorbit: browser storage unavailable: ' + err);
+      }
+      finish(!err);
+    });
+  },
+
+  // Copies the in-memory files to IndexedDB. Calls overlapping a running sync are
+  // folded into one more sync after it; done(ok) reports the last one.
+  hx_persist_sync__deps: ['$FS'],
+  hx_persist_sync: function () {
+    var state = Module['hxPersistState'] || (Module['hxPersistState'] = { running: false, again: false, failed: false });
+    if (!Module['hxPersistDir']) return;
+    if (state.running) { state.again = true; return; }
+    var run = function () {
+      state.running = true;
+      state.again = false;
+      FS.syncfs(false, function (err) {
+        state.running = false;
+        if (err && !state.failed) {
+          state.failed = true;
+          console.warn('hexorbit: saving to browser storage failed: ' + err);
+          if (Module['hxNotice']) Module['hxNotice']('This browser is not keeping your progress; it lasts until the page is closed.');
+        } else if (!err && state.failed) {
+          state.failed = false;
+          if (Module['hxNotice']) Module['hxNotice']('');
+        }
+        if (Module['hxOnPersisted']) Module['hxOnPersisted'](!err);
+        if (state.again) run();
+      });
+    };
+    run();
+  },
+
+  // Page hidden or closing: the driver flushes the store, then syncs.
+  hx_web_on_leave: function (fn) {
+    var fire = function () { dynCall('v', fn, []); };
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') fire();
+    });
+    window.addEventListener('pagehide', fire);
+  },
+  hx_web_on_leave__deps: ['$dynCall'],
+});
