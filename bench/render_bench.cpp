@@ -5,6 +5,7 @@
 
 #include "app/app.hpp"
 #include "app/autopilot.hpp"
+#include "engine/contacts/collider.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/scene_renderer.hpp"
@@ -21,13 +22,16 @@ struct Target {
   RendererPtr renderer;
 };
 
-Target makeTarget(bool accelerated) {
+enum class Mode { Surface, SoftwareWindow, Accelerated };
+
+Target makeTarget(Mode mode) {
   Target t;
-  if (accelerated) {
+  if (mode != Mode::Surface) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return t;
-    t.window.reset(SDL_CreateWindow("bench", 0, 0, kCanvasWidth / 2, kCanvasHeight / 2, SDL_WINDOW_HIDDEN));
+    t.window.reset(SDL_CreateWindow("bench", 0, 0, kCanvasWidth, kCanvasHeight, 0));
     if (!t.window) return t;
-    t.renderer.reset(SDL_CreateRenderer(t.window.get(), -1, SDL_RENDERER_ACCELERATED));
+    t.renderer.reset(SDL_CreateRenderer(t.window.get(), -1,
+                                        mode == Mode::Accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
     if (t.renderer) SDL_RenderSetLogicalSize(t.renderer.get(), kCanvasWidth, kCanvasHeight);
   } else {
     t.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -36,15 +40,12 @@ Target makeTarget(bool accelerated) {
   return t;
 }
 
-void drawBench(benchmark::State& state, bool accelerated, bool clearOnly) {
-  Target target = makeTarget(accelerated);
+void drawBench(benchmark::State& state, Mode mode, bool clearOnly) {
+  Target target = makeTarget(mode);
+  const bool accelerated = mode == Mode::Accelerated;
   if (!target.renderer) {
-    state.SkipWithError("no renderer (an accelerated one needs a display, e.g. Xvfb)");
+    state.SkipWithError("no renderer (a window needs a display, e.g. Xvfb)");
     return;
-  }
-  if (accelerated) {
-    // Draw at the full canvas size, as a 1080 x 1920 phone screen would.
-    SDL_SetWindowSize(target.window.get(), kCanvasWidth, kCanvasHeight);
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(target.renderer.get(), &info);
@@ -53,6 +54,8 @@ void drawBench(benchmark::State& state, bool accelerated, bool clearOnly) {
   t.engine->persistentScene().create("Autopilot").add<Autopilot>();
   t.open(buildSurvivalScene, "Survival");
   if (auto* sp = t->activeScene().findComponent<Spawner>()) sp->timeStage = 80.0f;
+  if (GameObject* body = t->activeScene().find("HeroBody"))
+    if (auto* c = body->get<Collider>()) c->relay = ObjectRef{};
   t.seconds(8.0);
   Painter painter(target.renderer.get(), fontPath());
   for (auto _ : state) {
@@ -70,10 +73,15 @@ void drawBench(benchmark::State& state, bool accelerated, bool clearOnly) {
   painter.flush();
 }
 
-void BM_DrawSoftware(benchmark::State& s) { drawBench(s, false, false); }
-void BM_ClearSoftware(benchmark::State& s) { drawBench(s, false, true); }
-void BM_DrawAccelerated(benchmark::State& s) { drawBench(s, true, false); }
-void BM_ClearAccelerated(benchmark::State& s) { drawBench(s, true, true); }
+// Off screen (headless screenshots), a software window, and the accelerated renderer.
+void BM_ClearSurface(benchmark::State& s) { drawBench(s, Mode::Surface, true); }
+void BM_DrawSurface(benchmark::State& s) { drawBench(s, Mode::Surface, false); }
+void BM_ClearSoftware(benchmark::State& s) { drawBench(s, Mode::SoftwareWindow, true); }
+void BM_DrawSoftware(benchmark::State& s) { drawBench(s, Mode::SoftwareWindow, false); }
+void BM_DrawAccelerated(benchmark::State& s) { drawBench(s, Mode::Accelerated, false); }
+void BM_ClearAccelerated(benchmark::State& s) { drawBench(s, Mode::Accelerated, true); }
+BENCHMARK(BM_ClearSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSurface)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearAccelerated)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/autopilot.hpp"
+#include "engine/contacts/collider.hpp"
 #include "run/hexagon.hpp"
 #include "run/spawner.hpp"
 #include "scenes/survival_scene.hpp"
@@ -14,6 +15,9 @@ void warmBusyRun(test::TestEngine& t) {
   t.engine->persistentScene().create("Autopilot").add<Autopilot>();
   t.open(buildSurvivalScene, "Survival");
   if (auto* sp = t->activeScene().findComponent<Spawner>()) sp->timeStage = 80.0f;
+  // The hero still touches everything, but the controller no longer hears walls, so the run never ends.
+  if (GameObject* body = t->activeScene().find("HeroBody"))
+    if (auto* c = body->get<Collider>()) c->relay = ObjectRef{};
   t.seconds(8.0);
 }
 

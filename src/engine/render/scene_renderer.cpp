@@ -19,41 +19,53 @@ Color mul(Color a, Color b) {
 
 Color fade(Color c, float alpha) { return c.withAlpha(std::min(c.a, 1.0f) * alpha); }
 
-void drawSprite(const Sprite& s, Painter& p) {
+Affine spriteMatrix(const Sprite& s) {
   Affine m = s.object().worldMatrix();
   if (s.space == Space::World) {
     const Affine camera{kPixelsPerUnit, 0.0f, 0.0f, kPixelsPerUnit, 0.0f, 0.0f};
     m = camera * m;
   }
+  return m;
+}
+
+// Halos go in one additive pass under every shape, so the batch is not broken per sprite.
+void drawHalo(const Sprite& s, Painter& p, std::vector<Vec2>& pts) {
+  if (s.glow <= 0.0f) return;
+  const Affine m = spriteMatrix(s);
   const float scale = m.uniformScale();
   // A halo keeps a screen-sized width however large the shape grows.
   const float glow = std::min(s.glow * scale, 10.0f);
-  std::vector<Vec2> pts;
   for (const auto& layer : s.layers) {
     const Color c = mul(layer.color, s.color);
     if (const auto* circle = std::get_if<CircleShape>(&layer.shape)) {
       const Vec2 center = m.apply(circle->center);
       const float r = circle->radius * scale;
-      if (glow > 0.0f) {
-        p.setAdditive(true);
-        p.fillRing(center, r, r + glow, fade(c, 0.18f));
-        p.fillRing(center, r, r + glow * 0.5f, fade(c, 0.25f));
-        p.setAdditive(false);
-      }
+      p.fillRing(center, r, r + glow, fade(c, 0.18f));
+      p.fillRing(center, r, r + glow * 0.5f, fade(c, 0.25f));
+      continue;
+    }
+    pts.clear();
+    for (Vec2 q : std::get<PolygonShape>(layer.shape).points) pts.push_back(m.apply(q));
+    p.strokePolygon(pts, glow * 1.6f, fade(c, 0.28f), true, false);
+  }
+}
+
+void drawSprite(const Sprite& s, Painter& p, std::vector<Vec2>& pts) {
+  const Affine m = spriteMatrix(s);
+  const float scale = m.uniformScale();
+  for (const auto& layer : s.layers) {
+    const Color c = mul(layer.color, s.color);
+    if (const auto* circle = std::get_if<CircleShape>(&layer.shape)) {
+      const Vec2 center = m.apply(circle->center);
+      const float r = circle->radius * scale;
       if (layer.stroke > 0.0f)
         p.fillRing(center, r - layer.stroke * scale * 0.5f, r + layer.stroke * scale * 0.5f, c);
       else
         p.fillCircle(center, r, c);
       continue;
     }
-    const auto& src = std::get<PolygonShape>(layer.shape).points;
     pts.clear();
-    for (Vec2 q : src) pts.push_back(m.apply(q));
-    if (glow > 0.0f) {
-      p.setAdditive(true);
-      p.strokePolygon(pts, glow * 1.6f, fade(c, 0.28f), true, false);
-      p.setAdditive(false);
-    }
+    for (Vec2 q : std::get<PolygonShape>(layer.shape).points) pts.push_back(m.apply(q));
     if (layer.stroke > 0.0f)
       p.strokePolygon(pts, layer.stroke * scale, c);
     else
@@ -62,11 +74,15 @@ void drawSprite(const Sprite& s, Painter& p) {
 }
 
 void drawButton(const Button& b, Painter& p) {
-  const CanvasRect r = rectOf(b);
+  CanvasRect r = rectOf(b);
+  if (b.discSize > 0.0f) {
+    const float scale = r.half.y * 2.0f / std::max(1.0f, b.size.y);
+    r.half = {b.discSize * 0.5f * scale, b.discSize * 0.5f * scale};
+  }
   const float a = b.alpha * (b.interactable ? 1.0f : 0.35f);
   const float lift = b.held() ? 1.0f : b.flash();
   const Color accent = fade(b.accent, a);
-  const float radius = b.round ? std::min(r.half.x, r.half.y) : std::min(28.0f, r.half.y);
+  const float radius = b.round || b.discSize > 0.0f ? std::min(r.half.x, r.half.y) : std::min(28.0f, r.half.y);
   p.setAdditive(true);
   p.strokeRoundRect(r.center, r.half, radius, 14.0f, fade(b.accent, a * (0.14f + 0.2f * lift)));
   p.setAdditive(false);
@@ -112,11 +128,6 @@ void drawWidget(const Widget& w, Painter& p) {
     if (label->align == Align::Left) anchor.x -= r.half.x;
     if (label->align == Align::Right) anchor.x += r.half.x;
     const float size = label->pixelSize * scale;
-    if (label->glow) {
-      p.setAdditive(true);
-      p.text(label->text, anchor, size, fade(label->color, 0.35f * w.alpha), label->align, label->bold);
-      p.setAdditive(false);
-    }
     p.text(label->text, {anchor.x + 3.0f, anchor.y - 3.0f}, size, Color{0, 0, 0, 0.55f * w.alpha}, label->align,
            label->bold);
     p.text(label->text, anchor, size, fade(label->color, w.alpha), label->align, label->bold);
@@ -142,11 +153,30 @@ void drawWidget(const Widget& w, Painter& p) {
 
 void drawScenes(Engine& engine, Painter& painter) {
   painter.beginFrame();
-  for (Component* c : drawList(engine)) {
-    if (auto* s = dynamic_cast<Sprite*>(c))
-      drawSprite(*s, painter);
-    else if (auto* w = dynamic_cast<Widget*>(c))
+  const auto list = drawList(engine);
+  std::vector<Vec2> pts;
+  // World sprites come first in the list: their halos, then their shapes, then the canvas.
+  std::size_t firstCanvas = 0;
+  while (firstCanvas < list.size()) {
+    auto* s = dynamic_cast<Sprite*>(list[firstCanvas]);
+    if (!s || s->space != Space::World) break;
+    ++firstCanvas;
+  }
+  painter.setAdditive(true);
+  for (std::size_t i = 0; i < firstCanvas; ++i) drawHalo(*static_cast<Sprite*>(list[i]), painter, pts);
+  painter.setAdditive(false);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (auto* s = dynamic_cast<Sprite*>(c)) {
+      if (i >= firstCanvas && s->glow > 0.0f) {
+        painter.setAdditive(true);
+        drawHalo(*s, painter, pts);
+        painter.setAdditive(false);
+      }
+      drawSprite(*s, painter, pts);
+    } else if (auto* w = dynamic_cast<Widget*>(c)) {
       drawWidget(*w, painter);
+    }
   }
   painter.flush();
 }

@@ -63,6 +63,8 @@ class Button : public Widget {
   Color fill = Color::rgb(0x140F2E, 0.9f);
   bool interactable = true;
   bool round = false;
+  // Drawn as a disc of this diameter inside a larger touch area (0: drawn as big as it reacts).
+  float discSize = 0.0f;
   std::vector<int> keys;  // keyboard keys that hold this button (SDL key codes)
 
   std::function<void()> onPress;
