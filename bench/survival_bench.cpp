@@ -1,5 +1,6 @@
 // A survival run at its busiest: every stage open, one ring a second, the pilot steering.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "app/autopilot.hpp"
 #include "engine/contacts/collider.hpp"
@@ -34,6 +35,25 @@ void BM_SurvivalFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(t->activeScene().objects().size());
 }
 BENCHMARK(BM_SurvivalFrame);
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// Ten minutes of a busy run at 60 frames a second; reports the peak resident memory of the process.
+void BM_TenMinuteRun(benchmark::State& state) {
+  for (auto _ : state) {
+    test::TestEngine t;
+    warmBusyRun(t);
+    for (int f = 0; f < 60 * 600; ++f) t->frame(1.0f / 60.0f);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_TenMinuteRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hx
