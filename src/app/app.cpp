@@ -19,6 +19,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "run/dplayer.hpp"
 #include "scenes/scene_list.hpp"
+#include "services/ad_service_factory.hpp"
 
 #ifndef HX_FONT_PATH
 #define HX_FONT_PATH "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -62,7 +63,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     clock_ = std::make_unique<SystemClock>();
   audio_ = Audio::open(!options_.headless);
   sounds_ = std::make_unique<SoundBank>();
-  ads_ = std::make_unique<NoAds>();
+  ads_ = makeAdService(options_.headless);
   if (options_.headless)
     device_ = std::make_unique<NullDevice>();
   else

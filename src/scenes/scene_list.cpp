@@ -2,13 +2,19 @@
 
 #include <string>
 
+#include "scenes/level_names.hpp"
+#include "scenes/levels_scene.hpp"
+#include "scenes/menu_scene.hpp"
 #include "scenes/placeholder_scene.hpp"
+#include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
+#include "scenes/tutorial_menu_scene.hpp"
 
 namespace hx {
 
 void registerScenes(Engine& engine) {
-  engine.addScene("Loading", [](Scene& s) { buildPlaceholderScene(s, "HEXORBIT", "The menus are on their way"); });
+  // The indexes are addressed by number from the game's buttons: keep their order.
+  engine.addScene("Loading", buildStartupScene);
   engine.addScene("Survival", buildSurvivalScene);
   engine.addScene("TwoPlayers",
                   [](Scene& s) { buildPlaceholderScene(s, "TWO PLAYERS", "One screen, two heroes"); });
@@ -17,8 +23,13 @@ void registerScenes(Engine& engine) {
       buildPlaceholderScene(s, "BONUS LEVEL " + std::to_string(world), "A bonus level of world " + std::to_string(world));
     });
   }
-  engine.addScene("Menu", [](Scene& s) { buildPlaceholderScene(s, "MENU", "The main menu"); });
-  engine.addScene("Menu 1", [](Scene& s) { buildPlaceholderScene(s, "MENU", "The tutorial menu"); });
+  engine.addScene("Menu", buildMenuScene);
+  engine.addScene("Menu 1", buildTutorialMenuScene);
+  engine.addScene(std::string(levels::kMap), buildLevelsScene);
+  engine.addScene(std::string(levels::kFirstStage),
+                  [](Scene& s) { buildPlaceholderScene(s, "STAGE 1", "The first stage of the main track"); });
+  engine.addScene(std::string(levels::kFirstDungeon),
+                  [](Scene& s) { buildPlaceholderScene(s, "DUNGEON 1", "The first stage of the dungeon track"); });
 }
 
 }  // namespace hx

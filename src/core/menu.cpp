@@ -1,0 +1,69 @@
+#include "core/menu.hpp"
+
+#include <string>
+
+#include "core/keys.hpp"
+#include "core/offline_energy.hpp"
+#include "core/utils.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+
+namespace hx {
+namespace {
+
+void setIfAbsent(Prefs& p, std::string_view key, int value) {
+  if (!p.hasKey(key)) p.setInt(key, value);
+}
+
+void show(const Ref<Label>& label, int value) {
+  if (Label* l = label.get()) l->text = std::to_string(value);
+}
+
+}  // namespace
+
+void Menu::resScen() { engine().loadScene("Menu"); }
+
+void Menu::resScenTutorrial() { engine().loadScene("Menu 1"); }
+
+void Menu::onCreate() {
+  Prefs& p = engine().prefs();
+  setIfAbsent(p, keys::coin, 500);
+  setIfAbsent(p, keys::almaz, 0);
+  setIfAbsent(p, keys::energy, 100);
+  setIfAbsent(p, keys::maxenergy, 100);
+  setIfAbsent(p, keys::MaxTimeLittle, 10);
+  setIfAbsent(p, keys::MaxArmor, 1);
+  setIfAbsent(p, keys::MaxTime, 5);
+  setIfAbsent(p, keys::lvltime, 1);
+  setIfAbsent(p, keys::lvllittle, 1);
+  setIfAbsent(p, keys::lvlarm, 1);
+
+  const SysTime now = engine().clock().utcNow();
+  energy = p.getInt(keys::energy);
+  energy = regen::addSaturated(energy, regen::offlineCredit(p, now, regen::kMenuSecondsPerPoint));
+  // Also cuts an energy that was above the cap before the credit.
+  if (p.getInt(keys::maxenergy) < energy) energy = p.getInt(keys::maxenergy);
+  Utils::SetDateTime(p, keys::LastSaveTime, now);
+  p.setInt(keys::energy, energy);
+}
+
+// The first frame may come before the first fixed step; the labels should not show their
+// scene text even then.
+void Menu::onStart() { showBalances(); }
+
+void Menu::fixedStep() {
+  showBalances();
+  Prefs& p = engine().prefs();
+  if (p.getInt(keys::coin) < 0) p.setInt(keys::coin, 0);
+}
+
+void Menu::showBalances() {
+  const Prefs& p = engine().prefs();
+  show(textMoney, p.getInt(keys::coin));
+  show(textCrystal, p.getInt(keys::almaz));
+  show(eng, p.getInt(keys::energy));
+  show(maxEng, p.getInt(keys::maxenergy));
+  show(textKubok, p.getInt(keys::kubok));
+}
+
+}  // namespace hx

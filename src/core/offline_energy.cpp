@@ -1,0 +1,29 @@
+#include "core/offline_energy.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+#include "core/keys.hpp"
+#include "core/utils.hpp"
+
+namespace hx::regen {
+
+long long secondsSinceSave(const Prefs& prefs, SysTime utcNow) {
+  const SysTime saved = Utils::GetDateTime(prefs, keys::LastSaveTime, utcNow);
+  const auto whole = std::chrono::duration_cast<std::chrono::seconds>(utcNow - saved).count();
+  return std::clamp<long long>(whole, 0, kMaxOfflineSeconds);
+}
+
+int offlineCredit(const Prefs& prefs, SysTime utcNow, int secondsPerPoint) {
+  if (secondsPerPoint <= 0) return 0;
+  return static_cast<int>(secondsSinceSave(prefs, utcNow) / secondsPerPoint);
+}
+
+std::int32_t addSaturated(std::int32_t a, std::int64_t b) noexcept {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace hx::regen

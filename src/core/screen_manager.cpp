@@ -1,0 +1,35 @@
+#include "core/screen_manager.hpp"
+
+#include "core/countdown_text.hpp"
+#include "core/keys.hpp"
+#include "core/offline_energy.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+
+namespace hx {
+
+void ScreenManager::onCreate() {
+  // A second countdown would double the regeneration.
+  for (ScreenManager* other : engine().persistentScene().findComponents<ScreenManager>()) {
+    if (other != this) {
+      object().destroy();
+      return;
+    }
+  }
+  object().keepAcrossLoads();
+  engine().device().keepScreenOn(true);
+}
+
+void ScreenManager::fixedStep() {
+  Prefs& p = engine().prefs();
+  timeStart -= engine().time().fixedDeltaTime();
+  p.setString(keys::ttt, countdownText(timeStart));
+  // Restarting at 1 rather than 0 makes the period 179 s.
+  if (timeStart <= 1.0f) {
+    timeStart = kPeriod;
+    p.setInt(keys::energy, regen::addSaturated(p.getInt(keys::energy), 1));
+    if (p.getInt(keys::energy) >= p.getInt(keys::maxenergy)) p.setInt(keys::energy, p.getInt(keys::maxenergy));
+  }
+}
+
+}  // namespace hx

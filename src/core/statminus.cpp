@@ -1,0 +1,23 @@
+#include "core/statminus.hpp"
+
+#include "core/keys.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+#include "engine/widgets/widgets.hpp"
+
+namespace hx {
+
+void statminus::tick() {
+  if (auto* b = object().get<Button>()) b->interactable = engine().prefs().getInt(keys::energy) >= kPrice;
+}
+
+void statminus::klickenergi() {
+  Prefs& p = engine().prefs();
+  const int energy = p.getInt(keys::energy);
+  if (energy < kPrice) return;
+  // The load happens after this frame, so the payment is always recorded; a scene name the
+  // game does not know costs nothing.
+  if (engine().loadScene(SceneName)) p.setInt(keys::energy, energy - kPrice);
+}
+
+}  // namespace hx

@@ -1,0 +1,41 @@
+#pragma once
+// Drives the advertising service every frame and, while the desktop service plays a video,
+// covers the whole screen with it (the cover swallows touches) until the player closes it.
+// One per engine, in the kept scene.
+#include <array>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/widgets/sprite.hpp"
+#include "engine/widgets/widgets.hpp"
+
+namespace hx {
+
+class DesktopAds;
+
+class AdOverlay : public Component {
+ public:
+  // Creates the overlay unless the kept scene already has one.
+  static void ensure(Engine& engine);
+
+  void onCreate() override;
+  void tick() override;
+
+ private:
+  void animate(const DesktopAds& video);
+
+  ObjectRef screen_;
+  ObjectRef closeButton_;
+  ObjectRef countdown_;
+  ObjectRef endCard_;
+  Ref<FillImage> progress_;
+  Ref<FillImage> ring_;
+  Ref<Label> seconds_;
+  Ref<Label> title_;
+  Ref<Label> tagline_;
+  Ref<Label> freeBadge_;
+  Ref<Sprite> sun_;
+  std::array<ObjectRef, 3> planets_;
+};
+
+}  // namespace hx
