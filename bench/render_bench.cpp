@@ -4,14 +4,10 @@
 #include <SDL.h>
 
 #include "app/app.hpp"
-#include "app/autopilot.hpp"
-#include "engine/contacts/collider.hpp"
+#include "busy_run.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/scene_renderer.hpp"
-#include "run/spawner.hpp"
-#include "scenes/survival_scene.hpp"
-#include "support/test_engine.hpp"
 
 namespace hx {
 namespace {
@@ -51,12 +47,7 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly) {
   SDL_GetRendererInfo(target.renderer.get(), &info);
   state.SetLabel(info.name ? info.name : "?");
   test::TestEngine t;
-  t.engine->persistentScene().create("Autopilot").add<Autopilot>();
-  t.open(buildSurvivalScene, "Survival");
-  if (auto* sp = t->activeScene().findComponent<Spawner>()) sp->timeStage = 80.0f;
-  if (GameObject* body = t->activeScene().find("HeroBody"))
-    if (auto* c = body->get<Collider>()) c->relay = ObjectRef{};
-  t.seconds(8.0);
+  bench::warmBusyRun(t);
   Painter painter(target.renderer.get(), fontPath());
   for (auto _ : state) {
     SDL_SetRenderDrawColor(target.renderer.get(), 7, 5, 26, 255);

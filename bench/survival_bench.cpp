@@ -1,30 +1,16 @@
-// A survival run at its busiest: every stage open, one ring a second, the pilot steering.
+// Frame cost and memory of the survival run at its busiest.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "app/autopilot.hpp"
-#include "engine/contacts/collider.hpp"
+#include "busy_run.hpp"
 #include "run/hexagon.hpp"
-#include "run/spawner.hpp"
-#include "scenes/survival_scene.hpp"
-#include "support/test_engine.hpp"
 
 namespace hx {
 namespace {
 
-void warmBusyRun(test::TestEngine& t) {
-  t.engine->persistentScene().create("Autopilot").add<Autopilot>();
-  t.open(buildSurvivalScene, "Survival");
-  if (auto* sp = t->activeScene().findComponent<Spawner>()) sp->timeStage = 80.0f;
-  // The hero still touches everything, but the controller no longer hears walls, so the run never ends.
-  if (GameObject* body = t->activeScene().find("HeroBody"))
-    if (auto* c = body->get<Collider>()) c->relay = ObjectRef{};
-  t.seconds(8.0);
-}
-
 void BM_SurvivalFrame(benchmark::State& state) {
   test::TestEngine t;
-  warmBusyRun(t);
+  bench::warmBusyRun(t);
   std::size_t rings = 0, frames = 0;
   for (auto _ : state) {
     t->frame(1.0f / 60.0f);
@@ -46,7 +32,7 @@ namespace {
 void BM_TenMinuteRun(benchmark::State& state) {
   for (auto _ : state) {
     test::TestEngine t;
-    warmBusyRun(t);
+    bench::warmBusyRun(t);
     for (int f = 0; f < 60 * 600; ++f) t->frame(1.0f / 60.0f);
   }
   rusage usage{};

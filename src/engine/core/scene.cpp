@@ -75,7 +75,8 @@ void Scene::endBuild() {
     if (c->owner_->activeInHierarchy() && !c->owner_->destroyed()) createComponent(*c);
 }
 
-void Scene::runFixedStep() {
+void Scene::runEach(void (Component::*hook)()) {
+  // Components created during this pass are appended and wait for the next one.
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
@@ -85,24 +86,16 @@ void Scene::runFixedStep() {
       c->onStart();
       if (!c->live()) continue;
     }
-    c->fixedStep();
+    (c->*hook)();
   }
+}
+
+void Scene::runFixedStep() {
+  runEach(&Component::fixedStep);
   contacts_.step();
 }
 
-void Scene::runTicks() {
-  const std::size_t n = live_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (!c->live()) continue;
-    if (!c->started_) {
-      c->started_ = true;
-      c->onStart();
-      if (!c->live()) continue;
-    }
-    c->tick();
-  }
-}
+void Scene::runTicks() { runEach(&Component::tick); }
 
 void Scene::runScheduled(double now) { scheduler_.run(now); }
 

@@ -71,6 +71,7 @@ class Scene {
   friend class GameObject;
   void componentAdded(Component& c);
   void createComponent(Component& c);
+  void runEach(void (Component::*hook)());
   void queueDestroy(GameObject& o) { destroyQueue_.push_back(&o); }
 
   Engine* engine_;
