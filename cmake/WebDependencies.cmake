@@ -14,6 +14,16 @@ if(NOT EXISTS "${HX_WEB_PREFIX}/.hexorbit-web-deps.stamp")
                       "(or scripts/build-web.sh), or set HX_WEB_PREFIX.")
 endif()
 
+# A prefix moved since the last configure: forget what was found in the old one.
+if(DEFINED HX_WEB_PREFIX_FOUND AND NOT HX_WEB_PREFIX_FOUND STREQUAL HX_WEB_PREFIX)
+  foreach(var SDL2_DIR SDL2_ttf_DIR SDL2_mixer_DIR box2d_DIR fmt_DIR HX_WEB_SQLITE3
+              FREETYPE_LIBRARY_RELEASE FREETYPE_LIBRARY_DEBUG FREETYPE_INCLUDE_DIR_ft2build
+              FREETYPE_INCLUDE_DIR_freetype2 freetype_DIR)
+    unset(${var} CACHE)
+  endforeach()
+endif()
+set(HX_WEB_PREFIX_FOUND "${HX_WEB_PREFIX}" CACHE INTERNAL "")
+
 # Ours first: emscripten's sysroot carries an SDL2 config of its own that asks
 # for its (unavailable) download port.
 list(PREPEND CMAKE_FIND_ROOT_PATH "${HX_WEB_PREFIX}")

@@ -183,4 +183,50 @@ describe('the browser build', () => {
     assert.equal(await page.evaluate(() => window.hexorbit.pref('e2eProbe')), String(value));
     assert.deepEqual(problems, []);
   });
+
+  // A page of its own, with the browser's storage broken by `breakStorage`.
+  async function pageWithStorage(breakStorage) {
+    const ctx = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
+    const p = await ctx.newPage();
+    const errors = [];
+    p.on('pageerror', (err) => errors.push(err.message));
+    p.on('console', (msg) => { if (msg.type() === 'error') errors.push(msg.text()); });
+    await p.addInitScript(breakStorage);
+    await p.goto(`${server.url}/hexorbit.html`);
+    await p.waitForFunction(() => window.hexorbit && window.hexorbit.started(), null, { timeout: 20000 });
+    return { ctx, p, errors };
+  }
+
+  test('without browser storage the game runs in memory and says so', async () => {
+    const { ctx, p, errors } = await pageWithStorage(() => {
+      Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('denied', 'SecurityError'); } });
+    });
+    try {
+      assert.match(await p.evaluate(() => window.hexorbit.notice()), /not keeping your progress/);
+      await p.evaluate(() => { window.hexorbit.setPref('e2eProbe', 7); window.hexorbit.flush(); });
+      assert.equal(await p.evaluate(() => window.hexorbit.pref('e2eProbe')), '7');
+      const f = await p.evaluate(() => window.hexorbit.frames());
+      await p.waitForFunction((n) => window.hexorbit.frames() > n + 10, f);
+      assert.deepEqual(errors, []);
+    } finally {
+      await ctx.close();
+    }
+  });
+
+  test('a full quota shows the notice and the game goes on', async () => {
+    const { ctx, p, errors } = await pageWithStorage(() => {
+      IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    try {
+      assert.equal(await p.evaluate(() => window.hexorbit.notice()), '');
+      await p.evaluate(() => { window.hexorbit.setPref('e2eProbe', 8); window.hexorbit.flush(); });
+      await p.waitForFunction(() => window.hexorbit.notice() !== '', null, { timeout: 10000 });
+      assert.match(await p.evaluate(() => window.hexorbit.notice()), /not keeping your progress/);
+      const f = await p.evaluate(() => window.hexorbit.frames());
+      await p.waitForFunction((n) => window.hexorbit.frames() > n + 10, f);
+      assert.deepEqual(errors, []);
+    } finally {
+      await ctx.close();
+    }
+  });
 });
