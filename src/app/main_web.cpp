@@ -11,7 +11,10 @@
 #include <variant>
 
 #include "app/app.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/store/prefs.hpp"
+#include "engine/widgets/draw_order.hpp"
+#include "engine/widgets/widgets.hpp"
 #include "platform/web/page.hpp"
 
 namespace {
@@ -102,6 +105,24 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* hx_debug_value(const char* name) {
   hx::App* app = driver().app.get();
   return reply(app ? app->debugValue(name) : std::string());
+}
+
+// The buttons a finger could press now, front last: "name x y halfW halfH" per line
+// (tab-separated),
+// in canvas units from the centre, y up.
+EMSCRIPTEN_KEEPALIVE const char* hx_buttons() {
+  hx::App* app = driver().app.get();
+  std::string out;
+  if (app) {
+    for (hx::Component* c : hx::drawList(app->engine())) {
+      const auto* b = dynamic_cast<const hx::Button*>(c);
+      if (!b || !b->interactable) continue;
+      const hx::CanvasRect r = hx::rectOf(*b);
+      out += b->object().name() + '\t' + std::to_string(r.center.x) + '\t' + std::to_string(r.center.y) + '\t' +
+             std::to_string(r.half.x) + '\t' + std::to_string(r.half.y) + '\n';
+    }
+  }
+  return reply(std::move(out));
 }
 
 // "count totalMs maxMs" of the App::frame calls so far; resets them.

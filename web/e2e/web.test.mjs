@@ -12,10 +12,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 const siteDir = resolve(process.env.HX_WEB_DIR || join(here, '..', '..', 'build', 'web'));
 const outDir = join(here, 'out');
 
-// Where the game's canvas (1080 x 1920, y down) shows on the page.
+// The game's canvas is 1080 x 1920 (y down) wherever it shows on the page.
 const CANVAS = { w: 1080, h: 1920 };
-const LEFT_BUTTON = { x: 250, y: 1750 };
-const RIGHT_BUTTON = { x: 830, y: 1750 };
 const MIDDLE = { x: 540, y: 700 };
 
 function findChromium() {
@@ -43,6 +41,21 @@ const report = {};
 async function toPage(point) {
   const box = await page.locator('#canvas').boundingBox();
   return { x: box.x + (point.x / CANVAS.w) * box.width, y: box.y + (point.y / CANVAS.h) * box.height };
+}
+
+// The centre of a pressable button of the current scene, in canvas pixels.
+async function button(name) {
+  const all = await page.evaluate(() => window.hexorbit.buttons());
+  const b = all.find((x) => x.name === name);
+  assert.ok(b, `no button ${name} among ${all.map((x) => x.name).join(', ')}`);
+  return { x: b.x, y: b.y };
+}
+
+async function tap(point) {
+  const at = await toPage(point);
+  await touch('touchStart', [{ ...at, id: 9 }]);
+  await sleep(60);
+  await touch('touchEnd', []);
 }
 
 async function angle() {
@@ -105,7 +118,11 @@ describe('the browser build', () => {
     await page.goto(`${server.url}/hexorbit.html`);
     await waitForStart();
     report.firstFrameMs = Math.round(await page.evaluate(() => window.hexorbit.firstFrameAt()));
-    assert.equal(await page.evaluate(() => window.hexorbit.scene()), 'Survival');
+    // Start-up, then a menu; its PLAY button starts the run, as a player would.
+    await page.waitForFunction(() => /^Menu/.test(window.hexorbit.scene()), null, { timeout: 20000 });
+    await sleep(300);
+    await tap(await button('PlayButton'));
+    await page.waitForFunction(() => window.hexorbit.scene() === 'Survival', null, { timeout: 10000 });
     assert.equal(await page.locator('#loading').isVisible(), false, 'loading indicator hidden after the first frame');
     assert.equal(await page.evaluate(() => window.hexorbit.notice()), '', 'no storage notice in a normal browser');
     const box = await page.locator('#canvas').boundingBox();
@@ -125,7 +142,7 @@ describe('the browser build', () => {
   });
 
   test('a touch held on the left button turns the hero, other fingers do not release it', async () => {
-    const left = await toPage(LEFT_BUTTON);
+    const left = await toPage(await button('LeftButton'));
     const middle = await toPage(MIDDLE);
     const a0 = await angle();
     assert.equal(typeof a0, 'number');
@@ -153,7 +170,7 @@ describe('the browser build', () => {
   });
 
   test('mouse and keys turn the hero as on the desktop', async () => {
-    const right = await toPage(RIGHT_BUTTON);
+    const right = await toPage(await button('RightButton'));
     let a0 = await angle();
     await page.mouse.move(right.x, right.y);
     await page.mouse.down();
