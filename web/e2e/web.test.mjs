@@ -190,10 +190,11 @@ describe('the browser build', () => {
     assert.ok(Math.sign(byMouse) !== Math.sign(byKey), 'right and left turn opposite ways');
   });
 
-  test('a stored value reads back after a reload', async () => {
+  test('a value stored in the game reads back after a reload', async () => {
     const value = 1000 + Math.floor(Math.random() * 100000);
     const before = await page.evaluate(() => window.hexorbit.persisted());
-    await page.evaluate((v) => { window.hexorbit.setPref('e2eProbe', v); window.hexorbit.flush(); }, value);
+    // The store's own write-behind commits, and the page copies the file behind it.
+    await page.evaluate((v) => window.hexorbit.setPref('e2eProbe', v), value);
     await page.waitForFunction((n) => window.hexorbit.persisted() > n, before, { timeout: 10000 });
     await page.reload();
     await waitForStart();
@@ -236,7 +237,12 @@ describe('the browser build', () => {
     });
     try {
       assert.equal(await p.evaluate(() => window.hexorbit.notice()), '');
-      await p.evaluate(() => { window.hexorbit.setPref('e2eProbe', 8); window.hexorbit.flush(); });
+      // Leaving the page (here: hiding it) writes the store out at once.
+      await p.evaluate(() => {
+        window.hexorbit.setPref('e2eProbe', 8);
+        Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
       await p.waitForFunction(() => window.hexorbit.notice() !== '', null, { timeout: 10000 });
       assert.match(await p.evaluate(() => window.hexorbit.notice()), /not keeping your progress/);
       const f = await p.evaluate(() => window.hexorbit.frames());
