@@ -55,6 +55,15 @@ void AdOverlay::onCreate() {
   cover.radius = 0.0f;
   cover.order = kOrder;
 
+  // A fixed sky of faint stars.
+  for (int i = 0; i < 28; ++i) {
+    const auto k = static_cast<float>(i);
+    const Vec2 at{std::fmod(k * 367.0f + 90.0f, 1040.0f) - 520.0f, std::fmod(k * 613.0f + 40.0f, 1500.0f) - 700.0f};
+    auto& star = canvasCircle(s, "AdStar", screen, 2.0f + std::fmod(k * 1.7f, 3.0f), Color{1.0f, 1.0f, 1.0f, 0.5f},
+                              kOrder + 1);
+    star.object().localPosition = at;
+  }
+
   // The advertised "game": a small sun with planets on their orbits.
   GameObject& system = ui::node(s, "AdSystem", {0.0f, 120.0f}, &screen);
   for (const Planet& p : kPlanets)
