@@ -23,4 +23,18 @@ GameObject& makeHeroBody(Scene& s, GameObject& root) {
   return body;
 }
 
+GameObject& makeShield(Scene& s, GameObject& body) {
+  GameObject& shield = s.create("Shield", &body);
+  shield.setTag("Shield");
+  auto& sprite = shield.add<Sprite>();
+  sprite.order = 31;
+  sprite.glow = 0.04f;
+  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, kShieldRadius}, palette::cyan.withAlpha(0.16f), 0.0f});
+  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, kShieldRadius}, palette::cyan, kHeroRadius * 0.16f});
+  auto& collider = shield.add<Collider>(CircleShape{{0.0f, 0.0f}, kShieldRadius}, true);
+  collider.priority = 1;
+  shield.setActive(false);
+  return shield;
+}
+
 }  // namespace hx

@@ -7,8 +7,10 @@
 #include "engine/contacts/collider.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "run/hexagon.hpp"
+#include "run/pickups.hpp"
 #include "run/ring_info.hpp"
 #include "scenes/look/palette.hpp"
+#include "scenes/pickup_templates.hpp"
 
 namespace hx {
 namespace {
@@ -48,15 +50,97 @@ PolygonShape piece(float inner, float outer, int side, float t0, float t1) {
                        onHexagon(inner, side, t1)}};
 }
 
+// Openings of a band with side-by-side gaps joined, as [from, to] degrees (to may pass 360).
+std::vector<std::pair<float, float>> joined(const std::vector<std::pair<float, float>>& gaps) {
+  std::vector<std::pair<float, float>> out;
+  for (const auto& [from, to] : gaps) {
+    if (!out.empty() && std::fabs(wrapDegrees(from - out.back().second)) < 0.5f)
+      out.back().second += to - from;
+    else
+      out.emplace_back(from, to);
+  }
+  if (out.size() > 1 && std::fabs(wrapDegrees(out.front().first - out.back().second)) < 0.5f) {
+    out.front().first -= out.back().second - out.back().first;
+    out.pop_back();
+  }
+  return out;
+}
+
+// The point at `deg` on the hexagon of apothem `a`: where the band would be if it were there.
+Vec2 onBandAt(float a, float deg) {
+  const float d = deg - 360.0f * std::floor(deg / 360.0f);
+  const float sideCentre = 60.0f * std::floor(d / 60.0f) + 30.0f;
+  const float r = a / std::cos(toRadians(d - sideCentre));
+  return rotated({r, 0.0f}, d);
+}
+
+// Spots for pickups inside the openings, `count` of them, spread over the openings.
+std::vector<float> pickupAngles(const std::vector<std::pair<float, float>>& openings, int count) {
+  std::vector<float> out;
+  auto at = [&](std::size_t i, float t) {
+    const auto& [from, to] = openings[i % openings.size()];
+    out.push_back(from + (to - from) * t);
+  };
+  if (openings.size() >= static_cast<std::size_t>(count)) {
+    for (int i = 0; i < count; ++i) at(static_cast<std::size_t>(i), 0.5f);
+    return out;
+  }
+  if (openings.size() == 1) {
+    // Narrow openings keep their spots away from the walls.
+    const float w = openings[0].second - openings[0].first;
+    const float edge = count == 2 ? (w < 45.0f ? 0.36f : 0.3f) : (w < 45.0f ? 0.3f : 0.22f);
+    for (int i = 0; i < count; ++i)
+      at(0, edge + (1.0f - 2.0f * edge) * static_cast<float>(i) / static_cast<float>(count - 1));
+    return out;
+  }
+  for (std::size_t i = 0; i < openings.size(); ++i) at(i, 0.5f);
+  while (out.size() < static_cast<std::size_t>(count)) at(0, 0.3f);
+  return out;
+}
+
+// Pickup places on the innermost band, where they meet the hero at about the size drawn.
+void addPickups(GameObject& root, const BandDesign& band, const std::vector<std::pair<float, float>>& gaps,
+                int number, const std::vector<Prefab>& powerUps) {
+  Scene& scene = root.scene();
+  const auto openings = joined(gaps);
+  if (openings.empty()) return;
+  const float mid = (band.inner + band.outer) * 0.5f;
+  auto place = [&](const char* name, float deg) -> GameObject& {
+    GameObject& p = scene.create(name, &root);
+    p.localPosition = onBandAt(mid, deg);
+    return p;
+  };
+
+  auto& skills = root.add<SpawnerLittleRandom>();
+  skills.skill = powerUps;
+  for (float deg : pickupAngles(openings, 2)) skills.point.emplace_back(place("PickupPoint", deg));
+
+  auto& coins = root.add<SpawnerLittleRandom1>();
+  const auto spots = pickupAngles(openings, 3);
+  coins.point1 = place("CoinPoint1", spots[0]);
+  coins.point2 = place("CoinPoint2", spots[1]);
+  coins.point3 = place("CoinPoint3", spots[2]);
+  // The top coin alternates between 3 and 4 from template to template.
+  const int values[3] = {1, 2, 3 + number % 2};
+  ObjectRef* slots[3] = {&coins.obj, &coins.obj2, &coins.obj3};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& coin = scene.create("Coin" + std::to_string(values[i]), &root);
+    makeCoin(coin, values[i]);
+    coin.setActive(false);
+    *slots[i] = coin;
+  }
+}
+
 Prefab makeRing(int number, int stage, RingDesign design) {
   const Color color = palette::stage(stage);
-  return Prefab{"Ring" + std::to_string(number), [design, color, stage](GameObject& root) {
+  return Prefab{"Ring" + std::to_string(number), [design, color, stage, number, powerUps = powerUpPickups()](GameObject& root) {
                   Scene& scene = root.scene();
                   root.add<Hexagon>().shrinkSpeed = design.shrinkSpeed;
                   if (design.spins) root.add<Rotator>();
                   auto& info = root.add<RingInfo>();
                   info.stage = stage;
                   float outermost = 0.0f;
+                  const BandDesign* innermost = nullptr;
                   for (const BandDesign& band : design.bands) {
                     RingBand described{band.inner, band.outer, {}};
                     const int pieces = 6 * band.split;
@@ -81,7 +165,12 @@ Prefab makeRing(int number, int stage, RingDesign design) {
                       sprite.glow = 0.035f;
                     }
                     outermost = std::max(outermost, band.outer);
+                    if (!innermost || band.inner < innermost->inner) innermost = &band;
                     info.bands.push_back(std::move(described));
+                  }
+                  if (innermost) {
+                    const auto at = static_cast<std::size_t>(innermost - design.bands.data());
+                    addPickups(root, *innermost, info.bands[at].openings, number, powerUps);
                   }
                   // The scoring band lies just outside the walls: the hero meets it once it is through.
                   GameObject& record = scene.create("RecordTrigger", &root);

@@ -9,17 +9,30 @@
 #include "engine/contacts/collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "run/armor_item.hpp"
 #include "run/dplayer.hpp"
+#include "run/game_over_buttons.hpp"
 #include "run/hexagon.hpp"
+#include "run/little_player.hpp"
+#include "run/money_player.hpp"
+#include "run/pause_manager.hpp"
+#include "run/player_time_speed.hpp"
+#include "run/record_player.hpp"
+#include "run/skill_nr.hpp"
 #include "run/spawner.hpp"
 #include "run/time_speed.hpp"
 #include "scenes/hero_look.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/ring_templates.hpp"
+#include "scenes/survival_hud.hpp"
+#include "scenes/survival_panels.hpp"
 #include "scenes/ui_kit.hpp"
 
 namespace hx {
 namespace {
+
+// Price of the first resume in crystals; it doubles with each resume of the run.
+constexpr int kResumePrice = 10;
 
 std::shared_ptr<const Clip> sound(Scene& s, Sound which) {
   const SoundBank* bank = s.engine().sounds();
@@ -44,73 +57,87 @@ void buildArena(Scene& s) {
   std::swap(coreSprite.layers[0], coreSprite.layers[1]);
 }
 
-struct Hud {
-  GameObject* pauseButton = nullptr;
-  GameObject* gameOver = nullptr;
-  std::array<GameObject*, 5> banners{};
+struct Hero {
+  DPlayer* controller = nullptr;
+  GameObject* body = nullptr;
+  GameObject* deathEffect = nullptr;
 };
 
-GameObject& banner(Scene& s, int stage) {
-  static constexpr const char* kTitles[5] = {"STAGE 1", "STAGE 2", "STAGE 3", "STAGE 4", "STAGE 5"};
-  static constexpr const char* kTags[5] = {"Find the gap", "The rings start to spin", "Half the gap",
-                                           "Double walls", "Everything at once"};
-  GameObject& root = ui::node(s, "textStage" + std::to_string(stage), {0.0f, 560.0f});
-  root.add<BannerPulse>();
-  auto& title = ui::label(s, "Title", kTitles[stage - 1], {0.0f, 30.0f}, 96.0f, palette::stage(stage), &root);
-  title.glow = true;
-  ui::label(s, "Subtitle", kTags[stage - 1], {0.0f, -60.0f}, 44.0f, palette::white, &root);
-  root.setActive(stage == 1);
-  return root;
-}
+Hero buildHero(Scene& s, const SurvivalHud& hud, GameObject& gameOver, GameObject& spawner) {
+  GameObject& root = s.create("Hero");
+  root.localPosition = {0.0f, -kOrbitRadius};
+  auto& turnSound = root.add<AudioSource>(sound(s, Sound::Turn), 0.55f, true);
+  auto& deathSound = root.add<AudioSource>(sound(s, Sound::Death), 1.0f, false);
 
-Hud buildHud(Scene& s) {
-  Hud hud;
-  hud.pauseButton = &ui::button(s, "PauseButton", "", Icon::Pause, {440.0f, 850.0f}, {130.0f, 130.0f}, nullptr)
-                         .object();
-  for (int i = 1; i <= 5; ++i) hud.banners[static_cast<std::size_t>(i - 1)] = &banner(s, i);
-
-  GameObject& panel = ui::node(s, "GameOverPanel", {0.0f, 0.0f});
-  auto& back = panel.add<Panel>();
-  back.size = {860.0f, 880.0f};
-  back.border = palette::magenta;
-  back.order = 80;
-  auto& title = ui::label(s, "GameOverTitle", "GAME OVER", {0.0f, 330.0f}, 100.0f, palette::magenta, &panel);
-  title.glow = true;
-  title.order = 81;
-  auto& restart = ui::button(s, "RestartButton", "PLAY AGAIN", Icon::Restart, {0.0f, -280.0f}, {620.0f, 150.0f},
-                             [&s] { s.engine().loadScene(1); }, &panel, palette::cyan);
-  restart.order = 82;
-  panel.setActive(false);
-  hud.gameOver = &panel;
-  return hud;
-}
-
-DPlayer& buildHero(Scene& s, const Hud& hud, GameObject& spawner) {
-  GameObject& hero = s.create("Hero");
-  hero.localPosition = {0.0f, -kOrbitRadius};
-  auto& turnSound = hero.add<AudioSource>(sound(s, Sound::Turn), 0.55f, true);
-  auto& deathSound = hero.add<AudioSource>(sound(s, Sound::Death), 1.0f, false);
-
-  GameObject& body = makeHeroBody(s, hero);
+  GameObject& body = makeHeroBody(s, root);
+  GameObject& shield = makeShield(s, body);
+  shield.add<ArmorPlayer>().record = body;
 
   GameObject& burst = s.create("DeathEffect");
   auto& effect = burst.add<DeathBurst>();
   effect.follow = body;
   burst.setActive(false);
 
-  auto& player = hero.add<DPlayer>();
+  auto& player = root.add<DPlayer>();
   player.keepHero = true;
-  player.GameOverPanel = hud.gameOver;
+  player.GameOverPanel = gameOver;
   player.pauseButton = hud.pauseButton;
   player.spawner = spawner;
   player.deathh = burst;
   player.playerr = body;
   player.haha = turnSound;
   player.deathSound = deathSound;
-  return player;
+  return {&player, &body, &burst};
 }
 
-void buildTurnButtons(Scene& s, DPlayer& player) {
+// The power-ups, coins and score live on the body: it is what touches the pickups.
+void equipBody(GameObject& body, const SurvivalHud& hud, GameObject& pace) {
+  auto& armour = body.add<ArmorItem>();
+  armour.armor = body.child("Shield");
+  armour.skil = hud.armour.button;
+  armour.fill = hud.armour.gauge;
+
+  auto& little = body.add<LittlePlayer>();
+  little.skil = hud.shrink.button;
+  little.fill = hud.shrink.gauge;
+
+  auto& slow = body.add<PlayerTimeSpeed>();
+  slow.timeSpeed = pace;
+  slow.skil = hud.slowTime.button;
+  slow.fill = hud.slowTime.gauge;
+
+  body.add<MoneyPlayer>().textMoneyGame = hud.coins;
+  body.add<RecordPlayer>().textRecordNo = hud.score;
+}
+
+void wireSkills(const SurvivalHud& hud, GameObject& body) {
+  auto& stock = hud.skillBar->add<SkillNr>();
+  stock.litl = hud.shrink.count;
+  stock.def = hud.armour.count;
+  stock.tim = hud.slowTime.count;
+  stock.lit = hud.shrink.button;
+  stock.de = hud.armour.button;
+  stock.ti = hud.slowTime.button;
+
+  Ref<SkillNr> nr = stock;
+  Ref<LittlePlayer> little = body.get<LittlePlayer>();
+  Ref<ArmorItem> armour = body.get<ArmorItem>();
+  Ref<PlayerTimeSpeed> slow = body.get<PlayerTimeSpeed>();
+  hud.shrink.button->onClick = [nr, little] {
+    if (auto* n = nr.get()) n->klicklitl();
+    if (auto* l = little.get()) l->litlklick();
+  };
+  hud.armour.button->onClick = [nr, armour] {
+    if (auto* n = nr.get()) n->klickdef();
+    if (auto* a = armour.get()) a->armkliock();
+  };
+  hud.slowTime.button->onClick = [nr, slow] {
+    if (auto* n = nr.get()) n->klicktime();
+    if (auto* t = slow.get()) t->klicktime();
+  };
+}
+
+std::pair<Button*, Button*> buildTurnButtons(Scene& s, DPlayer& player) {
   Ref<DPlayer> p = player;
   auto& left = ui::holdButton(
       s, "LeftButton", Icon::Left, {-290.0f, -790.0f}, {440.0f, 300.0f},
@@ -123,13 +150,50 @@ void buildTurnButtons(Scene& s, DPlayer& player) {
       nullptr, palette::magenta);
   right.keys = {SDLK_RIGHT, SDLK_d};
   right.fill = palette::deep.withAlpha(0.55f);
+  return {&left, &right};
+}
+
+void wirePause(Scene& s, const SurvivalHud& hud, const std::pair<Button*, Button*>& turns, GameObject& pace,
+               GameObject& body) {
+  const PausePanel panel = buildPausePanel(s);
+  auto& pause = s.create("PauseManager").add<PauseManager>();
+  pause.panelPause = panel.root;
+  pause.buttonPause = hud.pauseButton;
+  pause.left = turns.first->object();
+  pause.right = turns.second->object();
+  pause.timeSpeed = pace;
+  pause.player = body;
+
+  Ref<PauseManager> m = pause;
+  hud.pauseButton->get<Button>()->onClick = [m] { if (auto* p = m.get()) p->PauseButton(); };
+  hud.pauseButton->get<Button>()->keys = {SDLK_ESCAPE, SDLK_p};
+  panel.resume->onClick = [m] { if (auto* p = m.get()) p->ResumeButton(); };
+  panel.menu->onClick = [m] { if (auto* p = m.get()) p->MenuButton(); };
+}
+
+void wireGameOver(const GameOverPanelParts& parts, const SurvivalHud& hud, const Hero& hero, GameObject& spawner) {
+  auto& over = parts.root->add<GameOverButtonManager>();
+  over.Panel = parts.root;
+  over.pauseButton = hud.pauseButton;
+  over.player = hero.body;
+  over.crystal = kResumePrice;
+  over.textCrystal2 = parts.price;
+  over.spawner = spawner;
+  over.controller = hero.controller;
+  over.deathEffect = hero.deathEffect;
+
+  Ref<GameOverButtonManager> g = over;
+  parts.resume->onClick = [g] { if (auto* m = g.get()) m->ResumeButton(); };
+  parts.restart->onClick = [g] { if (auto* m = g.get()) m->RestartButton(); };
+  parts.menu->onClick = [g] { if (auto* m = g.get()) m->MenuButton(); };
 }
 
 }  // namespace
 
 void buildSurvivalScene(Scene& s) {
   buildArena(s);
-  Hud hud = buildHud(s);
+  const SurvivalHud hud = buildSurvivalHud(s);
+  const GameOverPanelParts gameOver = buildGameOverPanel(s);
 
   GameObject& centre = s.create("SpawnPoint");
   GameObject& spawnerObject = s.create("Spawner");
@@ -142,10 +206,15 @@ void buildSurvivalScene(Scene& s) {
   spawner.textStage4 = hud.banners[3];
   spawner.textStage5 = hud.banners[4];
 
-  s.create("TimeSpeed").add<TimeSpeed>();
+  GameObject& pace = s.create("TimeSpeed");
+  pace.add<TimeSpeed>();
 
-  DPlayer& player = buildHero(s, hud, spawnerObject);
-  buildTurnButtons(s, player);
+  const Hero hero = buildHero(s, hud, *gameOver.root, spawnerObject);
+  equipBody(*hero.body, hud, pace);
+  wireSkills(hud, *hero.body);
+  const auto turns = buildTurnButtons(s, *hero.controller);
+  wirePause(s, hud, turns, pace, *hero.body);
+  wireGameOver(gameOver, hud, hero, spawnerObject);
 }
 
 }  // namespace hx

@@ -1,0 +1,58 @@
+#include "run/game_over_buttons.hpp"
+
+#include <string>
+
+#include "core/keys.hpp"
+#include "engine/contacts/collider.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+#include "engine/widgets/sprite.hpp"
+#include "run/armor_item.hpp"
+#include "run/dplayer.hpp"
+#include "run/money_player.hpp"
+
+namespace hx {
+
+void GameOverButtonManager::tick() {
+  if (shown_ == crystal) return;
+  if (auto* l = textCrystal2.get()) {
+    l->text = std::to_string(crystal);
+    shown_ = crystal;
+  }
+}
+
+void GameOverButtonManager::leave(int scene) {
+  engine().loadScene(scene);
+  if (GameObject* hero = player.get())
+    if (auto* money = hero->get<MoneyPlayer>()) {
+      money->her = 1.0f;
+      money->bankIfAsked();
+    }
+}
+
+void GameOverButtonManager::MenuButton() { leave(0); }
+void GameOverButtonManager::RestartButton() { leave(1); }
+
+void GameOverButtonManager::ResumeButton() {
+  Prefs& p = engine().prefs();
+  const int balance = p.getInt(keys::crystal);
+  if (balance < crystal) return;
+  p.setInt(keys::crystal, balance - crystal);
+  crystal *= 2;
+
+  Panel.setActive(false);
+  pauseButton.setActive(true);
+  if (GameObject* hero = player.get()) {
+    if (auto* sprite = hero->get<Sprite>()) sprite->color = Color{255.0f, 255.0f, 255.0f, 255.0f};
+    if (auto* collider = hero->get<Collider>()) collider->setEnabled(true);
+    if (auto* armour = hero->get<ArmorItem>()) {
+      armour->timeArmor += 1.0f;
+      armour->refresh();
+    }
+  }
+  spawner.setActive(true);
+  deathEffect.setActive(false);
+  if (auto* c = controller.get()) c->setEnabled(true);
+}
+
+}  // namespace hx

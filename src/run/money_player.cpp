@@ -1,0 +1,39 @@
+#include "run/money_player.hpp"
+
+#include <string>
+
+#include "core/keys.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+
+namespace hx {
+
+void MoneyPlayer::onTrigger(GameObject& other) {
+  const std::string& tag = other.tag();
+  int worth = 0;
+  if (tag == "Money") worth = 1;
+  else if (tag == "Money2") worth = 2;
+  else if (tag == "Money3") worth = 3;
+  else if (tag == "Money4") worth = 4;
+  if (worth == 0) return;
+  moneyGame += worth;
+  other.destroy();
+}
+
+void MoneyPlayer::tick() {
+  if (shown_ != moneyGame)
+    if (auto* l = textMoneyGame.get()) {
+      l->text = std::to_string(moneyGame);
+      shown_ = moneyGame;
+    }
+  bankIfAsked();
+}
+
+void MoneyPlayer::bankIfAsked() {
+  if (her != 1.0f) return;
+  Prefs& p = engine().prefs();
+  p.setInt(keys::Coins, p.getInt(keys::Coins) + moneyGame);
+  her = 2.0f;
+}
+
+}  // namespace hx

@@ -1,0 +1,49 @@
+#include "run/player_time_speed.hpp"
+
+#include "core/keys.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+#include "run/time_speed.hpp"
+
+namespace hx {
+
+void PlayerTimeSpeed::setPace(bool on) const {
+  if (GameObject* o = timeSpeed.get())
+    if (auto* pace = o->get<TimeSpeed>()) pace->timeSpeed = on;
+}
+
+void PlayerTimeSpeed::tick() {
+  Prefs& p = engine().prefs();
+  maxTime = p.getInt(keys::MaxTime);
+  if (time > 0.0f && speedtime) {
+    time -= engine().time().deltaTime();
+    if (auto* b = skil.get()) b->interactable = false;
+    if (auto* f = fill.get()) f->fillAmount = maxTime != 0 ? time / static_cast<float>(maxTime) : 0.0f;
+  }
+  if (time < 0.0f) {
+    time = 0.0f;
+    p.setInt(keys::baf, 0);
+    setPace(true);
+    speedtime = false;
+    if (p.getInt(keys::tTotal) >= 1)
+      if (auto* b = skil.get()) b->interactable = true;
+  }
+}
+
+void PlayerTimeSpeed::start() {
+  time = static_cast<float>(maxTime);
+  setPace(false);
+  engine().time().setTimeScale(0.5f);
+  speedtime = true;
+  engine().prefs().setInt(keys::baf, 1);
+}
+
+void PlayerTimeSpeed::onTrigger(GameObject& other) {
+  if (other.tag() != "time") return;
+  start();
+  other.destroy();
+}
+
+void PlayerTimeSpeed::klicktime() { start(); }
+
+}  // namespace hx

@@ -1,0 +1,33 @@
+#include "run/record_player.hpp"
+
+#include "core/keys.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+#include "run/float_text.hpp"
+
+namespace hx {
+
+void RecordPlayer::onCreate() { norecord = engine().prefs().getFloat(keys::Record); }
+
+void RecordPlayer::tick() {
+  // Formatting only when a number changed keeps the tick free of allocations.
+  if (shownBest_ == norecord && shownScore_ == record) return;
+  if (auto* l = textRecordNo.get()) {
+    l->text = floatText(norecord) + " / " + floatText(record);
+    shownBest_ = norecord;
+    shownScore_ = record;
+  }
+}
+
+void RecordPlayer::onTrigger(GameObject& other) {
+  if (other.tag() != "Record") return;
+  record += 1.0f;
+  if (norecord <= record) {
+    Prefs& p = engine().prefs();
+    p.setFloat(keys::Record, record);
+    norecord = p.getFloat(keys::Record);
+    p.setFloat(keys::Record2, record);
+  }
+}
+
+}  // namespace hx

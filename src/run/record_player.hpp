@@ -1,0 +1,25 @@
+#pragma once
+// The survival score: one point per ring passed, and the best score rewritten once reached.
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/widgets/widgets.hpp"
+
+namespace hx {
+
+// On the hero body.
+class RecordPlayer : public Component {
+ public:
+  float record = 0.0f;
+  float norecord = 0.0f;
+  Ref<Label> textRecordNo;
+
+  void onCreate() override;
+  void tick() override;
+  void onTrigger(GameObject& other) override;
+
+ private:
+  float shownBest_ = -1.0f;
+  float shownScore_ = -1.0f;
+};
+
+}  // namespace hx
