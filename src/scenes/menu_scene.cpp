@@ -10,6 +10,7 @@
 #include "core/menukey.hpp"
 #include "core/play_button_animation.hpp"
 #include "engine/core/engine.hpp"
+#include "run/record_menu.hpp"
 #include "scenes/energy_shop_panel.hpp"
 #include "scenes/level_names.hpp"
 #include "scenes/look/balance_chip.hpp"
@@ -79,27 +80,45 @@ void buildRecord(Scene& s) {
   panel.fill = Color::rgb(0x0B0820, 0.8f);
   GameObject& p = panel.object();
   ui::label(s, "RecordCaption", "BEST RUN", {-170.0f, 0.0f}, 44.0f, palette::dim, &p, Align::Left, {360.0f, 60.0f});
-  // RecordMenu (the run's new-record logic) fills `textRecord` and opens the window below.
-  auto& value = ui::label(s, "textRecord", "0", {170.0f, 0.0f}, 76.0f, palette::gold, &p, Align::Right, {360.0f, 90.0f});
-  value.glow = true;
+  auto& best = ui::label(s, "textRecord", "0", {170.0f, 0.0f}, 76.0f, palette::gold, &p, Align::Right, {360.0f, 90.0f});
+  best.glow = true;
 
-  GameObject& window = ui::node(s, "NewRecordWindew", {0.0f, 120.0f});
+  GameObject& window = ui::node(s, "NewRecordWindew", {0.0f, 0.0f});
+  // Dims the menu and takes every tap outside the window's button.
+  auto& cover = ui::panel(s, "NewRecordCover", {0.0f, 0.0f}, {1080.0f, 1920.0f}, &window);
+  cover.fill = Color::rgb(0x03020C, 0.75f);
+  cover.borderWidth = 0.0f;
+  cover.radius = 0.0f;
+  cover.order = 249;
   auto& back = window.add<Panel>();
   back.size = {860.0f, 640.0f};
+  back.fill = Color::rgb(0x0E0A26);
   back.border = palette::gold;
   back.order = 250;
   auto& title = ui::label(s, "NewRecordTitle", "NEW RECORD!", {0.0f, 190.0f}, 96.0f, palette::gold, &window,
                           Align::Center, {800.0f, 120.0f});
   title.glow = true;
   title.order = 251;
-  auto& best = ui::label(s, "textNewRecord", "0", {0.0f, 30.0f}, 140.0f, palette::white, &window, Align::Center,
-                         {700.0f, 170.0f});
-  best.order = 251;
-  ObjectRef windowRef = window;
-  auto& close = ui::button(s, "CloseNewRecord", "GREAT", Icon::Star, {0.0f, -200.0f}, {460.0f, 130.0f},
-                           [windowRef] { windowRef.setActive(false); }, &window, palette::gold);
-  close.order = 252;
+  auto& newBest = ui::label(s, "textNewRecord", "0", {0.0f, 30.0f}, 140.0f, palette::white, &window, Align::Center,
+                            {700.0f, 170.0f});
+  newBest.order = 251;
   window.setActive(false);
+
+  auto& records = p.add<RecordMenu>();
+  records.textRecord = best;
+  records.textNewRecord = newBest;
+  records.NewRecordWindew = window;
+  Ref<RecordMenu> r = records;
+  ObjectRef windowRef = window;
+  // Closing writes "Record2" through Exit; hiding the window is the button's own part.
+  auto& close = ui::button(
+      s, "CloseNewRecord", "GREAT", Icon::Star, {0.0f, -200.0f}, {460.0f, 130.0f},
+      [r, windowRef] {
+        if (RecordMenu* m = r.get()) m->Exit();
+        windowRef.setActive(false);
+      },
+      &window, palette::gold);
+  close.order = 252;
 }
 
 void buildPlay(Scene& s, Menu& menu) {
