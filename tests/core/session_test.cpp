@@ -1,0 +1,84 @@
+// The program end to end: start-up, menu, energy shop, a survival run, back to the menu, and
+// what the store holds afterwards. Runs the built binary named by HX_BIN (set by ctest).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "store/store_test_support.hpp"
+
+namespace hx {
+namespace {
+
+struct Output {
+  int code = -1;
+  std::string out;
+};
+
+Output shell(const std::string& command) {
+  Output r;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf{};
+  while (const std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
+  const int status = ::pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string intEntry(const char* key, int value) {
+  return "\"" + std::string(key) + "\": {\"kind\": \"int\", \"value\": " + std::to_string(value) + "}";
+}
+
+class Session : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* bin = std::getenv("HX_BIN");
+    if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
+    bin_ = bin;
+  }
+  std::string prefs(const std::string& words) { return bin_ + " prefs " + words + " --store " + store(); }
+  std::string store() const { return (dir_ / "prefs.db").string(); }
+
+  std::string bin_;
+  test::TempDir dir_;
+};
+
+TEST_F(Session, StartUpMenuShopRunAndBack) {
+  ASSERT_EQ(shell(prefs("set tut int 2")).code, 0);
+  ASSERT_EQ(shell(prefs("set energy int 40")).code, 0);
+  const auto script = dir_ / "input.txt";
+  std::ofstream(script) << "# the menu opens at six seconds (frame 361)\n"
+                           "400 click EnergyShopButton\n"
+                           "410 click BuyEnergyCoins\n"      // 500 -> 400 coins, 40 -> 50 energy
+                           "420 click BuyEnergyVideo\n"      // 50 -> 60
+                           "430 click BuyEnergyVideo\n"      // at 60: nothing
+                           "440 click VideoCoins\n"          // 400 -> 500 coins
+                           "450 click VideoCrystals\n"       // 0 -> 3 crystals
+                           "460 click CloseEnergyShop\n"
+                           "470 click PlayButton\n"          // the survival run, free
+                           "1100 click OverMenuButton\n"     // lost by then without steering
+                           "# scene 0 again, and the menu six seconds later\n";
+  const Output game = shell(bin_ + " --headless --frames 1560 --seed 1 --clock 2026-12-23T10:00:00Z --store " + store() +
+                       " --input " + script.string() + " --list");
+  ASSERT_EQ(game.code, 0) << game.out;
+  EXPECT_EQ(game.out.find("no active button"), std::string::npos) << game.out;
+  EXPECT_NE(game.out.find(" Menu\n"), std::string::npos) << game.out;
+
+  const Output dump = shell(prefs("dump"));
+  ASSERT_EQ(dump.code, 0) << dump.out;
+  for (const auto& entry : {intEntry("coin", 500), intEntry("almaz", 3), intEntry("energy", 60),
+                            intEntry("maxenergy", 100), intEntry("lvlarm", 1), intEntry("tut", 2)})
+    EXPECT_NE(dump.out.find(entry), std::string::npos) << entry << "\n" << dump.out;
+  // Saved when the menu opened the second time, about 24 s after the start.
+  EXPECT_NE(dump.out.find("\"LastSaveTime\": {\"kind\": \"text\", \"value\": \"2026-12-23 10:00:2"), std::string::npos)
+      << dump.out;
+  EXPECT_NE(dump.out.find("\"ttt\": {\"kind\": \"text\", \"value\": \"0:02:"), std::string::npos) << dump.out;
+  EXPECT_NE(dump.out.find("\"Record\": {\"kind\": \"float\""), std::string::npos) << dump.out;
+}
+
+}  // namespace
+}  // namespace hx
