@@ -49,14 +49,19 @@ mergeInto(LibraryManager.library, {
   // folded into one more sync after it; done(ok) reports the last one.
   hx_persist_sync__deps: ['$FS'],
   hx_persist_sync: function () {
-    var state = Module['hxPersistState'] || (Module['hxPersistState'] = { running: false, again: false, failed: false });
+    var state = Module['hxPersistState'] ||
+        (Module['hxPersistState'] = { running: false, again: false, failed: false, requested: 0, savedUpTo: 0 });
     if (!Module['hxPersistDir']) return;
+    // Requests are numbered; a copy that succeeds saved everything asked for before it began.
+    state.requested++;
     if (state.running) { state.again = true; return; }
     var run = function () {
+      var upTo = state.requested;
       state.running = true;
       state.again = false;
       FS.syncfs(false, function (err) {
         state.running = false;
+        if (!err) state.savedUpTo = upTo;
         if (err && !state.failed) {
           state.failed = true;
           console.warn('hexorbit: saving to browser storage failed: ' + err);
@@ -65,7 +70,6 @@ mergeInto(LibraryManager.library, {
           state.failed = false;
           if (Module['hxNotice']) Module['hxNotice']('');
         }
-        if (Module['hxOnPersisted']) Module['hxOnPersisted'](!err);
         if (state.again) run();
       });
     };

@@ -90,7 +90,7 @@ before(async () => {
     headless: true,
     chromiumSandbox: !isRoot,
     // WebGL without a GPU.
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   });
   context = await browser.newContext({
     viewport: { width: 412, height: 915 },
@@ -123,6 +123,8 @@ describe('the browser build', () => {
     await sleep(300);
     await tap(await button('PlayButton'));
     await page.waitForFunction(() => window.hexorbit.scene() === 'Survival', null, { timeout: 10000 });
+    // The browser holds sound back until a gesture; that first touch lets it play.
+    await page.waitForFunction(() => window.hexorbit.audioState() === 'running', null, { timeout: 5000 });
     assert.equal(await page.locator('#loading').isVisible(), false, 'loading indicator hidden after the first frame');
     assert.equal(await page.evaluate(() => window.hexorbit.notice()), '', 'no storage notice in a normal browser');
     const box = await page.locator('#canvas').boundingBox();
@@ -192,10 +194,13 @@ describe('the browser build', () => {
 
   test('a value stored in the game reads back after a reload', async () => {
     const value = 1000 + Math.floor(Math.random() * 100000);
-    const before = await page.evaluate(() => window.hexorbit.persisted());
-    // The store's own write-behind commits, and the page copies the file behind it.
-    await page.evaluate((v) => window.hexorbit.setPref('e2eProbe', v), value);
-    await page.waitForFunction((n) => window.hexorbit.persisted() > n, before, { timeout: 10000 });
+    // The store's own write-behind commits, and the page copies the file behind it:
+    // wait for a copy asked for after the value was set.
+    const asked = await page.evaluate((v) => {
+      window.hexorbit.setPref('e2eProbe', v);
+      return window.hexorbit.persistRequested();
+    }, value);
+    await page.waitForFunction((n) => window.hexorbit.persistedUpTo() > n, asked, { timeout: 10000 });
     await page.reload();
     await waitForStart();
     assert.equal(await page.evaluate(() => window.hexorbit.pref('e2eProbe')), String(value));
