@@ -31,9 +31,11 @@ void MoneyPlayer::tick() {
 
 void MoneyPlayer::bankIfAsked() {
   if (her != 1.0f) return;
+  her = 2.0f;
+  if (banked_) return;
+  banked_ = true;
   Prefs& p = engine().prefs();
   p.setInt(keys::Coins, p.getInt(keys::Coins) + moneyGame);
-  her = 2.0f;
 }
 
 }  // namespace hx

@@ -16,6 +16,7 @@ class MoneyPlayer : public Component {
 
   // Banks now if asked to. The leave buttons call it right after setting `her`, so the
   // coins are in the store before the scene goes, whatever ticks are left in the frame.
+  // A run banks once: a second leave button in the same frame asks again but adds nothing.
   void bankIfAsked();
 
   void tick() override;
@@ -23,6 +24,7 @@ class MoneyPlayer : public Component {
 
  private:
   int shown_ = -1;
+  bool banked_ = false;
 };
 
 }  // namespace hx

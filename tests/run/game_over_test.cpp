@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "run/run_rig.hpp"
+
+namespace hx {
+namespace {
+
+using test::RunRig;
+
+TEST(GameOver, PanelOffersThePriceAndLeavesByIndex) {
+  struct Case {
+    const char* button;
+    int scene;
+  } const cases[] = {{"RestartButton", 1}, {"OverMenuButton", 0}};
+  for (const Case& c : cases) {
+    RunRig r;
+    r.open();
+    r.coin(2);
+    r.step();
+    r.lose();
+    ASSERT_TRUE(r.object("GameOverPanel").activeSelf());
+    EXPECT_EQ(r.widget<Label>("ResumePriceLabel").text, "10");
+    r.button(c.button).click();
+    EXPECT_EQ(r.t.prefs.getInt(keys::Coins), 2) << c.button;
+    r.t.frames(1);
+    EXPECT_EQ(r.scene().index(), c.scene) << c.button;
+    EXPECT_EQ(r.t.prefs.getInt(keys::Coins), 2) << c.button;
+  }
+}
+
+TEST(GameOver, ResumeCostsThePriceAndDoublesIt) {
+  RunRig r;
+  r.t.prefs.setInt(keys::crystal, 50);
+  r.open();
+  r.gameOver().crystal = 20;
+  r.lose();
+  r.button("ResumeButton").click();
+  EXPECT_EQ(r.t.prefs.getInt(keys::crystal), 30);
+  EXPECT_EQ(r.gameOver().crystal, 40);
+  EXPECT_FALSE(r.object("GameOverPanel").activeSelf());
+
+  r.lose();  // the one-hit shield first
+  r.lose();
+  ASSERT_TRUE(r.object("GameOverPanel").activeSelf());
+  EXPECT_EQ(r.widget<Label>("ResumePriceLabel").text, "40");
+  r.button("ResumeButton").click();
+  EXPECT_EQ(r.t.prefs.getInt(keys::crystal), 30) << "refused";
+  EXPECT_TRUE(r.object("GameOverPanel").activeSelf());
+  EXPECT_EQ(r.gameOver().crystal, 40);
+  EXPECT_FALSE(r.alive());
+}
+
+TEST(GameOver, PriceZeroMakesEveryResumeFree) {
+  RunRig r;
+  r.open();
+  r.gameOver().crystal = 0;
+  for (int i = 0; i < 3; ++i) {
+    r.lose();
+    if (i > 0) r.lose();  // past the shield of the last resume
+    ASSERT_TRUE(r.object("GameOverPanel").activeSelf()) << i;
+    r.button("ResumeButton").click();
+    EXPECT_FALSE(r.object("GameOverPanel").activeSelf()) << i;
+    EXPECT_TRUE(r.alive());
+  }
+  EXPECT_EQ(r.gameOver().crystal, 0);
+  EXPECT_EQ(r.t.prefs.getInt(keys::crystal), 0);
+}
+
+float heroDegrees(RunRig& r) {
+  const Vec2 p = r.body().worldPosition();
+  return std::atan2(p.y, p.x) * 180.0f / 3.14159265f;
+}
+
+TEST(GameOver, AResumedHeroTurnsScoresCollectsIsShieldedAndCanLoseAgain) {
+  RunRig r;
+  r.t.prefs.setInt(keys::crystal, 10);
+  r.open();
+  GameObject& firstRing = r.touch("Record");
+  r.coin(2);
+  r.step();
+  firstRing.destroy();
+  GameObject& killer = r.wall();
+  const ObjectRef killerRef = killer;
+  r.step();
+  r.seconds(1.1);
+  ASSERT_FALSE(r.alive());
+  EXPECT_EQ(r.body().get<Sprite>()->color.a, 0.0f);
+  EXPECT_FALSE(r.body().get<Collider>()->enabled());
+
+  r.button("ResumeButton").click();
+  EXPECT_EQ(r.body().get<Sprite>()->color, (Color{255.0f, 255.0f, 255.0f, 255.0f}));
+  EXPECT_TRUE(r.body().get<Collider>()->enabled());
+  EXPECT_TRUE(r.alive());
+  EXPECT_TRUE(r.object("Shield").activeSelf()) << "up before the next step";
+  EXPECT_FALSE(r.object("DeathEffect").activeSelf());
+  EXPECT_TRUE(r.object("Spawner").activeSelf());
+  EXPECT_TRUE(r.object("PauseButton").activeSelf());
+  r.object("Spawner").setActive(false);  // the test places its own rings
+  r.step();
+  EXPECT_FALSE(killerRef) << "the hero comes back inside the piece that stopped it; the shield takes it";
+  EXPECT_TRUE(r.alive());
+  EXPECT_FALSE(r.object("Shield").activeSelf());
+
+  const float before = heroDegrees(r);
+  r.button("LeftButton").press();
+  r.t.frames(10);
+  r.button("LeftButton").release();
+  EXPECT_NEAR(heroDegrees(r) - before, 34.0f, 0.1f);
+
+  r.touch("Record");
+  r.coin(1);
+  r.step();
+  EXPECT_EQ(r.score().record, 2.0f) << "the run's score is kept";
+  EXPECT_EQ(r.money().moneyGame, 3) << "and its coins";
+  EXPECT_EQ(r.widget<Label>("ScoreLabel").text, "2 / 2");
+
+  r.lose();
+  EXPECT_FALSE(r.alive());
+  EXPECT_TRUE(r.object("GameOverPanel").activeSelf());
+  EXPECT_TRUE(r.object("DeathEffect").activeSelf());
+  EXPECT_FALSE(r.object("PauseButton").activeSelf());
+}
+
+}  // namespace
+}  // namespace hx

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "run/run_rig.hpp"
+#include "run/time_speed.hpp"
+
+namespace hx {
+namespace {
+
+using test::RunRig;
+
+TEST(Armour, OnePickupAbsorbsMaxArmorWallPiecesWithTheGaugeFalling) {
+  RunRig r;
+  r.t.prefs.setInt(keys::MaxArmor, 3);
+  r.open();
+  r.powerUp(0);
+  r.step();
+  EXPECT_FLOAT_EQ(r.armour().timeArmor, 3.0f);
+  EXPECT_TRUE(r.object("Shield").activeSelf());
+  EXPECT_EQ(r.t.prefs.getInt(keys::baf), 1);
+
+  const float gauges[] = {2.0f / 3.0f, 1.0f / 3.0f, 0.0f};
+  EXPECT_FLOAT_EQ(r.widget<FillImage>("SkillArmorGauge").fillAmount, 1.0f);
+  for (float expected : gauges) {
+    GameObject& piece = r.wall();
+    const ObjectRef ref = piece;
+    r.step();
+    EXPECT_FALSE(ref) << "the shield takes out the piece it meets";
+    EXPECT_TRUE(r.alive());
+    EXPECT_FLOAT_EQ(r.widget<FillImage>("SkillArmorGauge").fillAmount, expected);
+  }
+  EXPECT_FALSE(r.object("Shield").activeSelf());
+  EXPECT_EQ(r.t.prefs.getInt(keys::baf), 0);
+
+  r.lose();
+  EXPECT_TRUE(r.object("GameOverPanel").activeSelf());
+}
+
+TEST(Armour, TwoPickupsAtMaxArmor2GiveFourHitsAndARatioOf2) {
+  RunRig r;
+  r.t.prefs.setInt(keys::MaxArmor, 2);
+  r.open();
+  r.powerUp(0);
+  r.step();
+  r.powerUp(0);
+  r.step();
+  EXPECT_FLOAT_EQ(r.armour().timeArmor, 4.0f);
+  EXPECT_FLOAT_EQ(r.widget<FillImage>("SkillArmorGauge").fillAmount, 2.0f);  // the gauge draws it full
+  for (int hit = 0; hit < 4; ++hit) {
+    r.wall();
+    r.step();
+  }
+  EXPECT_TRUE(r.alive());
+  EXPECT_FLOAT_EQ(r.armour().timeArmor, 0.0f);
+  r.lose();
+  EXPECT_FALSE(r.alive());
+}
+
+TEST(Armour, ShieldIsToldBeforeTheBodyWhenBothMeetAPieceInOneStep) {
+  RunRig r;
+  r.open();
+  r.t.frames(1);
+  r.armour().armkliock();
+  r.step();
+  // A piece that overlaps body and shield at once: the body must never hear of it.
+  r.wall();
+  r.step();
+  r.seconds(1.2);
+  EXPECT_TRUE(r.alive());
+  EXPECT_FALSE(r.object("DeathEffect").activeSelf());
+}
+
+TEST(Shrink, LastsMaxTimeLittleMinusOneSecondsOfGameTime) {
+  RunRig r;
+  r.t.prefs.setInt(keys::litl, 1);
+  r.open();
+  r.powerUp(1);
+  r.step();
+  EXPECT_FLOAT_EQ(r.body().localScale.x, 1.5f);
+  EXPECT_FALSE(r.button("SkillShrink").interactable);
+  r.seconds(8.8);
+  EXPECT_FLOAT_EQ(r.body().localScale.x, 1.5f);
+  EXPECT_NEAR(r.widget<FillImage>("SkillShrinkGauge").fillAmount, 0.02f, 0.02f);
+  r.seconds(0.3);
+  EXPECT_EQ(r.body().localScale, (Vec3{3.0f, 3.0f, 3.0f}));
+  EXPECT_FLOAT_EQ(r.little().time, 0.0f);
+  EXPECT_TRUE(r.button("SkillShrink").interactable) << "a bought charge is left";
+}
+
+TEST(SlowTime, LastsMaxTimeSecondsOfGameTimeThenThePaceTakesOver) {
+  RunRig r;
+  r.open();
+  r.pace().time = 450.0f;  // the schedule would set 1.2
+  r.powerUp(2);
+  while (!r.slow().speedtime) r.t.frames(1);
+  EXPECT_FLOAT_EQ(r.timeScale(), 0.5f);
+  EXPECT_FALSE(r.pace().timeSpeed);
+  const float paceAt = r.pace().time;
+  const double gameStart = r.t->time().gameTime();
+  const double realStart = r.t->time().realTime();
+  while (!r.pace().timeSpeed) {
+    EXPECT_FLOAT_EQ(r.timeScale(), 0.5f);
+    r.t.frames(1);
+  }
+  EXPECT_NEAR(r.t->time().gameTime() - gameStart, 5.0, 1.0 / 60.0);
+  EXPECT_NEAR(r.t->time().realTime() - realStart, 10.0, 1.0 / 30.0) << "twice as long in real time";
+  EXPECT_FALSE(r.slow().speedtime);
+  EXPECT_EQ(r.t.prefs.getInt(keys::baf), 0);
+  EXPECT_LE(r.widget<FillImage>("SkillTimeGauge").fillAmount, 0.0f);
+  r.t.frames(1);
+  EXPECT_FLOAT_EQ(r.timeScale(), 1.2f);
+  EXPECT_NEAR(r.pace().time, paceAt, 0.02f) << "the schedule stood still meanwhile";
+}
+
+TEST(Skills, HeroChargesAreSpentBeforeBoughtOnes) {
+  RunRig r;
+  r.t.prefs.setInt(keys::litlhero, 2);
+  r.t.prefs.setInt(keys::litl, 5);
+  r.open();
+  r.t.frames(1);
+  EXPECT_EQ(r.widget<Label>("SkillShrinkCount").text, "7");
+  const int expected[] = {5, 5, 4};
+  for (int left : expected) {
+    ASSERT_TRUE(r.button("SkillShrink").interactable);
+    r.button("SkillShrink").click();
+    EXPECT_FLOAT_EQ(r.body().localScale.x, 1.5f);
+    EXPECT_EQ(r.t.prefs.getInt(keys::litl), left);
+    r.t.frames(1);
+    EXPECT_FALSE(r.button("SkillShrink").interactable) << "busy while the hero is small";
+    r.seconds(9.1);
+  }
+  EXPECT_EQ(r.widget<Label>("SkillShrinkCount").text, "4");
+  EXPECT_EQ(r.t.prefs.getInt(keys::lTotal), 4);
+  EXPECT_EQ(r.t.prefs.getInt(keys::litlhero), 2) << "the hero's own stock is per run";
+}
+
+TEST(Skills, ButtonsStartInteractableOnlyWithCharges) {
+  struct Case {
+    std::string_view bought, hero;
+    const char* button;
+  } const cases[] = {{keys::def, keys::defhero, "SkillArmor"},
+                     {keys::tim, keys::timhero, "SkillTime"},
+                     {keys::litl, keys::litlhero, "SkillShrink"}};
+  for (const Case& c : cases) {
+    for (int source = 0; source < 3; ++source) {
+      RunRig r;
+      if (source == 1) r.t.prefs.setInt(c.bought, 1);
+      if (source == 2) r.t.prefs.setInt(c.hero, 1);
+      r.open();
+      r.t.frames(1);
+      EXPECT_EQ(r.button(c.button).interactable, source != 0) << c.button << " source " << source;
+    }
+  }
+}
+
+TEST(Skills, ArmourAndSlowTimeButtonsStartTheirPowerUps) {
+  RunRig r;
+  r.t.prefs.setInt(keys::def, 1);
+  r.t.prefs.setInt(keys::timhero, 1);
+  r.open();
+  r.t.frames(1);
+  r.button("SkillArmor").click();
+  r.button("SkillTime").click();
+  r.t.frames(1);
+  EXPECT_EQ(r.t.prefs.getInt(keys::def), 0);
+  EXPECT_FLOAT_EQ(r.armour().timeArmor, 1.0f);
+  EXPECT_TRUE(r.object("Shield").activeSelf());
+  EXPECT_FLOAT_EQ(r.timeScale(), 0.5f);
+  EXPECT_EQ(r.t.prefs.getInt(keys::tTotal), 0);
+  EXPECT_FALSE(r.button("SkillArmor").interactable);
+  EXPECT_FALSE(r.button("SkillTime").interactable);
+}
+
+TEST(Coins, EachValueCountsAndTheRunBanksItsCoinsOnce) {
+  RunRig r;
+  r.t.prefs.setInt(keys::Coins, 7);
+  r.open();
+  r.coin(1);
+  r.step();
+  r.coin(4);
+  r.step();
+  EXPECT_EQ(r.money().moneyGame, 5);
+  EXPECT_EQ(r.widget<Label>("CoinLabel").text, "5");
+  r.lose();
+  // Both leave buttons in one frame: the run's coins still go in once.
+  r.button("RestartButton").click();
+  r.button("OverMenuButton").click();
+  EXPECT_EQ(r.t.prefs.getInt(keys::Coins), 12);
+  r.t.frames(5);
+  EXPECT_EQ(r.t.prefs.getInt(keys::Coins), 12);
+}
+
+TEST(Coins, ValuesTwoAndThree) {
+  RunRig r;
+  r.open();
+  r.coin(2);
+  r.step();
+  r.coin(3);
+  r.step();
+  EXPECT_EQ(r.money().moneyGame, 5);
+}
+
+}  // namespace
+}  // namespace hx
