@@ -6,7 +6,9 @@
 namespace hx::ui {
 namespace {
 
-constexpr float kBadge = 96.0f;
+constexpr float kBadge = 84.0f;
+// The badge sits on the pill's left end and overhangs it a little, leaving the rest for digits.
+constexpr float kBadgeInset = 30.0f;
 
 Panel& pill(Scene& s, const std::string& name, Color accent, Vec2 at, float width, GameObject* parent) {
   auto& p = panel(s, name, at, {width, kChipHeight}, parent, accent.withAlpha(0.75f));
@@ -18,7 +20,7 @@ Panel& pill(Scene& s, const std::string& name, Color accent, Vec2 at, float widt
 
 Button& badge(Scene& s, const std::string& name, Icon icon, Color accent, float width, GameObject& parent,
               std::function<void()> onBadge) {
-  auto& b = button(s, name, "", icon, {-width * 0.5f + kBadge * 0.42f, 0.0f}, {kBadge, kBadge}, std::move(onBadge),
+  auto& b = button(s, name, "", icon, {-width * 0.5f + kBadgeInset, 0.0f}, {kBadge, kBadge}, std::move(onBadge),
                    &parent, accent);
   b.round = true;
   b.fill = palette::deep;
@@ -34,9 +36,9 @@ Chip balanceChip(Scene& s, const std::string& name, Icon icon, Color accent, Vec
   auto& p = pill(s, name + "Chip", accent, at, width, parent);
   chip.root = &p.object();
   chip.badge = &badge(s, name + "Badge", icon, accent, width, p.object(), std::move(onBadge));
-  const float left = -width * 0.5f + kBadge + 4.0f;
-  const float w = width * 0.5f - 22.0f - left;
-  chip.value = &label(s, name + "Value", "0", {left + w * 0.5f, 0.0f}, 44.0f, palette::white, &p.object(),
+  const float left = -width * 0.5f + kBadgeInset + kBadge * 0.5f + 6.0f;
+  const float w = width * 0.5f - 18.0f - left;
+  chip.value = &label(s, name + "Value", "0", {left + w * 0.5f, 0.0f}, 40.0f, palette::white, &p.object(),
                       Align::Right, {w, 60.0f});
   return chip;
 }
@@ -47,7 +49,7 @@ EnergyChip energyChip(Scene& s, const std::string& name, Vec2 at, float width, s
   auto& p = pill(s, name + "Chip", palette::lime, at, width, parent);
   chip.root = &p.object();
   chip.badge = &badge(s, name + "Badge", Icon::Energy, palette::lime, width, p.object(), std::move(onBadge));
-  const float left = -width * 0.5f + kBadge + 4.0f;
+  const float left = -width * 0.5f + kBadgeInset + kBadge * 0.5f + 6.0f;
   const float slash = left + 130.0f;
   chip.value = &label(s, name + "Value", "0", {slash - 70.0f, 0.0f}, 46.0f, palette::white, &p.object(), Align::Right,
                       {124.0f, 60.0f});
