@@ -18,7 +18,7 @@ void buildTutorialMenuScene(Scene& s) {
   Engine& e = s.engine();
   s.create("Background").add<NeonBackground>();
   Menu1& menu = s.create("Menu1").add<Menu1>();
-  Ref<Toast> toast = ui::toast(s, "Toast", {0.0f, 720.0f});
+  Ref<Toast> toast = ui::toast(s, "Toast", {0.0f, 760.0f});
   auto soon = [toast] {
     if (Toast* t = toast.get()) t->show("SHOP - COMING SOON");
   };
