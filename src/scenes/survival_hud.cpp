@@ -87,8 +87,8 @@ SurvivalHud buildSurvivalHud(Scene& s) {
 
   // Coins of this run, top left.
   canvasIcon(s, "CoinIcon", {-462.0f, kTop}, nullptr, 61, false);
-  hud.coins = &ui::label(s, "CoinLabel", "0", {-290.0f, kTop}, 60.0f, palette::gold, nullptr, Align::Left,
-                         {300.0f, 80.0f});
+  hud.coins = &ui::label(s, "CoinLabel", "0", {-262.0f, kTop}, 60.0f, palette::gold, nullptr, Align::Left,
+                         {280.0f, 80.0f});
 
   hud.pauseButton =
       &ui::button(s, "PauseButton", "", Icon::Pause, {440.0f, kTop}, {130.0f, 130.0f}, nullptr).object();

@@ -1,5 +1,6 @@
 #include "scenes/survival_panels.hpp"
 
+#include "engine/widgets/sprite.hpp"
 #include "scenes/survival_hud.hpp"
 #include "scenes/ui_kit.hpp"
 
@@ -54,11 +55,16 @@ GameOverPanelParts buildGameOverPanel(Scene& s) {
   auto& hint = ui::label(s, "GameOverHint", "Keep your score and coins:", {0.0f, 225.0f}, 38.0f, palette::dim, g.root);
   hint.order = 82;
 
-  g.resume = &cardButton(s, "ResumeButton", "RESUME", Icon::Play, 100.0f, palette::cyan, *g.root, 83);
-  // The price, on a chip at the button's right end.
-  GameObject& chip = ui::node(s, "ResumePrice", {228.0f, 0.0f}, &g.resume->object());
-  canvasIcon(s, "ResumeCrystal", {-34.0f, 0.0f}, &chip, 84, true);
-  g.price = &ui::label(s, "ResumePriceLabel", "0", {40.0f, 0.0f}, 50.0f, Color::rgb(0x9BEFFF), &chip, Align::Center,
+  // The resume button draws its own words: the caption on the left, the price on the right.
+  g.resume = &cardButton(s, "ResumeButton", "", Icon::None, 100.0f, palette::cyan, *g.root, 83);
+  auto& words = ui::label(s, "ResumeCaption", "RESUME", {-90.0f, 0.0f}, 50.0f, palette::white, &g.resume->object());
+  words.order = 84;
+  GameObject& chip = ui::node(s, "ResumePrice", {180.0f, 0.0f}, &g.resume->object());
+  auto& divider = chip.add<Sprite>(PolygonShape{{{-88.0f, -44.0f}, {-85.0f, -44.0f}, {-85.0f, 44.0f}, {-88.0f, 44.0f}}},
+                                   palette::cyan.withAlpha(0.5f), 84);
+  divider.space = Space::Canvas;
+  canvasIcon(s, "ResumeCrystal", {-36.0f, 0.0f}, &chip, 84, true);
+  g.price = &ui::label(s, "ResumePriceLabel", "0", {34.0f, 0.0f}, 52.0f, Color::rgb(0x9BEFFF), &chip, Align::Center,
                        {90.0f, 70.0f});
   g.price->order = 84;
 

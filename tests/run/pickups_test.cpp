@@ -47,8 +47,9 @@ TEST(PickupPlacer, CreatesAPickupOnFifteenRingsIn99) {
       for (const GameObject* pickup : r.child(name)->children()) {
         ++created;
         ++perPoint[p];
+        static constexpr const char* kTags[3] = {"Armor", "Little", "time"};
         for (int k = 0; k < 3; ++k)
-          if (pickup->tag() == (const char*[]){"Armor", "Little", "time"}[k]) ++perSkill[k];
+          if (pickup->tag() == kTags[k]) ++perSkill[k];
         EXPECT_EQ(pickup->localPosition, (Vec2{0.0f, 0.0f}));
       }
     }
@@ -175,7 +176,9 @@ TEST(PowerUpPickups, StepAsideWhileTheirFlagIsUp) {
     t.prefs.setInt(c.flag, 1);
     t.frames(1);
     EXPECT_EQ(!ref, c.destroyed) << c.flag;
-    if (!c.destroyed) EXPECT_FALSE(pickup.activeSelf());
+    if (!c.destroyed) {
+      EXPECT_FALSE(pickup.activeSelf());
+    }
   }
 }
 
