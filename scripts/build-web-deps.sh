@@ -13,7 +13,7 @@
 # A complete prefix is reused as it is: the stamp file records the recipe.
 set -euo pipefail
 
-recipe="hexorbit-web-deps 1: sdl2 freetype sdl2_ttf sdl2_mixer(wave) box2d sqlite3 fmt tweeny; -Os"
+recipe="hexorbit-web-deps 2: sdl2(trimmed) freetype sdl2_ttf sdl2_mixer(wave) box2d sqlite3 fmt tweeny; -Os"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix}"
@@ -153,9 +153,13 @@ cmake_lib() {  # cmake_lib NAME SOURCE_DIR [cmake args...]
 }
 
 build_sdl2() {
+  # Without the parts a touch-screen game in a page never calls (joysticks, haptics,
+  # sensors, battery, locale, loading libraries): less to download.
   cmake_lib sdl2 "$(srcdir libsdl2)" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF \
-    -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+    -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF \
+    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF
 }
 build_freetype() {
   cmake_lib freetype "$(srcdir freetype)" \
