@@ -17,7 +17,7 @@ constexpr float kPowerUpRadius = 0.11f;
 constexpr float kReach = 1.2f;
 
 constexpr Color kCoinColor[4] = {Color::rgb(0xD9823B), Color::rgb(0xDDE6F5), Color::rgb(0xFFD23F),
-                                 Color::rgb(0xFF6BDA)};
+                                 Color::rgb(0x2EF2A8)};
 
 PolygonShape box(Vec2 from, Vec2 to, float halfWidth) {
   const Vec2 d = to - from;

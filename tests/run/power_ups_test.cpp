@@ -8,6 +8,27 @@ namespace {
 
 using test::RunRig;
 
+TEST(HeroContacts, BodyRelaysToTheControllerAndTheShieldHearsItsOwn) {
+  RunRig r;
+  r.open();
+  const auto& body = *r.body().get<Collider>();
+  const auto& shield = *r.object("Shield").get<Collider>();
+  EXPECT_TRUE(body.moving);
+  EXPECT_EQ(body.relay.get(), &r.object("Hero"));
+  EXPECT_TRUE(shield.moving);
+  EXPECT_EQ(shield.priority, 1);
+  EXPECT_FALSE(shield.relay);
+  const auto* disc = std::get_if<CircleShape>(&shield.shapes.at(0));
+  const auto* heroDisc = std::get_if<CircleShape>(&body.shapes.at(0));
+  ASSERT_TRUE(disc && heroDisc);
+  EXPECT_GT(disc->radius, heroDisc->radius) << "the shield meets a wall first";
+  EXPECT_EQ(r.object("Shield").get<ArmorPlayer>()->record.get(), &r.body());
+
+  // Pickups wait to be touched: only the hero moves.
+  for (int kind = 0; kind < 3; ++kind) EXPECT_FALSE(r.powerUp(kind).get<Collider>()->moving);
+  for (int value = 1; value <= 4; ++value) EXPECT_FALSE(r.coin(value).get<Collider>()->moving);
+}
+
 TEST(Armour, OnePickupAbsorbsMaxArmorWallPiecesWithTheGaugeFalling) {
   RunRig r;
   r.t.prefs.setInt(keys::MaxArmor, 3);
