@@ -1,6 +1,8 @@
 #include "app/app.hpp"
 
+#ifndef __EMSCRIPTEN__  // the browser build has no SDL_image, and so no PNG screenshots
 #include <SDL_image.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -264,13 +266,17 @@ bool App::drawOffscreen() {
   return true;
 }
 
-bool App::saveScreenshot(const std::string& file) {
+bool App::saveScreenshot([[maybe_unused]] const std::string& file) {
   if (!drawOffscreen()) return false;
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
   if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
     std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), IMG_GetError());
     return false;
   }
   return true;
+#endif
 }
 
 void App::printList() {
