@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "run/run_rig.hpp"
+#include "run/pickups.hpp"
 #include "run/time_speed.hpp"
 
 namespace hx {
@@ -218,6 +219,32 @@ TEST(Coins, ValuesTwoAndThree) {
   r.coin(3);
   r.step();
   EXPECT_EQ(r.money().moneyGame, 5);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+TEST(Armour, RingsCreatedWhileTheShieldIsUpCarryNoPowerUp) {
+  test::RunRig r(4);
+  r.t.prefs.setInt(keys::MaxArmor, 500);
+  r.open(true);
+  r.t.frames(1);
+  r.armour().armkliock();
+  int rings = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    r.t.frames(1);
+    for (auto* placer : r.scene().findComponents<SpawnerLittleRandom>()) {
+      if (placer->object().localScale.x < 9.9f) continue;  // counted when new
+      ++rings;
+      EXPECT_EQ(placer->RandomResp, 0);
+      for (const ObjectRef& p : placer->point) EXPECT_TRUE(p->children().empty());
+    }
+  }
+  EXPECT_GT(rings, 10);
+  EXPECT_TRUE(r.alive());
 }
 
 }  // namespace
