@@ -8,7 +8,7 @@ namespace hx {
 
 void LittlePlayer::tick() {
   Prefs& p = engine().prefs();
-  maxTime = p.getInt(keys::MaxTimeLittle);
+  maxTime = p.hasKey(keys::MaxTimeLittle) ? p.getInt(keys::MaxTimeLittle) : 10;
   if (time > 0.0f) {
     time += engine().time().deltaTime();
     if (auto* b = skil.get()) b->interactable = false;

@@ -14,13 +14,15 @@ void PlayerTimeSpeed::setPace(bool on) const {
 
 void PlayerTimeSpeed::tick() {
   Prefs& p = engine().prefs();
-  maxTime = p.getInt(keys::MaxTime);
+  // A run opened before the menu wrote the first-run values still gets the first-run length.
+  maxTime = p.hasKey(keys::MaxTime) ? p.getInt(keys::MaxTime) : 5;
   if (time > 0.0f && speedtime) {
     time -= engine().time().deltaTime();
     if (auto* b = skil.get()) b->interactable = false;
     if (auto* f = fill.get()) f->fillAmount = maxTime != 0 ? time / static_cast<float>(maxTime) : 0.0f;
   }
-  if (time < 0.0f) {
+  // A length of 0 (a tampered value) must end at once rather than leave the game slowed for good.
+  if (time < 0.0f || (speedtime && time <= 0.0f)) {
     time = 0.0f;
     p.setInt(keys::baf, 0);
     setPace(true);

@@ -30,7 +30,9 @@ Output shell(const std::string& command) {
 }
 
 std::string intEntry(const char* key, int value) {
-  return "\"" + std::string(key) + "\": {\"kind\": \"int\", \"value\": " + std::to_string(value) + "}";
+  std::string entry = "\"";
+  entry.append(key).append("\": {\"kind\": \"int\", \"value\": ").append(std::to_string(value)).append("}");
+  return entry;
 }
 
 class Session : public ::testing::Test {

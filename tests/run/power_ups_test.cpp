@@ -133,6 +133,27 @@ TEST(SlowTime, LastsMaxTimeSecondsOfGameTimeThenThePaceTakesOver) {
   EXPECT_NEAR(r.pace().time, paceAt, 0.02f) << "the schedule stood still meanwhile";
 }
 
+// A run opened before any menu wrote "MaxTime", or with a tampered 0, must not stay slowed.
+TEST(SlowTime, MissingOrZeroLengthNeverLeavesTheGameSlowed) {
+  const std::pair<int, double> cases[] = {{-1, 5.0}, {0, 0.0}};  // -1: key absent
+  for (const auto& [stored, lasts] : cases) {
+    RunRig r;
+    if (stored < 0)
+      r.t.prefs.deleteKey(keys::MaxTime);
+    else
+      r.t.prefs.setInt(keys::MaxTime, stored);
+    r.open();
+    r.t.frames(1);
+    const double start = r.t->time().gameTime();
+    r.slow().klicktime();
+    r.t.seconds(lasts + 0.2);
+    EXPECT_TRUE(r.pace().timeSpeed) << "MaxTime " << stored;
+    EXPECT_NEAR(r.t->time().gameTime() - start, lasts + 0.2, 0.05);
+    r.t.frames(1);
+    EXPECT_FLOAT_EQ(r.timeScale(), 1.0f) << "MaxTime " << stored;
+  }
+}
+
 TEST(Skills, HeroChargesAreSpentBeforeBoughtOnes) {
   RunRig r;
   r.t.prefs.setInt(keys::litlhero, 2);
