@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -209,7 +210,9 @@ void App::handleEvent(const SDL_Event& e) {
 
 void App::render(SDL_Renderer* renderer) {
   Painter& painter = renderer == renderer_.get() ? *painter_ : *softPainter_;
-  SDL_SetRenderDrawColor(renderer, 7, 5, 26, 255);
+  const Color clear = engine_->clearColor;
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  SDL_SetRenderDrawColor(renderer, channel(clear.r), channel(clear.g), channel(clear.b), 255);
   SDL_RenderClear(renderer);
   drawScenes(*engine_, painter);
   if (const std::string warning = prefs_->warning(); !warning.empty()) {

@@ -49,6 +49,7 @@ void Engine::openScene(int index) {
   if (beforeSceneLoad) beforeSceneLoad();
   if (platform_.prefs) platform_.prefs->flushSoon();
   active_.reset();
+  clearColor = kDefaultClear;
   active_ = std::make_unique<Scene>(*this, scenes_.at(static_cast<std::size_t>(index)).name, index);
   active_->beginBuild();
   scenes_[static_cast<std::size_t>(index)].build(*active_);

@@ -65,6 +65,10 @@ class Engine {
   [[nodiscard]] Scene& persistentScene() noexcept { return *persistent_; }
   [[nodiscard]] bool loadPending() const noexcept { return pendingLoad_.has_value(); }
 
+  // What the screen is cleared to before drawing; back to the default at every scene load.
+  static constexpr Color kDefaultClear = Color{7.0f / 255.0f, 5.0f / 255.0f, 26.0f / 255.0f, 1.0f};
+  Color clearColor = kDefaultClear;
+
   // Hooks the program runs at each frame phase it owns.
   std::function<void()> onInput;
   std::function<void()> beforeSceneLoad;

@@ -85,10 +85,21 @@ void Painter::setAdditive(bool on) {
 }
 
 void Painter::flush() {
+  flushSpans();
   if (vertices_.empty()) return;
   SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
+}
+
+void Painter::flushSpans() {
+  if (spans_.empty()) return;
+  const SDL_Color col = spanColor_;
+  SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD
+                                                  : (col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
+  SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+  SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+  spans_.clear();
 }
 
 void Painter::pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col) {
@@ -125,49 +136,67 @@ void Painter::pushPixels(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color col
       return;
     }
   }
+  flushSpans();
   vertices_.push_back({a, col, {0, 0}});
   vertices_.push_back({b, col, {0, 0}});
   vertices_.push_back({c, col, {0, 0}});
 }
 
+// Rows of one colour go to the renderer together; only one of the two batches is ever pending.
+void Painter::beginSpans(SDL_Color col) {
+  if (!vertices_.empty()) {
+    flush();
+  } else if (col.r != spanColor_.r || col.g != spanColor_.g || col.b != spanColor_.b || col.a != spanColor_.a) {
+    flushSpans();
+  }
+  spanColor_ = col;
+}
+
 void Painter::fillSpans(const std::vector<Vec2>& points, SDL_Color col) {
   // Convex shapes as rows of pixels: the software renderer fills and blends rows far faster
-  // than it rasterises triangles.
-  std::vector<SDL_FPoint> p;
-  p.reserve(points.size());
+  // than it rasterises triangles. Each edge writes the rows it crosses, so a row costs O(1).
+  const std::size_t n = points.size();
+  if (n < 3) return;
   float minY = 1e9f, maxY = -1e9f;
+  pixels_.clear();
   for (Vec2 q : points) {
-    p.push_back(px(q));
-    minY = std::min(minY, p.back().y);
-    maxY = std::max(maxY, p.back().y);
+    pixels_.push_back(px(q));
+    minY = std::min(minY, pixels_.back().y);
+    maxY = std::max(maxY, pixels_.back().y);
   }
   const int y0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
   const int y1 = std::min(kCanvasHeight - 1, static_cast<int>(std::floor(maxY - 0.5f)));
   if (y1 < y0) return;
-  spans_.clear();
-  const std::size_t n = p.size();
   for (int y = y0; y <= y1; ++y) {
-    const float yc = static_cast<float>(y) + 0.5f;
-    float xl = 1e9f, xr = -1e9f;
-    for (std::size_t i = 0; i < n; ++i) {
-      const SDL_FPoint a = p[i];
-      const SDL_FPoint b = p[(i + 1) % n];
-      if ((a.y <= yc && b.y > yc) || (b.y <= yc && a.y > yc)) {
-        const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
-        xl = std::min(xl, x);
-        xr = std::max(xr, x);
-      }
+    rowMin_[static_cast<std::size_t>(y)] = 1e9f;
+    rowMax_[static_cast<std::size_t>(y)] = -1e9f;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    SDL_FPoint a = pixels_[i];
+    SDL_FPoint b = pixels_[(i + 1) % n];
+    if (a.y == b.y) continue;
+    if (a.y > b.y) std::swap(a, b);
+    // Rows whose centre lies in [a.y, b.y).
+    const int from = std::max(y0, static_cast<int>(std::ceil(a.y - 0.5f)));
+    const int to = std::min(y1, static_cast<int>(std::ceil(b.y - 0.5f)) - 1);
+    const float slope = (b.x - a.x) / (b.y - a.y);
+    for (int y = from; y <= to; ++y) {
+      const float x = a.x + (static_cast<float>(y) + 0.5f - a.y) * slope;
+      auto& lo = rowMin_[static_cast<std::size_t>(y)];
+      auto& hi = rowMax_[static_cast<std::size_t>(y)];
+      lo = std::min(lo, x);
+      hi = std::max(hi, x);
     }
+  }
+  beginSpans(col);
+  for (int y = y0; y <= y1; ++y) {
+    const float xl = rowMin_[static_cast<std::size_t>(y)];
+    const float xr = rowMax_[static_cast<std::size_t>(y)];
+    if (xr < xl) continue;
     const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
     const int x1 = std::min(kCanvasWidth, static_cast<int>(std::ceil(xr - 0.5f)));
     if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
   }
-  if (spans_.empty()) return;
-  flush();
-  SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD
-                                                  : (col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
-  SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-  SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
 }
 
 void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
@@ -191,9 +220,41 @@ void Painter::fillCircle(Vec2 center, float radius, Color c, int segments) {
   fillPolygon(circle_, c);
 }
 
+void Painter::fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color col) {
+  const Vec2 c = canvasToPixels(center);
+  const int y0 = std::max(0, static_cast<int>(std::ceil(c.y - outer - 0.5f)));
+  const int y1 = std::min(kCanvasHeight - 1, static_cast<int>(std::floor(c.y + outer - 0.5f)));
+  if (y1 < y0) return;
+  beginSpans(col);
+  auto push = [this](int y, float xl, float xr) {
+    const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
+    const int x1 = std::min(kCanvasWidth, static_cast<int>(std::ceil(xr - 0.5f)));
+    if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
+  };
+  for (int y = y0; y <= y1; ++y) {
+    const float dy = static_cast<float>(y) + 0.5f - c.y;
+    const float o2 = outer * outer - dy * dy;
+    if (o2 <= 0.0f) continue;
+    const float ox = std::sqrt(o2);
+    const float i2 = inner * inner - dy * dy;
+    if (i2 <= 0.0f) {
+      push(y, c.x - ox, c.x + ox);
+    } else {
+      const float ix = std::sqrt(i2);
+      push(y, c.x - ox, c.x - ix);
+      push(y, c.x + ix, c.x + ox);
+    }
+  }
+}
+
 void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fromDeg, float toDeg) {
   if (outer <= inner || c.a <= 0.0f || toDeg <= fromDeg) return;
   const SDL_Color col = toSdl(c);
+  // A whole ring in software: two rows of pixels per line instead of dozens of slices.
+  if (software_ && toDeg - fromDeg >= 360.0f) {
+    fillAnnulusSpans(center, std::max(0.0f, inner), outer, col);
+    return;
+  }
   const int segments = std::clamp(static_cast<int>((toDeg - fromDeg) / 6.0f), 4, 72);
   for (int i = 0; i < segments; ++i) {
     const float a0 = toRadians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments));
@@ -216,7 +277,8 @@ void Painter::fillRoundRect(Vec2 center, Vec2 half, float radius, Color c) {
 }
 
 void Painter::strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c) {
-  strokePolygon(roundRectPoints(center, half, radius), width, c, true);
+  // Neighbouring segments of a rounded outline meet almost straight: no joints needed.
+  strokePolygon(roundRectPoints(center, half, radius), width, c, true, false);
 }
 
 void Painter::line(Vec2 a, Vec2 b, float width, Color c) {

@@ -16,6 +16,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace hx {
 
 class Painter {
+  static constexpr std::size_t kRows = 1920;
+
  public:
   Painter(SDL_Renderer* renderer, std::string fontPath);
   Painter(const Painter&) = delete;
@@ -52,6 +54,9 @@ class Painter {
   void pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col);
   void pushPixels(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color col, int depth);
   void fillSpans(const std::vector<Vec2>& points, SDL_Color col);
+  void beginSpans(SDL_Color col);
+  void fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color col);
+  void flushSpans();
   void evictText();
 
   SDL_Renderer* renderer_;
@@ -61,7 +66,11 @@ class Painter {
   bool software_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_Rect> spans_;
+  SDL_Color spanColor_{0, 0, 0, 0};
   std::vector<Vec2> circle_;
+  std::vector<SDL_FPoint> pixels_;
+  std::vector<float> rowMin_ = std::vector<float>(kRows);
+  std::vector<float> rowMax_ = std::vector<float>(kRows);
   std::unordered_map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, Glyphs> text_;
   unsigned long frame_ = 0;

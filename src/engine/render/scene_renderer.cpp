@@ -82,15 +82,24 @@ void drawButton(const Button& b, Painter& p) {
   const float a = b.alpha * (b.interactable ? 1.0f : 0.35f);
   const float lift = b.held() ? 1.0f : b.flash();
   const Color accent = fade(b.accent, a);
-  const float radius = b.round || b.discSize > 0.0f ? std::min(r.half.x, r.half.y) : std::min(28.0f, r.half.y);
+  const bool disc = b.round || b.discSize > 0.0f;
+  const float radius = disc ? std::min(r.half.x, r.half.y) : std::min(28.0f, r.half.y);
   p.setAdditive(true);
-  p.strokeRoundRect(r.center, r.half, radius, 14.0f, fade(b.accent, a * (0.14f + 0.2f * lift)));
+  if (disc)
+    p.fillRing(r.center, radius - 7.0f, radius + 7.0f, fade(b.accent, a * (0.14f + 0.2f * lift)));
+  else
+    p.strokeRoundRect(r.center, r.half, radius, 14.0f, fade(b.accent, a * (0.14f + 0.2f * lift)));
   p.setAdditive(false);
   Color fill = b.fill;
   fill = {fill.r + (b.accent.r - fill.r) * 0.35f * lift, fill.g + (b.accent.g - fill.g) * 0.35f * lift,
           fill.b + (b.accent.b - fill.b) * 0.35f * lift, fill.a};
-  p.fillRoundRect(r.center, r.half, radius, fade(fill, a));
-  p.strokeRoundRect(r.center, r.half, radius, 4.0f, accent);
+  if (disc) {
+    p.fillCircle(r.center, radius, fade(fill, a));
+    p.fillRing(r.center, radius - 2.0f, radius + 2.0f, accent);
+  } else {
+    p.fillRoundRect(r.center, r.half, radius, fade(fill, a));
+    p.strokeRoundRect(r.center, r.half, radius, 4.0f, accent);
+  }
   const float iconSize = std::min(r.half.x, r.half.y) * 1.1f;
   if (b.icon != Icon::None && b.caption.empty()) {
     p.icon(b.icon, r.center, iconSize, accent);

@@ -18,16 +18,17 @@ Color lerp(Color x, Color y, float t) {
 void NeonBackground::onCreate() {
   // Wedges far larger than the screen, so their corners never show.
   constexpr float kReach = 14.0f;
-  for (int i = 0; i < 6; ++i) {
+  // Only the lighter three wedges are drawn; the screen is cleared to the darker colour.
+  for (int i = 0; i < 6; i += 2) {
     GameObject& w = scene().create("BackgroundWedge", &object());
     const float a0 = toRadians(60.0f * static_cast<float>(i));
     const float a1 = toRadians(60.0f * static_cast<float>(i + 1));
     auto& s = w.add<Sprite>(PolygonShape{{{0.0f, 0.0f},
                                           {kReach * std::cos(a0), kReach * std::sin(a0)},
                                           {kReach * std::cos(a1), kReach * std::sin(a1)}}},
-                            i % 2 == 0 ? a : b, -100);
+                            a, -100);
     s.glow = 0.0f;
-    wedges_[static_cast<std::size_t>(i)] = w;
+    wedges_[static_cast<std::size_t>(i / 2)] = w;
   }
 }
 
@@ -37,14 +38,11 @@ void NeonBackground::tick() {
   // A soft beat: quick rise, slow fall.
   const float phase = std::fmod(t * beatsPerSecond, 1.0f);
   const float beat = std::exp(-phase * 5.0f) * 0.55f;
-  for (std::size_t i = 0; i < wedges_.size(); ++i) {
-    if (GameObject* w = wedges_[i].get()) {
-      if (auto* s = w->get<Sprite>()) {
-        const Color base = i % 2 == 0 ? a : b;
-        s->color = lerp(base, accent, (i % 2 == 0 ? 0.05f : 0.02f) + beat * 0.06f);
-      }
-    }
+  for (const ObjectRef& wedge : wedges_) {
+    if (GameObject* w = wedge.get())
+      if (auto* s = w->get<Sprite>()) s->color = lerp(a, accent, 0.05f + beat * 0.06f);
   }
+  engine().clearColor = lerp(b, accent, 0.02f + beat * 0.06f);
 }
 
 void DeathBurst::onEnable() {

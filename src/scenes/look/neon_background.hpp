@@ -22,7 +22,7 @@ class NeonBackground : public Component {
   void tick() override;
 
  private:
-  std::array<ObjectRef, 6> wedges_;
+  std::array<ObjectRef, 3> wedges_;
   ObjectRef core_;
 };
 
