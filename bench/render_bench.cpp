@@ -62,6 +62,11 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly) {
     }
   }
   painter.flush();
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["vertices"] = static_cast<double>(painter.stats().vertices) / frames;
+  state.counters["rows"] = static_cast<double>(painter.stats().rows) / frames;
+  state.counters["batches"] = static_cast<double>(painter.stats().batches) / frames;
+  state.counters["texts"] = static_cast<double>(painter.stats().texts) / frames;
 }
 
 // Off screen (headless screenshots), a software window, and the accelerated renderer.

@@ -89,6 +89,8 @@ void Painter::flush() {
   if (vertices_.empty()) return;
   SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  stats_.vertices += static_cast<long long>(vertices_.size());
+  ++stats_.batches;
   vertices_.clear();
 }
 
@@ -99,6 +101,8 @@ void Painter::flushSpans() {
                                                   : (col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
   SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
   SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+  stats_.rows += static_cast<long long>(spans_.size());
+  ++stats_.batches;
   spans_.clear();
 }
 
@@ -140,6 +144,18 @@ void Painter::pushPixels(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color col
   vertices_.push_back({a, col, {0, 0}});
   vertices_.push_back({b, col, {0, 0}});
   vertices_.push_back({c, col, {0, 0}});
+}
+
+// A row under an identical row above it makes that one taller: straight-sided shapes become few rectangles.
+void Painter::pushRow(int x0, int x1, int y) {
+  if (!spans_.empty()) {
+    SDL_Rect& last = spans_.back();
+    if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y) {
+      ++last.h;
+      return;
+    }
+  }
+  spans_.push_back({x0, y, x1 - x0, 1});
 }
 
 // Rows of one colour go to the renderer together; only one of the two batches is ever pending.
@@ -195,7 +211,7 @@ void Painter::fillSpans(const std::vector<Vec2>& points, SDL_Color col) {
     if (xr < xl) continue;
     const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
     const int x1 = std::min(kCanvasWidth, static_cast<int>(std::ceil(xr - 0.5f)));
-    if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
+    if (x1 > x0) pushRow(x0, x1, y);
   }
 }
 
@@ -229,7 +245,7 @@ void Painter::fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color 
   auto push = [this](int y, float xl, float xr) {
     const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
     const int x1 = std::min(kCanvasWidth, static_cast<int>(std::ceil(xr - 0.5f)));
-    if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
+    if (x1 > x0) pushRow(x0, x1, y);
   };
   for (int y = y0; y <= y1; ++y) {
     const float dy = static_cast<float>(y) + 0.5f - c.y;
@@ -355,6 +371,7 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
   if (align == Align::Right) x = p.x - static_cast<float>(g->w);
   const SDL_FRect dst{x, p.y - static_cast<float>(g->h) * 0.5f, static_cast<float>(g->w), static_cast<float>(g->h)};
   SDL_RenderCopyF(renderer_, g->texture, nullptr, &dst);
+  ++stats_.texts;
   return static_cast<float>(g->w);
 }
 

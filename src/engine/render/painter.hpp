@@ -43,6 +43,15 @@ class Painter {
   void beginFrame();
   [[nodiscard]] bool hasFont() const noexcept { return fontOk_; }
 
+  // What the last frames sent to the renderer, for benchmarks.
+  struct Stats {
+    long long vertices = 0;
+    long long rows = 0;
+    long long batches = 0;
+    long long texts = 0;
+  };
+  [[nodiscard]] const Stats& stats() const noexcept { return stats_; }
+
  private:
   struct Glyphs {
     SDL_Texture* texture = nullptr;
@@ -57,6 +66,7 @@ class Painter {
   void beginSpans(SDL_Color col);
   void fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color col);
   void flushSpans();
+  void pushRow(int x0, int x1, int y);
   void evictText();
 
   SDL_Renderer* renderer_;
@@ -74,6 +84,7 @@ class Painter {
   std::unordered_map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, Glyphs> text_;
   unsigned long frame_ = 0;
+  Stats stats_;
 };
 
 }  // namespace hx
