@@ -42,11 +42,14 @@ Child spawn(const std::filesystem::path& store) {
   return {pid, fds[0]};
 }
 
-// Waits (up to a few seconds) until the child has printed a whole first line.
-std::string awaitFirstLine(int fd) {
+bool hasAck(const std::string& out);
+
+// Waits (up to a few seconds each read) until the child has acknowledged its first flush,
+// so that the kill lands among the writes however busy the machine is.
+std::string awaitFirstAck(int fd) {
   std::string got;
   char buf[256];
-  while (got.find('\n') == std::string::npos) {
+  while (!hasAck(got)) {
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 5000) <= 0) break;
     const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -54,6 +57,15 @@ std::string awaitFirstLine(int fd) {
     got.append(buf, static_cast<std::size_t>(n));
   }
   return got;
+}
+
+bool hasAck(const std::string& out) {
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (in.eof()) break;  // not a whole line yet
+    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) return true;
+  }
+  return false;
 }
 
 std::string drain(int fd) {
@@ -91,7 +103,7 @@ TEST(StoreKill, KilledWriterNeverTearsABatchNorLosesAnAcknowledgedOne) {
     // Most kills land among the writes; every eighth may land while the store opens
     // (recovering the previous kill's WAL, refreshing the backup).
     std::string out;
-    if (round % 8 != 0) out = awaitFirstLine(child.out);
+    if (round % 8 != 0) out = awaitFirstAck(child.out);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     ASSERT_EQ(::kill(child.pid, SIGKILL), 0);
     int status = 0;
