@@ -84,12 +84,12 @@ void drawButton(const Button& b, Painter& p) {
   const Color accent = fade(b.accent, a);
   const bool disc = b.round || b.discSize > 0.0f;
   const float radius = disc ? std::min(r.half.x, r.half.y) : std::min(28.0f, r.half.y);
-  p.setAdditive(true);
+  // Widget halos blend normally: switching to additive per widget would split every batch.
+  const Color halo = fade(b.accent, a * (0.18f + 0.25f * lift));
   if (disc)
-    p.fillRing(r.center, radius - 7.0f, radius + 7.0f, fade(b.accent, a * (0.14f + 0.2f * lift)));
+    p.fillRing(r.center, radius - 7.0f, radius + 7.0f, halo);
   else
-    p.strokeRoundRect(r.center, r.half, radius, 14.0f, fade(b.accent, a * (0.14f + 0.2f * lift)));
-  p.setAdditive(false);
+    p.strokeRoundRect(r.center, r.half, radius, 14.0f, halo);
   Color fill = b.fill;
   fill = {fill.r + (b.accent.r - fill.r) * 0.35f * lift, fill.g + (b.accent.g - fill.g) * 0.35f * lift,
           fill.b + (b.accent.b - fill.b) * 0.35f * lift, fill.a};
@@ -125,9 +125,7 @@ void drawWidget(const Widget& w, Painter& p) {
     const CanvasRect r = rectOf(*panel);
     p.fillRoundRect(r.center, r.half, panel->radius, fade(panel->fill, w.alpha));
     if (panel->borderWidth > 0.0f) {
-      p.setAdditive(true);
-      p.strokeRoundRect(r.center, r.half, panel->radius, panel->borderWidth * 4.0f, fade(panel->border, 0.12f * w.alpha));
-      p.setAdditive(false);
+      p.strokeRoundRect(r.center, r.half, panel->radius, panel->borderWidth * 4.0f, fade(panel->border, 0.15f * w.alpha));
       p.strokeRoundRect(r.center, r.half, panel->radius, panel->borderWidth, fade(panel->border, w.alpha));
     }
   } else if (const auto* label = dynamic_cast<const Label*>(&w)) {
