@@ -98,7 +98,7 @@ SurvivalHud buildSurvivalHud(Scene& s) {
   hud.skillBar = &ui::node(s, "SkillBar", {0.0f, -520.0f});
   auto& strip = hud.skillBar->add<Panel>();
   strip.size = {900.0f, 236.0f};
-  strip.fill = palette::deep.withAlpha(0.5f);
+  strip.fill = palette::deep.withAlpha(0.0f);  // an outline only: a filled strip is the costliest thing on screen in software
   strip.border = palette::violet.withAlpha(0.55f);
   strip.borderWidth = 2.0f;
   strip.radius = 118.0f;

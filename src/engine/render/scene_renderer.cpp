@@ -35,14 +35,16 @@ void drawHalo(const Sprite& s, Painter& p, std::vector<Vec2>& pts) {
   const float scale = m.uniformScale();
   // A halo keeps a screen-sized width however large the shape grows.
   const float glow = std::min(s.glow * scale, 10.0f);
-  for (const auto& layer : s.layers) {
+  // Only the first layer, the sprite's outline, gets a halo: inner layers sit inside it.
+  if (s.layers.empty()) return;
+  {
+    const auto& layer = s.layers.front();
     const Color c = mul(layer.color, s.color);
     if (const auto* circle = std::get_if<CircleShape>(&layer.shape)) {
       const Vec2 center = m.apply(circle->center);
       const float r = circle->radius * scale;
-      p.fillRing(center, r, r + glow, fade(c, 0.18f));
-      p.fillRing(center, r, r + glow * 0.5f, fade(c, 0.25f));
-      continue;
+      p.fillRing(center, r, r + glow, fade(c, 0.3f));
+      return;
     }
     pts.clear();
     for (Vec2 q : std::get<PolygonShape>(layer.shape).points) pts.push_back(m.apply(q));
@@ -92,7 +94,7 @@ void drawButton(const Button& b, Painter& p) {
     p.strokeRoundRect(r.center, r.half, radius, 14.0f, halo);
   Color fill = b.fill;
   fill = {fill.r + (b.accent.r - fill.r) * 0.35f * lift, fill.g + (b.accent.g - fill.g) * 0.35f * lift,
-          fill.b + (b.accent.b - fill.b) * 0.35f * lift, fill.a};
+          fill.b + (b.accent.b - fill.b) * 0.35f * lift, std::max(fill.a, 0.45f * lift)};
   if (disc) {
     p.fillCircle(r.center, radius, fade(fill, a));
     p.fillRing(r.center, radius - 2.0f, radius + 2.0f, accent);
@@ -135,8 +137,10 @@ void drawWidget(const Widget& w, Painter& p) {
     if (label->align == Align::Left) anchor.x -= r.half.x;
     if (label->align == Align::Right) anchor.x += r.half.x;
     const float size = label->pixelSize * scale;
-    p.text(label->text, {anchor.x + 3.0f, anchor.y - 3.0f}, size, Color{0, 0, 0, 0.55f * w.alpha}, label->align,
-           label->bold);
+    // Large text gets a drop shadow so it reads over the rings; small text sits on panels.
+    if (size >= 56.0f)
+      p.text(label->text, {anchor.x + 3.0f, anchor.y - 3.0f}, size, Color{0, 0, 0, 0.55f * w.alpha}, label->align,
+             label->bold);
     p.text(label->text, anchor, size, fade(label->color, w.alpha), label->align, label->bold);
   } else if (const auto* fill = dynamic_cast<const FillImage*>(&w)) {
     const CanvasRect r = rectOf(*fill);
