@@ -292,9 +292,54 @@ void Painter::fillRoundRect(Vec2 center, Vec2 half, float radius, Color c) {
   fillPolygon(roundRectPoints(center, half, radius), c);
 }
 
+namespace {
+
+// Half the width of a rounded rectangle on a row `dy` from its centre, or -1 off it.
+float roundRectHalfWidth(Vec2 half, float radius, float dy) {
+  dy = std::fabs(dy);
+  if (dy > half.y) return -1.0f;
+  radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+  const float straight = half.y - radius;
+  if (dy <= straight) return half.x;
+  const float k = dy - straight;
+  return half.x - radius + std::sqrt(std::max(0.0f, radius * radius - k * k));
+}
+
+}  // namespace
+
 void Painter::strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c) {
-  // Neighbouring segments of a rounded outline meet almost straight: no joints needed.
-  strokePolygon(roundRectPoints(center, half, radius), width, c, true, false);
+  if (c.a <= 0.0f || width <= 0.0f) return;
+  if (!software_) {
+    // Neighbouring segments of a rounded outline meet almost straight: no joints needed.
+    strokePolygon(roundRectPoints(center, half, radius), width, c, true, false);
+    return;
+  }
+  // In software, the outline as rows: the outer shape minus the inner one, two spans a row at most.
+  const float w = width * 0.5f;
+  const Vec2 outer{half.x + w, half.y + w};
+  const Vec2 inner{half.x - w, half.y - w};
+  const Vec2 p = canvasToPixels(center);
+  const int y0 = std::max(0, static_cast<int>(std::ceil(p.y - outer.y - 0.5f)));
+  const int y1 = std::min(kCanvasHeight - 1, static_cast<int>(std::floor(p.y + outer.y - 0.5f)));
+  if (y1 < y0) return;
+  beginSpans(toSdl(c));
+  auto push = [this](int y, float xl, float xr) {
+    const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
+    const int x1 = std::min(kCanvasWidth, static_cast<int>(std::ceil(xr - 0.5f)));
+    if (x1 > x0) pushRow(x0, x1, y);
+  };
+  for (int y = y0; y <= y1; ++y) {
+    const float dy = static_cast<float>(y) + 0.5f - p.y;
+    const float xo = roundRectHalfWidth(outer, radius + w, dy);
+    if (xo < 0.0f) continue;
+    const float xi = inner.x > 0.0f && inner.y > 0.0f ? roundRectHalfWidth(inner, std::max(0.0f, radius - w), dy) : -1.0f;
+    if (xi < 0.0f) {
+      push(y, p.x - xo, p.x + xo);
+    } else {
+      push(y, p.x - xo, p.x - xi);
+      push(y, p.x + xi, p.x + xo);
+    }
+  }
 }
 
 void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
