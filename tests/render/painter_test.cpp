@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/app.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/painter.hpp"
+
+namespace hx {
+namespace {
+
+// The software painter fills shapes as rows of pixels; shapes that share an edge must
+// neither overlap (a seam drawn twice shows through translucent colours) nor leave gaps.
+struct SoftwareCanvas {
+  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+  RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  Painter painter{renderer.get(), fontPath()};
+
+  void clear() {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+  }
+  // Red channel of a canvas pixel (origin top-left).
+  int red(int x, int y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+    return static_cast<int>((p >> 16) & 0xFF);
+  }
+  std::pair<int, int> histogram(int value) {
+    int hits = 0, other = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        const int r = red(x, y);
+        if (r == value) ++hits;
+        else if (r != 0) ++other;
+      }
+    return {hits, other};
+  }
+};
+
+TEST(SoftwarePainter, SharedEdgesAreDrawnOnceAndLeaveNoGap) {
+  SoftwareCanvas c;
+  ASSERT_TRUE(c.renderer);
+  c.clear();
+  c.painter.setAdditive(true);
+  const Color half{0.5f, 0.0f, 0.0f, 1.0f};
+  // A square split along a slanted line, and a fan of slices around a point.
+  c.painter.fillPolygon({{-300.0f, 100.0f}, {-100.0f, 100.0f}, {-300.0f, 300.0f}}, half);
+  c.painter.fillPolygon({{-100.0f, 100.0f}, {-100.0f, 300.0f}, {-300.0f, 300.0f}}, half);
+  for (int i = 0; i < 12; ++i) {
+    const Vec2 a = rotated({150.0f, 0.0f}, 30.0f * static_cast<float>(i));
+    const Vec2 b = rotated({150.0f, 0.0f}, 30.0f * static_cast<float>(i + 1));
+    c.painter.fillPolygon({{200.0f, -300.0f}, {200.0f + a.x, -300.0f + a.y}, {200.0f + b.x, -300.0f + b.y}}, half);
+  }
+  c.painter.setAdditive(false);
+  c.painter.flush();
+  SDL_RenderPresent(c.renderer.get());
+  const auto [hits, other] = c.histogram(128);
+  EXPECT_EQ(other, 0) << "a pixel was drawn twice";
+  // The square is 200 x 200; the dodecagon's area is 3 r^2.
+  EXPECT_NEAR(hits, 200 * 200 + 3 * 150 * 150, 300);
+}
+
+TEST(SoftwarePainter, RingsAndRoundedOutlinesMatchTheirArea) {
+  SoftwareCanvas c;
+  ASSERT_TRUE(c.renderer);
+  c.clear();
+  c.painter.fillRing({0.0f, 400.0f}, 80.0f, 100.0f, Color{1.0f, 0.0f, 0.0f, 1.0f});
+  c.painter.flush();
+  SDL_RenderPresent(c.renderer.get());
+  const double ring = 3.14159265 * (100.0 * 100.0 - 80.0 * 80.0);
+  EXPECT_NEAR(c.histogram(255).first, ring, ring * 0.01);
+  c.clear();
+  // A rectangle's outline, 10 px wide around 300 x 200: its outer corners round off by half the width.
+  c.painter.strokeRoundRect({0.0f, -400.0f}, {150.0f, 100.0f}, 0.0f, 10.0f, Color{1.0f, 0.0f, 0.0f, 1.0f});
+  c.painter.flush();
+  SDL_RenderPresent(c.renderer.get());
+  const double corners = 4.0 * (1.0 - 3.14159265 / 4.0) * 5.0 * 5.0;
+  EXPECT_NEAR(c.histogram(255).first, 310 * 210 - 290 * 190 - corners, 4.0);
+  EXPECT_EQ(c.red(540, 960 + 400), 0) << "the inside stays empty";
+}
+
+}  // namespace
+}  // namespace hx
