@@ -1,6 +1,7 @@
 #include "run/armor_item.hpp"
 
 #include "core/keys.hpp"
+#include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -30,14 +31,19 @@ void ArmorItem::refresh() {
 void ArmorItem::onTrigger(GameObject& other) {
   if (other.tag() != "Armor") return;
   timeArmor += static_cast<float>(maxArmor);
+  playEffect(engine(), Sound::Shield, 0.7f);
   other.destroy();
 }
 
-void ArmorItem::armkliock() { timeArmor += static_cast<float>(maxArmor); }
+void ArmorItem::armkliock() {
+  timeArmor += static_cast<float>(maxArmor);
+  playEffect(engine(), Sound::Shield, 0.7f);
+}
 
 void ArmorPlayer::onTrigger(GameObject& other) {
   if (other.tag() != "Dead") return;
   other.destroy();
+  playEffect(engine(), Sound::ShieldBreak, 0.8f);
   if (GameObject* hero = record.get())
     if (auto* item = hero->get<ArmorItem>()) item->timeArmor -= 1.0f;
 }

@@ -1,6 +1,7 @@
 #include "run/little_player.hpp"
 
 #include "core/keys.hpp"
+#include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -26,6 +27,7 @@ void LittlePlayer::tick() {
 void LittlePlayer::start() {
   object().localScale = {1.5f, 1.5f, 1.5f};
   time = 1.0f;
+  playEffect(engine(), Sound::PowerUp, 0.7f);
   engine().prefs().setInt(keys::baf, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -17,6 +18,7 @@ void MoneyPlayer::onTrigger(GameObject& other) {
   else if (tag == "Money4") worth = 4;
   if (worth == 0) return;
   moneyGame += worth;
+  playEffect(engine(), Sound::Coin, 0.6f);
   other.destroy();
 }
 

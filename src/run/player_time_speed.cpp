@@ -1,6 +1,7 @@
 #include "run/player_time_speed.hpp"
 
 #include "core/keys.hpp"
+#include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "run/time_speed.hpp"
@@ -34,6 +35,7 @@ void PlayerTimeSpeed::tick() {
 
 void PlayerTimeSpeed::start() {
   time = static_cast<float>(maxTime);
+  playEffect(engine(), Sound::PowerUp, 0.7f);
   setPace(false);
   engine().time().setTimeScale(0.5f);
   speedtime = true;

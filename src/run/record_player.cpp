@@ -1,6 +1,7 @@
 #include "run/record_player.hpp"
 
 #include "core/keys.hpp"
+#include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "run/float_text.hpp"
@@ -23,6 +24,11 @@ void RecordPlayer::onTrigger(GameObject& other) {
   if (other.tag() != "Record") return;
   record += 1.0f;
   if (norecord <= record) {
+    // The moment a run passes an earlier best gets its fanfare, once.
+    if (!cheered_ && norecord > 0.0f && record > norecord) {
+      cheered_ = true;
+      playEffect(engine(), Sound::NewRecord, 0.8f);
+    }
     Prefs& p = engine().prefs();
     p.setFloat(keys::Record, record);
     norecord = p.getFloat(keys::Record);

@@ -20,6 +20,7 @@ class RecordPlayer : public Component {
  private:
   float shownBest_ = -1.0f;
   float shownScore_ = -1.0f;
+  bool cheered_ = false;
 };
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 #include "run/spawner.hpp"
 
 #include "core/keys.hpp"
+#include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -31,6 +32,8 @@ void Spawner::reach(int stage) {
   for (int i = 1; i <= 4; ++i) banners[i - 1]->setActive(i == stage);
   if (stage == 5) textStage5.setActive(true);
 
+  // The sting plays when a stage opens in this run.
+  if (!stageOpen(stage)) playEffect(engine(), Sound::Stage, 0.8f);
   int* copy = nullptr;
   std::string_view key;
   switch (stage) {

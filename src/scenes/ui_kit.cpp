@@ -44,6 +44,7 @@ Button& holdButton(Scene& s, std::string name, Icon icon, Vec2 at, Vec2 size, st
   b.accent = accent;
   b.onPress = std::move(down);
   b.onRelease = std::move(up);
+  b.clickSound = false;
   b.order = 70;
   return b;
 }

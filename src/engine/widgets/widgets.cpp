@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 
@@ -11,6 +12,7 @@ void Button::press() {
   if (!interactable || !live()) return;
   ++holders_;
   flash_ = 1.0f;
+  if (clickSound) playEffect(engine(), Sound::Click, 0.35f);
   if (onPress) onPress();
   if (onClick) onClick();
 }
@@ -24,6 +26,7 @@ void Button::release() {
 void Button::click() {
   if (!interactable || !live()) return;
   flash_ = 1.0f;
+  if (clickSound) playEffect(engine(), Sound::Click, 0.35f);
   if (onClick) onClick();
 }
 

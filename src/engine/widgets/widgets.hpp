@@ -66,6 +66,8 @@ class Button : public Widget {
   // Drawn as a disc of this diameter inside a larger touch area (0: drawn as big as it reacts).
   float discSize = 0.0f;
   std::vector<int> keys;  // keyboard keys that hold this button (SDL key codes)
+  // A soft click on press; hold buttons that steer stay quiet.
+  bool clickSound = true;
 
   std::function<void()> onPress;
   std::function<void()> onRelease;
