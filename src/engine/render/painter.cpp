@@ -374,15 +374,19 @@ TTF_Font* Painter::font(int pxSize, bool) {
   return f;
 }
 
-Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold) {
-  const std::string key = std::to_string(pxSize) + '\x1f' + s;
+Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold, SDL_Color tint) {
+  std::string key = std::to_string(pxSize);
+  key += '\x1f';
+  key += std::to_string((tint.r << 16) | (tint.g << 8) | tint.b);
+  key += '\x1f';
+  key += s;
   if (auto it = text_.find(key); it != text_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
   TTF_Font* f = font(pxSize, bold);
   if (!f) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{tint.r, tint.g, tint.b, 255});
   if (!surface) return nullptr;
   Glyphs g;
   g.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -397,17 +401,23 @@ Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold) {
 
 float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
   if (s.empty()) return 0.0f;
-  const Glyphs* g = glyphs(s, static_cast<int>(std::lround(pixelSize)), bold);
+  const Glyphs* g = glyphs(s, static_cast<int>(std::lround(pixelSize)), bold, SDL_Color{255, 255, 255, 255});
   return g ? static_cast<float>(g->w) : 0.0f;
 }
 
 float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align, bool bold) {
   if (s.empty() || c.a <= 0.0f) return 0.0f;
-  Glyphs* g = glyphs(s, static_cast<int>(std::lround(pixelSize)), bold);
+  const SDL_Color col = toSdl(c);
+  // The software renderer blends a plain texture far faster than a tinted one, so there the
+  // colour is baked into the letters; a GPU tints for free.
+  const SDL_Color tint = software_ ? SDL_Color{col.r, col.g, col.b, 255} : SDL_Color{255, 255, 255, 255};
+  Glyphs* g = glyphs(s, static_cast<int>(std::lround(pixelSize)), bold, tint);
   if (!g) return 0.0f;
   flush();
-  const SDL_Color col = toSdl(c);
-  SDL_SetTextureColorMod(g->texture, col.r, col.g, col.b);
+  if (software_)
+    SDL_SetTextureColorMod(g->texture, 255, 255, 255);
+  else
+    SDL_SetTextureColorMod(g->texture, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(g->texture, col.a);
   SDL_SetTextureBlendMode(g->texture, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   const Vec2 p = canvasToPixels(anchor);
