@@ -34,7 +34,7 @@ void drawHalo(const Sprite& s, Painter& p, std::vector<Vec2>& pts) {
   const Affine m = spriteMatrix(s);
   const float scale = m.uniformScale();
   // A halo keeps a screen-sized width however large the shape grows.
-  const float glow = std::min(s.glow * scale, 10.0f);
+  const float glow = std::min(s.glow * scale, 8.0f);
   // Only the first layer, the sprite's outline, gets a halo: inner layers sit inside it.
   if (s.layers.empty()) return;
   {
@@ -48,7 +48,7 @@ void drawHalo(const Sprite& s, Painter& p, std::vector<Vec2>& pts) {
     }
     pts.clear();
     for (Vec2 q : std::get<PolygonShape>(layer.shape).points) pts.push_back(m.apply(q));
-    p.strokePolygon(pts, glow * 1.6f, fade(c, 0.28f), true, false);
+    p.strokePolygon(pts, glow * 1.6f, fade(c, 0.3f), true, false);
   }
 }
 
