@@ -143,15 +143,15 @@ std::pair<Button*, Button*> buildTurnButtons(Scene& s, DPlayer& player) {
       s, "LeftButton", Icon::Left, {-290.0f, -790.0f}, {440.0f, 300.0f},
       [p] { if (auto* d = p.get()) d->LeftButtonDown(); }, [p] { if (auto* d = p.get()) d->LeftButtonUp(); });
   left.keys = {SDLK_LEFT, SDLK_a};
-  left.fill = palette::deep.withAlpha(0.0f);
-  left.discSize = 230.0f;
+  left.fill = palette::deep.withAlpha(0.6f);
+  left.discSize = 200.0f;
   auto& right = ui::holdButton(
       s, "RightButton", Icon::Right, {290.0f, -790.0f}, {440.0f, 300.0f},
       [p] { if (auto* d = p.get()) d->RightButtonDown(); }, [p] { if (auto* d = p.get()) d->RightButtonUp(); },
       nullptr, palette::magenta);
   right.keys = {SDLK_RIGHT, SDLK_d};
-  right.fill = palette::deep.withAlpha(0.0f);
-  right.discSize = 230.0f;
+  right.fill = palette::deep.withAlpha(0.6f);
+  right.discSize = 200.0f;
   return {&left, &right};
 }
 
