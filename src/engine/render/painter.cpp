@@ -106,44 +106,16 @@ void Painter::flushSpans() {
   spans_.clear();
 }
 
+// Triangles go to the renderer in one batch; in software every shape is drawn as rows instead.
 void Painter::pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col) {
-  pushPixels(px(a), px(b), px(c), col, 0);
-}
-
-void Painter::pushPixels(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color col, int depth) {
-  const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-  const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+  const SDL_FPoint pa = px(a), pb = px(b), pc = px(c);
+  const float minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
+  const float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
   if (maxX < 0.0f || maxY < 0.0f || minX > kCanvasWidth || minY > kCanvasHeight) return;
-  // The software rasteriser walks a triangle's whole bounding box, so long thin
-  // triangles (ring walls, strokes) are split until their box is small.
-  if (software_ && depth < 10) {
-    const float box = (std::min(maxX, float(kCanvasWidth)) - std::max(minX, 0.0f)) *
-                      (std::min(maxY, float(kCanvasHeight)) - std::max(minY, 0.0f));
-    const float area = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
-    if (box > 6000.0f && box > area * 3.0f) {
-      auto len = [](SDL_FPoint p, SDL_FPoint q) { return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y); };
-      const float ab = len(a, b), bc = len(b, c), ca = len(c, a);
-      auto mid = [](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{(p.x + q.x) * 0.5f, (p.y + q.y) * 0.5f}; };
-      if (ab >= bc && ab >= ca) {
-        const SDL_FPoint m = mid(a, b);
-        pushPixels(a, m, c, col, depth + 1);
-        pushPixels(m, b, c, col, depth + 1);
-      } else if (bc >= ca) {
-        const SDL_FPoint m = mid(b, c);
-        pushPixels(a, b, m, col, depth + 1);
-        pushPixels(a, m, c, col, depth + 1);
-      } else {
-        const SDL_FPoint m = mid(c, a);
-        pushPixels(a, b, m, col, depth + 1);
-        pushPixels(m, b, c, col, depth + 1);
-      }
-      return;
-    }
-  }
   flushSpans();
-  vertices_.push_back({a, col, {0, 0}});
-  vertices_.push_back({b, col, {0, 0}});
-  vertices_.push_back({c, col, {0, 0}});
+  vertices_.push_back({pa, col, {0, 0}});
+  vertices_.push_back({pb, col, {0, 0}});
+  vertices_.push_back({pc, col, {0, 0}});
 }
 
 // A row under an identical row above it makes that one taller: straight-sided shapes become few rectangles.

@@ -61,7 +61,6 @@ class Painter {
   TTF_Font* font(int px, bool bold);
   Glyphs* glyphs(const std::string& s, int px, bool bold, SDL_Color tint);
   void pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col);
-  void pushPixels(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color col, int depth);
   void fillSpans(const std::vector<Vec2>& points, SDL_Color col);
   void beginSpans(SDL_Color col);
   void fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color col);
