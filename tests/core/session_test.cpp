@@ -2,6 +2,8 @@
 // what the store holds afterwards. Runs the built binary named by HX_BIN (set by ctest).
 #include <gtest/gtest.h>
 
+#include "support/shell.hpp"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -13,21 +15,8 @@
 namespace hx {
 namespace {
 
-struct Output {
-  int code = -1;
-  std::string out;
-};
-
-Output shell(const std::string& command) {
-  Output r;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf{};
-  while (const std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-  const int status = ::pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using test::Output;
+using test::shell;
 
 std::string intEntry(const char* key, int value) {
   std::string entry = "\"";

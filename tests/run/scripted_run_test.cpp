@@ -3,6 +3,8 @@
 // same store, so what the watcher saw is what the binary did.
 #include <gtest/gtest.h>
 
+#include "support/shell.hpp"
+
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -57,21 +59,8 @@ const std::array<std::pair<const char*, int>, 7> kSeeded{{{"MaxTime", 5},
                                                           {"def", 1},
                                                           {"tim", 1}}};
 
-struct Output {
-  int code = -1;
-  std::string out;
-};
-
-Output shell(const std::string& command) {
-  Output r;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf{};
-  while (const std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-  const int status = ::pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using test::Output;
+using test::shell;
 
 // `prefs dump` prints one key a line: "KEY": {"kind": "...", "value": V}
 std::map<std::string, std::string> parseDump(const std::string& text) {
