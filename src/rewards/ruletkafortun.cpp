@@ -118,7 +118,7 @@ float ruletkafortun::zAngle() const {
   return a;
 }
 
-void ruletkafortun::turnStep() { object().localRotation = zAngle() + kStep; }
+void ruletkafortun::turnStep() { object().localRotation = std::fmod(zAngle() + kStep, 360.0f); }
 
 Routine ruletkafortun::TurnTheWheel() {
   setUsable(buton, false);
@@ -141,8 +141,9 @@ Routine ruletkafortun::TurnTheWheel() {
   const wheel::Prize& prize = wheel::kPrizes[static_cast<std::size_t>(wheel::sectorAt(watWeWin))];
   rewards::credit(engine().prefs(), prize.key, prize.amount);
   spinning_ = false;
-  canWeTurn = true;
-  setUsable(buton, true);
+  // Usable again only with a spin banked, so the button does not flash on for one frame.
+  canWeTurn = engine().prefs().getInt(keys::spin) > 0;
+  setUsable(buton, canWeTurn);
   if (onLanded) onLanded(wheel::sectorAt(watWeWin));
 }
 
