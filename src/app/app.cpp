@@ -131,6 +131,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
     painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
     device_->keepScreenOn(true);
+    gamepads_ = std::make_unique<Gamepads>();
   }
 
   if (options_.autoplay) {
@@ -158,6 +159,7 @@ App::~App() {
 
 void App::handleEvent(const SDL_Event& e) {
   Input& in = engine_->input();
+  if (gamepads_ && gamepads_->handle(e, in)) return;
   switch (e.type) {
     case SDL_QUIT:
       running_ = false;
