@@ -302,6 +302,18 @@ void App::printList() {
   std::fflush(stdout);
 }
 
+void App::printTexts() {
+  for (Component* c : drawList(*engine_)) {
+    const auto* w = dynamic_cast<Widget*>(c);
+    if (!w || w->alpha <= 0.0f) continue;
+    const std::string* text = nullptr;
+    if (const auto* l = dynamic_cast<const Label*>(w)) text = &l->text;
+    if (const auto* b = dynamic_cast<const Button*>(w)) text = &b->caption;
+    if (text && !text->empty()) std::printf("%s\n", text->c_str());
+  }
+  std::fflush(stdout);
+}
+
 int App::runHeadless() {
   int code = 0;
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
@@ -311,6 +323,7 @@ int App::runHeadless() {
   }
   frameNumber_ = options_.frames;
   if (options_.list) printList();
+  if (options_.texts) printTexts();
   return code;
 }
 

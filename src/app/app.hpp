@@ -55,6 +55,7 @@ class App {
   void handleEvent(const SDL_Event& e);
   void render(SDL_Renderer* renderer);
   void printList();
+  void printTexts();
   bool ensureSoftwareRenderer();
 
   AppOptions options_;
