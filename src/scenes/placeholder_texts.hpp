@@ -32,7 +32,7 @@ inline constexpr auto kLevelsTexts = ui::textTable<LevelsText>({
     {LevelsText::ShopSoon, "SHOP - COMING SOON", "МАГАЗИН — СКОРО"},
     {LevelsText::Stage1, "STAGE 1", "ЭТАП 1"},
     {LevelsText::Stage1Note, "A stage start costs {} energy", "Старт этапа стоит {} энергии"},
-    {LevelsText::Dungeon1, "DUNGEON 1", "ПОДЗЕМЕЛЬЕ 1"},
+    {LevelsText::Dungeon1, "DUNGEON 1", "ТЕМНИЦА 1"},
     {LevelsText::Dungeon1Note, "A dungeon start costs {} key", "Вход в подземелье стоит {} ключ"},
     {LevelsText::BonusLevels, "BONUS LEVELS", "БОНУСНЫЕ УРОВНИ"},
     {LevelsText::Menu, "MENU", "МЕНЮ"},
