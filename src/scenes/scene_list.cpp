@@ -5,6 +5,10 @@
 #include "scenes/level_names.hpp"
 #include "scenes/levels_scene.hpp"
 #include "scenes/menu_scene.hpp"
+#include "scenes/missions_scene.hpp"
+#include "scenes/reward_names.hpp"
+#include "scenes/rewards_scene.hpp"
+#include "scenes/wheel_scene.hpp"
 #include "scenes/placeholder_scene.hpp"
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
@@ -31,6 +35,9 @@ void registerScenes(Engine& engine) {
                   [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Stage1, PlaceholderText::Stage1Note); });
   engine.addScene(std::string(levels::kFirstDungeon),
                   [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Dungeon1, PlaceholderText::Dungeon1Note); });
+  engine.addScene(std::string(rewardnames::kRewardsScene), buildRewardsScene);
+  engine.addScene(std::string(rewardnames::kMissionsScene), buildMissionsScene);
+  engine.addScene(std::string(rewardnames::kWheelScene), buildWheelScene);
 }
 
 }  // namespace hx
