@@ -74,12 +74,12 @@ Row missionRow(Scene& s, const T& t, GameObject& list, const std::string& id, co
   r.root = &ui::node(s, id, {0.0f, 0.0f}, &list);
   ui::panel(s, {.name = id + "Back", .size = {1020.0f, kRowHeight}, .border = accent.withAlpha(0.55f),
                 .radius = 18.0f, .borderWidth = 2.0f, .parent = r.root});
-  ui::label(s, {.name = id + "Goal", .text = t[look.text], .at = {-490.0f, 0.0f}, .px = 30.0f, .align = Align::Left,
+  ui::label(s, {.name = id + "Goal", .text = t[look.text], .at = {-235.0f, 0.0f}, .px = 30.0f, .align = Align::Left,
                 .size = {500.0f, 44.0f}, .parent = r.root});
   if (look.goal) {
-    r.counter = &ui::label(s, {.name = id + "Count", .text = "0", .at = {90.0f, 0.0f}, .px = 28.0f,
+    r.counter = &ui::label(s, {.name = id + "Count", .text = "0", .at = {25.0f, 0.0f}, .px = 28.0f,
                                .color = palette::white, .align = Align::Right, .size = {130.0f, 40.0f}, .parent = r.root});
-    ui::label(s, {.name = id + "Of", .text = fmt::format("/{}", *look.goal), .at = {96.0f, 0.0f}, .px = 28.0f,
+    ui::label(s, {.name = id + "Of", .text = fmt::format("/{}", *look.goal), .at = {151.0f, 0.0f}, .px = 28.0f,
                   .color = palette::dim, .align = Align::Left, .size = {110.0f, 40.0f}, .parent = r.root});
   }
   ui::label(s, {.name = id + "Pay", .text = fmt::format("+{}", look.pay), .at = {290.0f, 0.0f}, .px = 32.0f,
@@ -91,7 +91,7 @@ Row missionRow(Scene& s, const T& t, GameObject& list, const std::string& id, co
 }
 
 void buildAchievements(Scene& s, const T& t) {
-  ui::label(s, {.name = "AchievementsTitle", .text = t[MissionsText::Achievements], .at = {0.0f, 590.0f}, .px = 44.0f,
+  ui::label(s, {.name = "AchievementsTitle", .text = t[MissionsText::Achievements], .at = {0.0f, 568.0f}, .px = 44.0f,
                 .color = palette::orange, .size = {900.0f, 60.0f}, .glow = true});
   GameObject& list = ui::node(s, "Achievements", {0.0f, 0.0f});
   auto& m = list.add<NagradiMisions>();
@@ -105,7 +105,7 @@ void buildAchievements(Scene& s, const T& t) {
                             &NagradiMisions::miss7, &NagradiMisions::miss8, &NagradiMisions::miss9,
                             &NagradiMisions::miss10};
   auto& stack = list.add<RowStack>();
-  stack.top = 525.0f;
+  stack.top = 500.0f;
   stack.step = kRowStep;
   for (std::size_t i = 0; i < 10; ++i) {
     const Row r = missionRow(s, t, list, "Achievement" + std::to_string(i + 1),
@@ -119,7 +119,7 @@ void buildAchievements(Scene& s, const T& t) {
 }
 
 void buildTimed(Scene& s, const T& t) {
-  ui::label(s, {.name = "TimedTitle", .text = t[MissionsText::Timed], .at = {0.0f, -175.0f}, .px = 44.0f,
+  ui::label(s, {.name = "TimedTitle", .text = t[MissionsText::Timed], .at = {0.0f, -190.0f}, .px = 44.0f,
                 .color = palette::cyan, .size = {900.0f, 60.0f}, .glow = true});
   GameObject& list = ui::node(s, "TimedMissions", {0.0f, 0.0f});
   auto& m = list.add<VremenieMisions>();
@@ -132,7 +132,7 @@ void buildTimed(Scene& s, const T& t) {
   const std::array handlers{&VremenieMisions::miss1, &VremenieMisions::miss2, &VremenieMisions::miss3,
                             &VremenieMisions::miss4, &VremenieMisions::miss5};
   auto& stack = list.add<RowStack>();
-  stack.top = -240.0f;
+  stack.top = -255.0f;
   stack.step = kRowStep;
   for (std::size_t i = 0; i < 5; ++i) {
     const Row r = missionRow(s, t, list, "Timed" + std::to_string(i + 1), rewardnames::timedClaim(static_cast<int>(i) + 1),
@@ -145,17 +145,17 @@ void buildTimed(Scene& s, const T& t) {
   }
 
   auto& refresh = ui::button(s, {.name = std::string(rewardnames::kTimedRefresh), .caption = t[MissionsText::Refresh],
-                                 .icon = Icon::Restart, .at = {-230.0f, -640.0f}, .size = {520.0f, 110.0f},
+                                 .icon = Icon::Restart, .at = {-230.0f, -655.0f}, .size = {520.0f, 110.0f},
                                  .accent = palette::cyan, .captionSize = 38.0f});
   ui::bind(refresh, m, &VremenieMisions::refreshAll);
   m.RewardButton = refresh;
-  ui::label(s, {.name = "TimedRefreshIn", .text = t[MissionsText::RefreshIn], .at = {-330.0f, -730.0f}, .px = 28.0f,
+  ui::label(s, {.name = "TimedRefreshIn", .text = t[MissionsText::RefreshIn], .at = {-370.0f, -748.0f}, .px = 28.0f,
                 .color = palette::dim, .align = Align::Right, .size = {300.0f, 40.0f}});
-  m.Timertext = &ui::label(s, {.name = "TimedCountdown", .text = "", .at = {-170.0f, -730.0f}, .px = 34.0f,
+  m.Timertext = &ui::label(s, {.name = "TimedCountdown", .text = "", .at = {-70.0f, -748.0f}, .px = 34.0f,
                                .color = palette::white, .align = Align::Left, .size = {260.0f, 44.0f}});
 
   auto& video = ui::button(s, {.name = std::string(rewardnames::kTimedVideo), .caption = t[MissionsText::Video],
-                               .icon = Icon::Video, .at = {300.0f, -640.0f}, .size = {400.0f, 110.0f},
+                               .icon = Icon::Video, .at = {300.0f, -655.0f}, .size = {400.0f, 110.0f},
                                .accent = palette::magenta, .captionSize = 38.0f, .interactable = false});
   ui::bind(video, m, &VremenieMisions::ads);
   m.misAds = video;

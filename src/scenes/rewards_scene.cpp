@@ -213,9 +213,9 @@ void buildCalendar(Scene& s, const T& t) {
     }
   }
   GameObject& waiting = ui::node(s, "CalendarWaiting", {0.0f, -180.0f}, &root);
-  ui::label(s, {.name = "CalendarWaitCaption", .text = t[RewardsText::CalendarWait], .at = {-120.0f, 0.0f},
+  ui::label(s, {.name = "CalendarWaitCaption", .text = t[RewardsText::CalendarWait], .at = {-220.0f, 0.0f},
                 .px = 36.0f, .color = palette::dim, .align = Align::Right, .size = {560.0f, 56.0f}, .parent = &waiting});
-  cal.Timertext = &ui::label(s, {.name = "CalendarTimer", .text = "", .at = {180.0f, 0.0f}, .px = 52.0f,
+  cal.Timertext = &ui::label(s, {.name = "CalendarTimer", .text = "", .at = {230.0f, 0.0f}, .px = 52.0f,
                                  .color = palette::white, .align = Align::Left, .size = {300.0f, 70.0f},
                                  .parent = &waiting});
   GameObject& ready = ui::node(s, "CalendarReady", {0.0f, -180.0f}, &root);

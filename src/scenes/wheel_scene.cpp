@@ -150,9 +150,9 @@ void buildWheelScene(Scene& s) {
                               .accent = palette::lime, .captionSize = 64.0f,
                               .onClick = ui::call(wheel, &ruletkafortun::klick)});
   wheel.buton = spin.object();
-  ui::label(s, {.name = "SpinsCaption", .text = t[WheelText::Spins], .at = {-40.0f, -535.0f}, .px = 34.0f,
+  ui::label(s, {.name = "SpinsCaption", .text = t[WheelText::Spins], .at = {-160.0f, -535.0f}, .px = 34.0f,
                 .color = palette::dim, .align = Align::Right, .size = {300.0f, 50.0f}});
-  wheel.spintext = &ui::label(s, {.name = "SpinsValue", .text = "0", .at = {80.0f, -535.0f}, .px = 44.0f,
+  wheel.spintext = &ui::label(s, {.name = "SpinsValue", .text = "0", .at = {110.0f, -535.0f}, .px = 44.0f,
                                   .color = palette::lime, .align = Align::Left, .size = {200.0f, 56.0f}});
 
   auto& timer = ui::button(s, {.name = std::string(rewardnames::kWheelTimer), .caption = t[WheelText::Free],
