@@ -72,20 +72,19 @@ Row missionRow(Scene& s, const T& t, GameObject& list, const std::string& id, co
                const RowLook& look, Color accent) {
   Row r;
   r.root = &ui::node(s, id, {0.0f, 0.0f}, &list);
+  // Outlines only: fifteen filled rows would cost more than the whole run's frame.
   ui::panel(s, {.name = id + "Back", .size = {1020.0f, kRowHeight}, .border = accent.withAlpha(0.55f),
-                .radius = 18.0f, .borderWidth = 2.0f, .parent = r.root});
+                .fill = Color{0.0f, 0.0f, 0.0f, 0.0f}, .radius = 18.0f, .borderWidth = 2.0f, .parent = r.root});
   ui::label(s, {.name = id + "Goal", .text = t[look.text], .at = {-235.0f, 0.0f}, .px = 30.0f, .align = Align::Left,
                 .size = {500.0f, 44.0f}, .parent = r.root});
   if (look.goal) {
-    r.counter = &ui::label(s, {.name = id + "Count", .text = "0", .at = {25.0f, 0.0f}, .px = 28.0f,
+    r.counter = &ui::label(s, {.name = id + "Count", .text = "0", .at = {90.0f, 0.0f}, .px = 30.0f,
                                .color = palette::white, .align = Align::Right, .size = {130.0f, 40.0f}, .parent = r.root});
-    ui::label(s, {.name = id + "Of", .text = fmt::format("/{}", *look.goal), .at = {151.0f, 0.0f}, .px = 28.0f,
-                  .color = palette::dim, .align = Align::Left, .size = {110.0f, 40.0f}, .parent = r.root});
   }
   ui::label(s, {.name = id + "Pay", .text = fmt::format("+{}", look.pay), .at = {290.0f, 0.0f}, .px = 32.0f,
                 .color = payColor(look.payKey), .size = {140.0f, 44.0f}, .parent = r.root});
-  r.claim = &ui::button(s, {.name = claimName, .caption = t[MissionsText::Claim], .at = {430.0f, 0.0f},
-                            .size = {150.0f, 52.0f}, .accent = palette::lime, .captionSize = 28.0f,
+  r.claim = &ui::button(s, {.name = claimName, .icon = Icon::Gift, .at = {440.0f, 0.0f},
+                            .size = {120.0f, 52.0f}, .accent = palette::lime,
                             .parent = r.root, .interactable = false});
   return r;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
@@ -56,6 +57,19 @@ class CalendarStatus : public Component {
   }
 };
 
+// Puts the screen beneath away while the streak window is up, growing or shrinking included:
+// drawing both at once would cost twice a frame of either.
+class BeneathWindow : public Component {
+ public:
+  Ref<RewardWindowTween> window;
+  std::vector<ObjectRef> beneath;
+  void tick() override {
+    const auto* w = window.get();
+    const bool covered = w && w->object().activeInHierarchy();
+    for (const ObjectRef& o : beneath) o.setActive(!covered);
+  }
+};
+
 std::string amountText(int v) { return fmt::format("+{}", v); }
 
 void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) {
@@ -76,7 +90,7 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
   const int text = m.order(ui::order::ControlText);
   ui::label(s, {.name = id + "Day", .text = t.format(RewardsText::Day, {n}), .at = {0.0f, 70.0f},
                 .px = 30.0f, .color = palette::dim, .size = {200.0f, 44.0f}, .parent = &o, .order = text});
-  ui::label(s, {.name = id + "Amount", .text = amountText(r.Value), .at = {0.0f, 8.0f}, .px = 58.0f,
+  ui::label(s, {.name = id + "Amount", .text = amountText(r.Value), .at = {0.0f, 8.0f}, .px = 54.0f,
                 .color = coins ? palette::gold : palette::cyan, .size = {200.0f, 74.0f}, .parent = &o,
                 .order = text});
   ui::label(s, {.name = id + "Goes", .text = t[coins ? RewardsText::ToBank : RewardsText::ForResumes],
@@ -101,7 +115,9 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
 GameObject& buildStreakWindow(Scene& s, const T& t) {
   ui::Modal m(s, {.name = "StreakWindow", .base = ui::order::kShop, .cardAt = {0.0f, 40.0f},
                   .cardSize = {1000.0f, 1240.0f}, .border = palette::lime, .cardFill = Color::rgb(0x0B0820),
-                  .startHidden = false});
+                  // Takes the taps meant for the screen beneath but draws nothing: the screen
+                  // beneath is put away while the window is shown, which costs less than dimming it.
+                  .shade = Color{0.0f, 0.0f, 0.0f, 0.0f}, .startHidden = false});
   GameObject& root = m.root();
   auto& daily = root.add<DailyRewards>();
   daily.rewards.assign(rewards::kStreak.begin(), rewards::kStreak.end());
@@ -152,13 +168,15 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
   return root;
 }
 
-void buildCalendar(Scene& s, const T& t) {
+GameObject& buildCalendar(Scene& s, const T& t) {
   GameObject& root = ui::node(s, "Calendar", {0.0f, 250.0f});
   ui::panel(s, {.name = "CalendarPanel", .at = {0.0f, 0.0f}, .size = {1040.0f, 560.0f}, .border = palette::gold,
-                .parent = &root});
+                .fill = Color{0.0f, 0.0f, 0.0f, 0.0f}, .parent = &root});
   ui::label(s, {.name = "CalendarTitle", .text = t[RewardsText::CalendarTitle], .at = {0.0f, 215.0f}, .px = 58.0f,
                 .color = palette::gold, .size = {980.0f, 80.0f}, .glow = true, .parent = &root});
-  auto& cal = root.add<Rewardx2>();
+  // The logic lives beside the view, so putting the view away does not stop the calendar.
+  GameObject& logic = s.create("CalendarLogic");
+  auto& cal = logic.add<Rewardx2>();
   cal.msToWait = rewards::kCalendarWaitMs;
   const std::array<Ref<Button>*, 7> buttons{&cal.RewardButton,  &cal.RewardButton2, &cal.RewardButton3,
                                             &cal.RewardButton4, &cal.RewardButton5, &cal.RewardButton6,
@@ -221,10 +239,11 @@ void buildCalendar(Scene& s, const T& t) {
   GameObject& ready = ui::node(s, "CalendarReady", {0.0f, -180.0f}, &root);
   ui::label(s, {.name = "CalendarReadyNote", .text = t[RewardsText::CalendarReady], .px = 42.0f,
                 .color = palette::lime, .size = {900.0f, 60.0f}, .parent = &ready});
-  auto& status = root.add<CalendarStatus>();
+  auto& status = logic.add<CalendarStatus>();
   status.calendar = cal;
   status.waiting = waiting;
   status.ready = ready;
+  return root;
 }
 
 }  // namespace
@@ -232,12 +251,15 @@ void buildCalendar(Scene& s, const T& t) {
 void buildRewardsScene(Scene& s) {
   const T t(s, kRewardsTexts);
   buildRewardScreenFrame(s, t[RewardsText::Title], t[RewardsText::Tagline], t[RewardsText::Menu]);
-  buildCalendar(s, t);
+  GameObject& calendar = buildCalendar(s, t);
   GameObject& window = buildStreakWindow(s, t);
   ObjectRef windowRef = window;
-  ui::button(s, {.name = std::string(rewardnames::kDailyStreak), .caption = t[RewardsText::OpenStreak], .icon = Icon::Star,
+  auto& open = ui::button(s, {.name = std::string(rewardnames::kDailyStreak), .caption = t[RewardsText::OpenStreak], .icon = Icon::Star,
                  .at = {0.0f, -250.0f}, .size = {520.0f, 140.0f}, .accent = palette::lime, .captionSize = 56.0f,
                  .onClick = [windowRef] { windowRef.setActive(true); }});
+  auto& beneath = s.create("BeneathWindow").add<BeneathWindow>();
+  beneath.window = *window.get<RewardWindowTween>();
+  beneath.beneath = {calendar, open.object()};
 }
 
 }  // namespace hx

@@ -78,7 +78,8 @@ void buildFace(Scene& s, GameObject& wheelObject) {
   face.space = Space::Canvas;
   face.order = ui::order::kPanel;
   face.glow = 10.0f;
-  face.layers.push_back({CircleShape{{0.0f, 0.0f}, kRadius + 14.0f}, palette::violet, 0.0f});
+  // The rim as an outline: a full disc under the wedges would be drawn for nothing.
+  face.layers.push_back({CircleShape{{0.0f, 0.0f}, kRadius + 7.0f}, palette::violet, 14.0f});
   for (int k = 0; k < wheel::kSectors; ++k) {
     const float mid = 90.0f + 45.0f * static_cast<float>(k);
     std::vector<Vec2> pts{{0.0f, 0.0f}};
