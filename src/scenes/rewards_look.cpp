@@ -58,7 +58,7 @@ RewardScreenFrame buildRewardScreenFrame(Scene& s, const std::string& title, con
     c.key = std::string(counted[i]);
     c.label = bar.chips[i].value;
   }
-  ui::title(s, {.text = title, .tagline = tagline, .y = 720.0f, .px = 100.0f, .height = 130.0f, .taglineY = 640.0f});
+  ui::title(s, {.text = title, .tagline = tagline, .y = 720.0f, .px = 88.0f, .height = 120.0f, .taglineY = 640.0f});
   Engine& e = s.engine();
   f.close = &ui::button(s, {.name = "Close", .caption = close, .icon = Icon::Home, .at = {0.0f, -850.0f},
                             .size = {380.0f, 110.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); }})

@@ -94,7 +94,7 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
                 .color = coins ? palette::gold : palette::cyan, .size = {200.0f, 74.0f}, .parent = &o,
                 .order = text});
   ui::label(s, {.name = id + "Goes", .text = t[coins ? RewardsText::ToBank : RewardsText::ForResumes],
-                .at = {0.0f, -60.0f}, .px = 26.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &o,
+                .at = {0.0f, -60.0f}, .px = 24.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &o,
                 .order = text});
   GameObject& taken = ui::node(s, id + "Taken", {0.0f, 0.0f}, &o);
   m.panel({.name = id + "Veil", .size = {206.0f, 206.0f}, .fill = Color::rgb(0x05030F, 0.6f),
@@ -142,9 +142,9 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
     const Color c = i == 0 ? palette::gold : palette::cyan;
     auto& chip = m.panel({.name = i == 0 ? "StreakBank" : "StreakResume", .at = {x, -300.0f}, .size = {440.0f, 86.0f},
                           .border = c, .radius = 43.0f, .borderWidth = 3.0f});
-    m.label({.name = chip.object().name() + "Caption", .text = t[goes[i].first], .at = {-100.0f, 0.0f}, .px = 30.0f,
-             .color = palette::dim, .size = {220.0f, 50.0f}, .parent = &chip.object()});
-    auto& value = m.label({.name = chip.object().name() + "Value", .text = "0", .at = {120.0f, 0.0f}, .px = 44.0f,
+    m.label({.name = chip.object().name() + "Caption", .text = t[goes[i].first], .at = {-70.0f, 0.0f}, .px = 26.0f,
+             .color = palette::dim, .size = {280.0f, 44.0f}, .parent = &chip.object()});
+    auto& value = m.label({.name = chip.object().name() + "Value", .text = "0", .at = {150.0f, 0.0f}, .px = 44.0f,
                            .color = c, .size = {180.0f, 60.0f}, .parent = &chip.object()});
     auto& counter = chip.object().add<KeyCounter>();
     counter.key = std::string(goes[i].second);

@@ -18,7 +18,7 @@ inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
     {RewardsText::Claim, "CLAIM", "ЗАБРАТЬ"},
     {RewardsText::Day, "DAY {}", "ДЕНЬ {}"},
     {RewardsText::ToBank, "to bank", "в банк"},
-    {RewardsText::ForResumes, "for resumes", "на возрождение"},
+    {RewardsText::ForResumes, "for resumes", "возрождение"},
     {RewardsText::Bank, "BANK", "БАНК"},
     {RewardsText::Resume, "RESUMES", "ВОЗРОЖДЕНИЯ"},
     {RewardsText::CloseWindow, "OK", "ОК"},
@@ -69,20 +69,20 @@ enum class WheelText {
   Title, Tagline, Spin, Free, FreeIn, AdSpin, Spins, AdsLeft, Menu, Won, Jackpot, Coins, Crystals, Keys, Count
 };
 inline constexpr auto kWheelTexts = ui::textTable<WheelText>({
-    {WheelText::Title, "FORTUNE WHEEL", "КОЛЕСО ФОРТУНЫ"},
+    {WheelText::Title, "FORTUNE WHEEL", "КОЛЕСО УДАЧИ"},
     {WheelText::Tagline, "SPIN FOR PRIZES", "КРУТИ И ВЫИГРЫВАЙ"},
     {WheelText::Spin, "SPIN", "КРУТИТЬ"},
     {WheelText::Free, "FREE SPIN", "БЕСПЛАТНО"},
     {WheelText::FreeIn, "FREE IN", "БЕСПЛАТНО ЧЕРЕЗ"},
-    {WheelText::AdSpin, "+1 SPIN", "+1 ВРАЩЕНИЕ"},
-    {WheelText::Spins, "SPINS", "ВРАЩЕНИЯ"},
+    {WheelText::AdSpin, "+1 SPIN", "+1 ПОПЫТКА"},
+    {WheelText::Spins, "SPINS", "ПОПЫТКИ"},
     {WheelText::AdsLeft, "VIDEOS LEFT", "ВИДЕО ОСТАЛОСЬ"},
     {WheelText::Menu, "MENU", "МЕНЮ"},
     {WheelText::Won, "YOU WON {}", "ВЫИГРЫШ: {}"},
     {WheelText::Jackpot, "JACKPOT! {}", "ДЖЕКПОТ! {}"},
-    {WheelText::Coins, "coins", "монет"},
-    {WheelText::Crystals, "crystals", "кристаллов"},
-    {WheelText::Keys, "keys", "ключей"},
+    {WheelText::Coins, "coins", "монеты"},
+    {WheelText::Crystals, "crystals", "кристаллы"},
+    {WheelText::Keys, "keys", "ключи"},
 });
 
 }  // namespace hx

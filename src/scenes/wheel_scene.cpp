@@ -157,11 +157,11 @@ void buildWheelScene(Scene& s) {
                                   .color = palette::lime, .align = Align::Left, .size = {200.0f, 56.0f}});
 
   auto& timer = ui::button(s, {.name = std::string(rewardnames::kWheelTimer), .caption = t[WheelText::Free],
-                               .icon = Icon::Gift, .at = {-250.0f, -660.0f}, .size = {460.0f, 120.0f},
+                               .icon = Icon::Gift, .at = {-250.0f, -640.0f}, .size = {460.0f, 120.0f},
                                .accent = palette::gold, .captionSize = 44.0f,
                                .onClick = ui::call(wheel, &ruletkafortun::klicktimer)});
   wheel.TimerButton = timer;
-  GameObject& countdown = ui::node(s, "WheelCountdown", {-250.0f, -750.0f});
+  GameObject& countdown = ui::node(s, "WheelCountdown", {-250.0f, -725.0f});
   ui::label(s, {.name = "WheelCountdownCaption", .text = t[WheelText::FreeIn], .at = {0.0f, 0.0f}, .px = 26.0f,
                 .color = palette::dim, .size = {460.0f, 36.0f}, .parent = &countdown});
   wheel.Timertext = &ui::label(s, {.name = "WheelCountdownValue", .text = "", .at = {0.0f, -36.0f}, .px = 34.0f,
@@ -172,17 +172,17 @@ void buildWheelScene(Scene& s) {
   holder.countdown = countdown;
 
   auto& ad = ui::button(s, {.name = std::string(rewardnames::kWheelAdSpin), .caption = t[WheelText::AdSpin],
-                            .icon = Icon::Video, .at = {250.0f, -660.0f}, .size = {460.0f, 120.0f},
+                            .icon = Icon::Video, .at = {250.0f, -640.0f}, .size = {460.0f, 120.0f},
                             .accent = palette::cyan, .captionSize = 44.0f,
                             .onClick = ui::call(wheel, &ruletkafortun::klickads)});
   wheel.ads = ad.object();
-  ui::label(s, {.name = "AdsLeftCaption", .text = t[WheelText::AdsLeft], .at = {250.0f, -750.0f}, .px = 26.0f,
+  ui::label(s, {.name = "AdsLeftCaption", .text = t[WheelText::AdsLeft], .at = {250.0f, -725.0f}, .px = 26.0f,
                 .color = palette::dim, .size = {460.0f, 36.0f}});
-  wheel.xads = &ui::label(s, {.name = "AdsLeftValue", .text = "0", .at = {180.0f, -790.0f}, .px = 36.0f,
+  wheel.xads = &ui::label(s, {.name = "AdsLeftValue", .text = "0", .at = {180.0f, -762.0f}, .px = 36.0f,
                               .color = palette::cyan, .align = Align::Right, .size = {120.0f, 46.0f}});
-  ui::label(s, {.name = "AdsLeftSlash", .text = "/", .at = {250.0f, -790.0f}, .px = 36.0f, .color = palette::dim,
+  ui::label(s, {.name = "AdsLeftSlash", .text = "/", .at = {250.0f, -762.0f}, .px = 36.0f, .color = palette::dim,
                 .size = {40.0f, 46.0f}});
-  wheel.xtext = &ui::label(s, {.name = "AdsAllowance", .text = "8", .at = {320.0f, -790.0f}, .px = 36.0f,
+  wheel.xtext = &ui::label(s, {.name = "AdsAllowance", .text = "8", .at = {320.0f, -762.0f}, .px = 36.0f,
                                .color = palette::dim, .align = Align::Left, .size = {120.0f, 46.0f}});
 
   Ref<Toast> toast = *frame.toast;
