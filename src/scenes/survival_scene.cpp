@@ -5,7 +5,7 @@
 #include <SDL_keycode.h>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/audio/synth.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/contacts/collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/widgets/sprite.hpp"
@@ -35,7 +35,7 @@ namespace {
 constexpr int kResumePrice = 10;
 
 std::shared_ptr<const Clip> sound(Scene& s, Sound which) {
-  const SoundBank* bank = s.engine().sounds();
+  const ClipBank* bank = s.engine().sounds();
   return bank ? bank->get(which) : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/scene.hpp"
+#include "content/icon.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace hx::ui {
