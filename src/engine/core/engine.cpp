@@ -73,6 +73,8 @@ void Engine::frame(float realSeconds) {
   // even while the game is paused.
   if (platform_.ads) platform_.ads->update(time_.unscaledDeltaTime());
   forEachScene([](Scene& s) { s.runTicks(); });
+  const float gameDelta = time_.deltaTime();
+  forEachScene([gameDelta](Scene& s) { s.runTweens(gameDelta); });
   const double now = time_.gameTime();
   forEachScene([now](Scene& s) { s.runScheduled(now); });
   forEachScene([](Scene& s) { s.sweepDestroyed(); });
