@@ -1,5 +1,6 @@
 #pragma once
 // Scripted input for headless runs: "<frame> press|release|click <object name>" per line.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,9 +17,12 @@ struct ScriptedAction {
 };
 
 struct InputScript {
+  static constexpr std::size_t kMaxBytes = 1024 * 1024;
+
   std::vector<ScriptedAction> actions;  // sorted by frame, file order kept within a frame
 
-  // A clear message in `error` for a bad file.
+  // A clear message in `error` for a bad file, one that is not a regular file, or a
+  // file larger than kMaxBytes.
   [[nodiscard]] static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
   [[nodiscard]] static std::optional<InputScript> parse(const std::string& text, std::string& error);
   // Applies the actions of `frame`; names that match no active button are reported.
