@@ -84,5 +84,11 @@ class StoreFile {
 [[nodiscard]] std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix);
 // Makes a finished rename survive a power cut.
 void syncFolderOf(const std::filesystem::path& file) noexcept;
+// A name beside `base` that no other process or call uses: base.<pid>.<n>. Two games
+// starting at once must never build their files under the same name.
+[[nodiscard]] std::filesystem::path uniqueTempFor(const std::filesystem::path& base);
+// Removes what uniqueTempFor left under `base` for processes that are gone, and the
+// plain `base` itself (older versions used it); a live process keeps its own.
+void removeDeadTemps(const std::filesystem::path& base) noexcept;
 
 }  // namespace hx

@@ -3,9 +3,16 @@
 #include <fmt/chrono.h>
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <system_error>
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace hx {
 namespace {
@@ -45,11 +52,38 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
 
 // Leftovers of a copy or a creation cut short by a kill: never user data.
 void removeStaleTemps(const std::filesystem::path& file) {
-  std::error_code ec;
   for (const auto& tmp : {withSuffix(file, ".new"), withSuffix(file, ".tmp"), withSuffix(backupPathFor(file), ".tmp")}) {
-    for (const char* side : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(withSuffix(tmp, side), ec);
+    removeDeadTemps(tmp);
   }
 }
+
+// Held while a game decides what its store is: a second game launched at the same moment
+// waits here and then finds the first one's file instead of making its own.
+class OpenLock {
+ public:
+  explicit OpenLock(const std::filesystem::path& file) {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    fd_ = ::open(withSuffix(file, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Without a lock file (read-only folder) nothing can be created anyway.
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+#else
+    (void)file;
+#endif
+  }
+  ~OpenLock() {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+#endif
+  }
+  OpenLock(const OpenLock&) = delete;
+  OpenLock& operator=(const OpenLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 StoreOpenSettings checkedSettings(std::uint32_t maxPageCount) {
   StoreOpenSettings s;
@@ -129,6 +163,7 @@ OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPa
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);  // a failure shows below
   }
+  const OpenLock lock(file);
   removeStaleTemps(file);
   const auto settings = checkedSettings(maxPageCount);
   Attempt a = openAndLoad(file, settings);
