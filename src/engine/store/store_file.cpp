@@ -360,6 +360,11 @@ sql::Status StoreFile::backupTo(const std::filesystem::path& dest) {
   return result;
 }
 
+sql::Status StoreFile::quickCheck(std::string& verdict) {
+  if (!db_) return {SQLITE_MISUSE, "store not open"};
+  return db_.queryText("PRAGMA quick_check", verdict);
+}
+
 sql::Status StoreFile::checkpoint() {
   if (!db_) return {};
   return db_.statusOf(sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));

@@ -67,6 +67,8 @@ class StoreFile {
   // A consistent copy written beside `dest` and renamed over it.
   [[nodiscard]] sql::Status backupTo(const std::filesystem::path& dest);
   [[nodiscard]] sql::Status checkpoint();
+  // PRAGMA quick_check: "ok" in `verdict` when the file's structure is sound.
+  [[nodiscard]] sql::Status quickCheck(std::string& verdict);
 
   [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
   [[nodiscard]] bool isOpen() const noexcept { return static_cast<bool>(db_); }

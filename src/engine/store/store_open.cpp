@@ -14,6 +14,8 @@
 #include <unistd.h>
 #endif
 
+#include "engine/store/wal_check.hpp"
+
 namespace hx {
 namespace {
 
@@ -48,6 +50,39 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
   }
   syncFolderOf(file);
   return target;
+}
+
+// Copies the store and its damaged log to file.damaged-<time>[-n] and -wal, for a look by
+// hand later; SQLite then replays what it can of the original. Empty if the copy failed.
+std::filesystem::path copyAsideWithLog(const std::filesystem::path& file) {
+  const std::string base = ".damaged-" + stamp();
+  std::filesystem::path target = withSuffix(file, base);
+  for (int n = 2; present(target) && n < 1000; ++n) target = withSuffix(file, base + "-" + std::to_string(n));
+  std::error_code ec;
+  std::filesystem::copy_file(file, target, ec);
+  if (!ec) std::filesystem::copy_file(withSuffix(file, "-wal"), withSuffix(target, "-wal"), ec);
+  if (ec) {
+    std::filesystem::remove(target, ec);
+    return {};
+  }
+  syncFolderOf(file);
+  return target;
+}
+
+// What a killed session left in its log, said before SQLite silently drops any of it.
+void checkLeftoverLog(const std::filesystem::path& file) {
+  const LogCheck log = checkLog(file);
+  if (log.verdict == LogCheck::Verdict::Lost) {
+    say(fmt::format("the write-ahead log of {} is missing; the changes of its last session that were not yet "
+                    "copied into the file ({} log frame(s)) are lost",
+                    file.string(), log.committed));
+  } else if (log.verdict == LogCheck::Verdict::Damaged) {
+    const auto aside = copyAsideWithLog(file);
+    say(fmt::format("the write-ahead log of {} is damaged: only its first {} frame(s) can be replayed{}", file.string(),
+                    log.replayable,
+                    aside.empty() ? "; could not keep a copy" : "; kept a copy of the store and its log as " +
+                                                                     aside.string()));
+  }
 }
 
 // Leftovers of a copy or a creation cut short by a kill: never user data.
@@ -165,6 +200,7 @@ OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPa
   }
   const OpenLock lock(file);
   removeStaleTemps(file);
+  if (present(file)) checkLeftoverLog(file);
   const auto settings = checkedSettings(maxPageCount);
   Attempt a = openAndLoad(file, settings);
 
