@@ -2,7 +2,7 @@
 
 #include "core/countdown_text.hpp"
 #include "core/keys.hpp"
-#include "core/offline_energy.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -30,8 +30,7 @@ void ScreenManager::fixedStep() {
     // Before the main menu wrote the first-run cap, a point would be cut to a cap of 0 and
     // the menu would then keep that 0 instead of giving the new player a full meter.
     if (!p.hasKey(keys::maxenergy)) return;
-    p.setInt(keys::energy, regen::addSaturated(p.getInt(keys::energy), 1));
-    if (p.getInt(keys::energy) >= p.getInt(keys::maxenergy)) p.setInt(keys::energy, p.getInt(keys::maxenergy));
+    wallet::addEnergy(p, 1);
   }
 }
 
