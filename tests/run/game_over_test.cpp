@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "run/run_rig.hpp"
 
@@ -164,6 +166,22 @@ TEST(GameOver, ALeftoverStarCountDoesNotWinTheSurvivalRun) {
     EXPECT_EQ(r.t.prefs.getInt(keys::gs), 0) << stale;
     r.lose();
     EXPECT_TRUE(r.object("GameOverPanel").activeSelf()) << stale;
+  }
+}
+
+// A long-time player's bank near the top of the stored range: a run's coins fill it up to
+// the top instead of wrapping it to a large debt.
+TEST(GameOver, BankingOnAHugeBankSaturates) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  for (const std::int32_t bank : {kTop - 2, kTop}) {
+    RunRig r;
+    r.t.prefs.setInt(keys::Coins, bank);
+    r.open();
+    r.coin(4);
+    r.step();
+    r.lose();
+    r.button("OverMenuButton").click();
+    EXPECT_EQ(r.t.prefs.getInt(keys::Coins), kTop) << bank;
   }
 }
 
