@@ -13,6 +13,7 @@
 #include "run/record_menu.hpp"
 #include "scenes/energy_shop_panel.hpp"
 #include "scenes/level_names.hpp"
+#include "scenes/menu_bank.hpp"
 #include "scenes/look/balance_chip.hpp"
 #include "scenes/look/full_energy_tag.hpp"
 #include "scenes/look/hex_spinner.hpp"
@@ -76,12 +77,14 @@ void buildLogo(Scene& s) {
 }
 
 void buildRecord(Scene& s) {
-  auto& panel = ui::panel(s, "RecordPanel", {0.0f, 10.0f}, {760.0f, 140.0f}, nullptr, palette::gold);
+  // The best run on the left, the bank of run coins beside it.
+  auto& panel = ui::panel(s, "RecordPanel", {-195.0f, 10.0f}, {370.0f, 150.0f}, nullptr, palette::gold);
   panel.fill = Color::rgb(0x0B0820, 0.8f);
   GameObject& p = panel.object();
-  ui::label(s, "RecordCaption", "BEST RUN", {-170.0f, 0.0f}, 44.0f, palette::dim, &p, Align::Left, {360.0f, 60.0f});
-  auto& best = ui::label(s, "textRecord", "0", {170.0f, 0.0f}, 76.0f, palette::gold, &p, Align::Right, {360.0f, 90.0f});
+  ui::label(s, "RecordCaption", "BEST RUN", {0.0f, 40.0f}, 32.0f, palette::dim, &p, Align::Center, {340.0f, 44.0f});
+  auto& best = ui::label(s, "textRecord", "0", {0.0f, -18.0f}, 68.0f, palette::gold, &p, Align::Center, {340.0f, 84.0f});
   best.glow = true;
+  buildMenuBank(s, {195.0f, 10.0f}, {370.0f, 150.0f});
 
   GameObject& window = ui::node(s, "NewRecordWindew", {0.0f, 0.0f});
   // Dims the menu and takes every tap outside the window's button.
