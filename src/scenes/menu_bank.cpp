@@ -1,6 +1,7 @@
 #include "scenes/menu_bank.hpp"
 
 #include "core/bank.hpp"
+#include "scenes/menu_bank_texts.hpp"
 #include "scenes/survival_hud.hpp"
 #include "ui/bind.hpp"
 #include "ui/order.hpp"
@@ -8,21 +9,9 @@
 #include "ui/widgets.hpp"
 
 namespace hx {
-namespace {
-
-enum class BankText { Caption, Ready, Empty, Count };
-
-inline constexpr auto kBankTexts = ui::textTable<BankText>({
-    {BankText::Caption, "RUN COINS", "МОНЕТЫ ЗАБЕГОВ"},
-    {BankText::Ready, "TAP TO COLLECT", "НАЖМИ, ЧТОБЫ ЗАБРАТЬ"},
-    {BankText::Empty, "EARNED IN RUNS", "ДАЮТСЯ ЗА ЗАБЕГИ"},
-});
-
-}  // namespace
-
 Bank& buildMenuBank(Scene& s, Vec2 at, Vec2 size) {
   const ui::Texts t(s, kBankTexts);
-  auto& button = ui::button(s, {.name = "Bank Collect", .at = at, .size = size, .accent = palette::gold,
+  auto& button = ui::button(s, {.name = kBankCollectButton, .at = at, .size = size, .accent = palette::gold,
                                 .fill = Color::rgb(0x1E1608, 0.88f)});
   GameObject& b = button.object();
   constexpr int kText = ui::order::kButton + 1;
