@@ -73,7 +73,7 @@ WheelText unitOf(const wheel::Prize& p) {
 }
 
 // The wheel's face: sectors as wedges, a rim and a hub, all turning with the wheel's object.
-void buildFace(Scene& s, GameObject& wheelObject) {
+void buildFace(GameObject& wheelObject) {
   auto& face = wheelObject.add<Sprite>();
   face.space = Space::Canvas;
   face.order = ui::order::kPanel;
@@ -98,7 +98,6 @@ void buildFace(Scene& s, GameObject& wheelObject) {
   face.layers.push_back({CircleShape{{0.0f, 0.0f}, 84.0f}, palette::night, 0.0f});
   face.layers.push_back({CircleShape{{0.0f, 0.0f}, 70.0f}, palette::magenta, 0.0f});
   face.layers.push_back({CircleShape{{0.0f, 0.0f}, 30.0f}, palette::white, 0.0f});
-  (void)s;
 }
 
 }  // namespace
@@ -109,7 +108,7 @@ void buildWheelScene(Scene& s) {
   s.create("WheelAds").add<WheelAds>();
 
   GameObject& wheelObject = ui::node(s, "FortuneWheel", kCentre);
-  buildFace(s, wheelObject);
+  buildFace(wheelObject);
   auto& wheel = wheelObject.add<ruletkafortun>();
   wheel.msToWait = rewards::kTimedPeriodMs;
   wheel.xxx = ruletkafortun::kAdAllowance;
