@@ -5,6 +5,7 @@
 
 #include "content/sound/sounds.hpp"
 #include "core/keys.hpp"
+#include "content/sound/sounds.hpp"
 #include "core/wallet.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
