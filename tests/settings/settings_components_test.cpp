@@ -279,3 +279,18 @@ TEST(TutorialMenu, FiveStepsThenTheMenu) {
 
 }  // namespace
 }  // namespace hx
+
+namespace hx {
+namespace {
+
+TEST(EffectsVolume, ButtonsAndEffectsFollowTheSliderAtTheNextFixedStep) {
+  test::TestEngine t;
+  t.open([](Scene& s) { s.create("ScreenManager").add<EffectsVolume>(); });
+  EXPECT_FLOAT_EQ(t->effectsVolume, 1.0f);  // nothing stored: full
+  t.prefs.setFloat(keys::svol, 0.4f);
+  t.seconds(0.021);
+  EXPECT_FLOAT_EQ(t->effectsVolume, 0.4f);
+}
+
+}  // namespace
+}  // namespace hx
