@@ -10,6 +10,7 @@
 #include "scenes/rewards_scene.hpp"
 #include "scenes/wheel_scene.hpp"
 #include "scenes/placeholder_scene.hpp"
+#include "scenes/scene_music.hpp"
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
 #include "scenes/tutorial_menu_scene.hpp"
@@ -38,6 +39,7 @@ void registerScenes(Engine& engine) {
   engine.addScene(std::string(rewardnames::kRewardsScene), buildRewardsScene);
   engine.addScene(std::string(rewardnames::kMissionsScene), buildMissionsScene);
   engine.addScene(std::string(rewardnames::kWheelScene), buildWheelScene);
+  engine.afterSceneBuild = addSceneMusic;
 }
 
 }  // namespace hx
