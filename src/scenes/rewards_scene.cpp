@@ -114,9 +114,11 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
 
 GameObject& buildStreakWindow(Scene& s, const T& t) {
   ui::Modal m(s, {.name = "StreakWindow", .base = ui::order::kShop, .cardAt = {0.0f, 40.0f},
-                  .cardSize = {1000.0f, 1240.0f}, .border = palette::lime, .cardFill = Color::rgb(0x0B0820),
-                  // Takes the taps meant for the screen beneath but draws nothing: the screen
-                  // beneath is put away while the window is shown, which costs less than dimming it.
+                  .cardSize = {1000.0f, 1240.0f}, .border = palette::lime,
+                  // Neither the card nor the shade is filled: the screen beneath is put away while
+                  // the window is up, which costs far less than covering it. The shade still takes
+                  // the taps meant for it.
+                  .cardFill = Color{0.0f, 0.0f, 0.0f, 0.0f},
                   .shade = Color{0.0f, 0.0f, 0.0f, 0.0f}, .startHidden = false});
   GameObject& root = m.root();
   auto& daily = root.add<DailyRewards>();
@@ -260,6 +262,7 @@ void buildRewardsScene(Scene& s) {
   auto& beneath = s.create("BeneathWindow").add<BeneathWindow>();
   beneath.window = *window.get<RewardWindowTween>();
   beneath.beneath = {calendar, open.object()};
+  if (GameObject* tagline = s.find("Tagline")) beneath.beneath.emplace_back(tagline);
 }
 
 }  // namespace hx
