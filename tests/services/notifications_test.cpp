@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/notifications_cli.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -185,6 +186,45 @@ TEST(Reminders, KeptInThePreferencesFileAndShownOnceAtTheNextStartWhenDueMeanwhi
     EXPECT_EQ(r.bannerTitle(), "");
     EXPECT_TRUE(r.store->all().at(0).delivered);
   }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(NotificationsCommand, ListsEachReminderOnALineWithItsDueTimeAndState) {
+  const auto dir = std::filesystem::temp_directory_path() / ("hx_remind_cli_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "prefs.db";
+  {
+    ReminderRig r(file, test::at(2026, 12, 23, 10));
+    r.prefs.setString("lang", "ru");
+    r.manager->SendNotification();  // due at once: delivered in the next frame
+    r.frames(1);
+    r.manager->timeH = 6;
+    r.manager->SendNotificationKvest();
+  }
+  std::string fileArg = file.string();
+  std::vector<std::string> args{"notifications", "--store", fileArg};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(runNotificationsCommand(static_cast<int>(argv.size()), argv.data()), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "channel_id\tБонусы\tМожно получить награду\t2026-12-23T10:00:00Z\tdelivered\n"
+            "channel_id\tМиссии!\tМожно обновить миссии\t2026-12-23T16:00:00Z\tscheduled\n");
+  // A file that holds no reminders lists nothing; a stray word is a usage error.
+  std::vector<std::string> none{"notifications", "--store", (dir / "missing.db").string()};
+  std::vector<char*> noneArgv;
+  for (auto& a : none) noneArgv.push_back(a.data());
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(runNotificationsCommand(static_cast<int>(noneArgv.size()), noneArgv.data()), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing.db"));
+  std::vector<std::string> bad{"notifications", "--bogus"};
+  std::vector<char*> badArgv;
+  for (auto& a : bad) badArgv.push_back(a.data());
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(runNotificationsCommand(static_cast<int>(badArgv.size()), badArgv.data()), 2);
+  (void)::testing::internal::GetCapturedStderr();
   std::filesystem::remove_all(dir);
 }
 
