@@ -57,6 +57,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     script_ = InputScript::load(*options_.input, why);
     if (!script_) {
       error_ = why;
+      badArguments_ = true;
       return;
     }
   }
@@ -109,6 +110,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (first < 0) {
       error_ = "no scene '" + *options_.scene + "' (indexes 0 to " + std::to_string(engine_->sceneCount() - 1) +
                ", or a name such as Menu)";
+      badArguments_ = true;
       return;
     }
   }
@@ -331,6 +333,14 @@ void App::printTexts() {
 }
 
 int App::runHeadless() {
+  // A frame that is never drawn would otherwise pass silently as a missing picture.
+  for (const auto& shot : options_.screenshots) {
+    if (shot.frame > options_.frames) {
+      std::fprintf(stderr, "hexorbit: cannot save %s: frame %lld is past --frames %lld\n", shot.file.string().c_str(),
+                   static_cast<long long>(shot.frame), static_cast<long long>(options_.frames));
+      return 1;
+    }
+  }
   int code = 0;
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
     engine_->frame(kHeadlessFrame);
