@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "app/autopilot.hpp"
 #include "app/identity.hpp"
@@ -65,7 +66,15 @@ App::App(AppOptions options) : options_(std::move(options)) {
   const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
   prefs_ = std::make_unique<Prefs>(storePath);
   // Reminders live beside the preferences, in a table of their own.
+#ifdef __EMSCRIPTEN__
+  // The browser's store holds its file locked for itself alone, so there the table goes in a
+  // file of its own in the same kept folder (an empty file is an empty database).
+  const std::filesystem::path reminderPath = storePath.parent_path() / "reminders.db";
+  if (std::error_code ec; !std::filesystem::exists(reminderPath, ec)) std::ofstream{reminderPath};
+  reminders_ = std::make_unique<ReminderStore>(reminderPath);
+#else
   reminders_ = std::make_unique<ReminderStore>(storePath);
+#endif
   if (!reminders_->warning().empty()) std::fprintf(stderr, "%s: %s\n", kProgramName.data(), reminders_->warning().c_str());
   if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
