@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/sound/sounds.hpp"
 #include "core/keys.hpp"
 #include "content/sound/sounds.hpp"
 #include "core/wallet.hpp"

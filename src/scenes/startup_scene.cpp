@@ -9,6 +9,7 @@
 #include "scenes/look/neon_background.hpp"
 #include "scenes/startup_texts.hpp"
 #include "services/ads_initialize.hpp"
+#include "settings/volumes.hpp"
 #include "ui/pieces.hpp"
 #include "ui/widgets.hpp"
 
@@ -18,7 +19,9 @@ void buildStartupScene(Scene& s) {
   const StartupTexts t(s, kStartupTexts);
   s.create("Background").add<NeonBackground>();
   // Alone on its object: it moves to the kept scene when created.
-  s.create("ScreenManager").add<ScreenManager>();
+  GameObject& manager = s.create("ScreenManager");
+  manager.add<ScreenManager>();
+  manager.add<EffectsVolume>();
   s.create("LodingLoby1").add<LodingLoby1>();
   // A video starts loading during the wait, so the menu can offer one at once.
   s.create("AdsInitialize").add<AdsInitialize>();
