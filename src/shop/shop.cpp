@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "shop/purse.hpp"
@@ -27,7 +28,7 @@ void gate(const ObjectRef& button, int level, int price, int coins) {
 }
 
 void buy(Prefs& p, int price, std::string_view effectKey, int step, std::string_view levelKey) {
-  if (!purse::pay(p, keys::coin, price)) return;
+  if (!wallet::spend(p, keys::coin, price)) return;
   purse::raise(p, effectKey, step);
   purse::raise(p, levelKey, 1);
   p.setInt(keys::sk1, 1);

@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
-#include "shop/purse.hpp"
 
 namespace hx {
 namespace {
 
 void buy(Prefs& p, std::string_view currency, int price, std::string_view charge) {
-  if (purse::pay(p, currency, price)) purse::raise(p, charge, 1);
+  if (wallet::spend(p, currency, price)) wallet::add(p, charge, 1);
 }
 
 }  // namespace

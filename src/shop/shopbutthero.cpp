@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "shop/purse.hpp"
@@ -30,7 +31,7 @@ void Shopbutthero::fixedStep() {
 
 void Shopbutthero::lvlupim() {
   Prefs& p = engine().prefs();
-  if (!purse::pay(p, keys::almaz, price)) return;
+  if (!wallet::spend(p, keys::almaz, price)) return;
   // From the level as read, so a tampered level below 1 still ends owned.
   const std::string key = keys::lvlhero(number);
   p.setInt(key, storedHeroLevel(p, number));
