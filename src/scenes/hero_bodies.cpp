@@ -15,17 +15,17 @@ namespace {
 constexpr float R = kHeroRadius;
 
 constexpr std::array<HeroLook, 11> kLooks{{
-    {"SPARK", "ИСКРА", palette::gold, palette::white, false},
-    {"EMBER", "УГОЛЁК", palette::orange, palette::red, true},
-    {"FROST", "ИНЕЙ", palette::cyan, palette::white, false},
-    {"LEAF", "ЛИСТ", palette::lime, Color::rgb(0x1E5C12), true},
-    {"COMET", "КОМЕТА", palette::white, palette::cyan, true},
-    {"PRISM", "ПРИЗМА", palette::magenta, palette::violet, false},
-    {"NOVA", "НОВА", palette::red, palette::gold, true},
-    {"ECLIPSE", "ЗАТМЕНИЕ", palette::violet, palette::night, false},
-    {"BLADE", "КЛИНОК", Color::rgb(0x7FF7FF), palette::deep, true},
-    {"HALO", "ОРЕОЛ", palette::magenta, palette::gold, false},
-    {"CROWN", "КОРОНА", palette::gold, palette::magenta, true},
+    {palette::gold, palette::white, false},
+    {palette::orange, palette::red, true},
+    {palette::cyan, palette::white, false},
+    {palette::lime, Color::rgb(0x1E5C12), true},
+    {palette::white, palette::cyan, true},
+    {palette::magenta, palette::violet, false},
+    {palette::red, palette::gold, true},
+    {palette::violet, palette::night, false},
+    {Color::rgb(0x7FF7FF), palette::deep, true},
+    {palette::magenta, palette::gold, false},
+    {palette::gold, palette::magenta, true},
 }};
 
 SpriteLayer disc(float r, Color c, Vec2 at = {}, float stroke = 0.0f) { return {CircleShape{at, r}, c, stroke}; }

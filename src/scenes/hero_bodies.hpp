@@ -9,8 +9,6 @@
 namespace hx {
 
 struct HeroLook {
-  const char* name;  // shown on the hero's card
-  const char* nameRu;
   Color body;
   Color accent;
   bool trail;
