@@ -122,7 +122,7 @@ GameObject& addHeroLook(Scene& s, GameObject& parent, int n, Space space, int or
       t.order = order - 1;
       for (int i = 1; i <= 3; ++i) {
         const float f = static_cast<float>(i);
-        t.layers.push_back(disc(R * (0.75f - 0.15f * f), look.body.withAlpha(0.55f - 0.15f * f), {-R * (0.9f + 0.55f * f), 0.0f}));
+        t.layers.push_back(disc(R * (0.7f - 0.15f * f), look.body.withAlpha(0.55f - 0.15f * f), {-R * (0.55f + 0.32f * f), 0.0f}));
       }
     }
   }

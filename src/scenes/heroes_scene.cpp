@@ -128,6 +128,9 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
   look.body = bodyRoot;
   look.card = panel;
   look.accent = accent;
+  look.caption = caption;
+  look.buyFor = t[HeroesText::BuyFor];
+  look.upFor = t[HeroesText::UpFor];
   return root;
 }
 

@@ -91,7 +91,7 @@ struct Offer {
 
 void buildTemporaryShop(Scene& s, const ShopTexts& t) {
   ui::Modal m(s, {.name = "TemporaryShop", .base = ui::order::kShop, .cardSize = {880.0f, 1160.0f},
-                  .border = palette::magenta});
+                  .border = palette::magenta, .cardFill = Color::rgb(0x0B0820, 0.98f)});
   GameObject& card = m.card();
   m.label({.name = "TemporaryTitle", .text = t[ShopText::TemporaryTitle], .at = {0.0f, 480.0f}, .px = 92.0f,
            .color = palette::magenta, .size = {800.0f, 120.0f}, .glow = true});
@@ -117,9 +117,9 @@ void buildTemporaryShop(Scene& s, const ShopTexts& t) {
                          .fill = Color::rgb(0x0B0820, 0.0f), .borderWidth = 3.0f});
     GameObject& r = row.object();
     shopIcon(s, base + "Icon", o.icon, {-330.0f, 0.0f}, 80.0f, &r, text);
-    m.label({.name = base + "Name", .text = t[o.name], .at = {-260.0f, 26.0f}, .px = 40.0f, .color = o.accent,
+    m.label({.name = base + "Name", .text = t[o.name], .at = {-70.0f, 26.0f}, .px = 40.0f, .color = o.accent,
              .align = Align::Left, .size = {380.0f, 56.0f}, .parent = &r});
-    auto& owned = m.label({.name = base + "Owned", .at = {-260.0f, -30.0f}, .px = 30.0f, .color = palette::dim,
+    auto& owned = m.label({.name = base + "Owned", .at = {-70.0f, -30.0f}, .px = 30.0f, .color = palette::dim,
                            .align = Align::Left, .size = {380.0f, 44.0f}, .parent = &r});
     auto& count = r.add<BalanceLabel>();
     count.key = o.owned;

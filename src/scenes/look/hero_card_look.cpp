@@ -24,6 +24,10 @@ void HeroCardLook::tick() {
   const Prefs& p = engine().prefs();
   const int level = storedHeroLevel(p, number);
   const bool chosen = p.getInt(keys::nrhero) == number;
+  if (Label* c = caption.get()) {
+    const std::string lang = p.getString(keys::lang);
+    if (lang != "en" && lang != "ru") c->text = level >= 2 ? upFor : buyFor;
+  }
   if (!first_ && level == level_ && chosen == chosen_) return;
   first_ = false;
   level_ = level;

@@ -2,6 +2,7 @@
 // A hero card's looks that follow the store: the lock over a hero not owned, the free charges
 // it brings at its level, the border of the chosen card.
 #include <array>
+#include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
@@ -18,6 +19,9 @@ class HeroCardLook : public Component {
   Ref<Panel> card;
   Color accent{};
   std::array<Ref<Label>, 3> charges;  // shrink, slow time, armour
+  // The buy caption while no language is stored yet (the button itself only knows "en" and "ru").
+  Ref<Label> caption;
+  std::string buyFor, upFor;
 
   void onStart() override { tick(); }
   void tick() override;
