@@ -58,13 +58,13 @@ void drawShopkeeper(Scene& s, GameObject& face, int order) {
 // Idle breathes in and out; "skream" jumps, shakes and opens the mouth.
 void animate(Animator& a, GameObject& face) {
   a.states = {
-      {"idle", {Pose{}, Pose{{0.0f, 8.0f}, 1.04f}}, true, Ease::InOut, 0.9f, false, "idleBack"},
-      {"idleBack", {Pose{{0.0f, 8.0f}, 1.04f}, Pose{}}, true, Ease::InOut, 0.9f, false, "idle"},
+      {"idle", {Pose{}, Pose{{0.0f, 8.0f}, 1.04f}}, true, PoseEase::InOut, 0.9f, false, "idleBack"},
+      {"idleBack", {Pose{{0.0f, 8.0f}, 1.04f}, Pose{}}, true, PoseEase::InOut, 0.9f, false, "idle"},
       {"skream",
        {Pose{{0.0f, 20.0f}, 1.25f, -8.0f, 1.0f, 1}, Pose{{0.0f, 30.0f}, 1.35f, 8.0f, 1.0f, 1},
         Pose{{0.0f, 24.0f}, 1.3f, -6.0f, 1.0f, 1}, Pose{{0.0f, 30.0f}, 1.35f, 6.0f, 1.0f, 1},
         Pose{{0.0f, 20.0f}, 1.25f, 0.0f, 1.0f, 1}},
-       false, Ease::Linear, 0.5f, false, ""},
+       false, PoseEase::Linear, 0.5f, false, ""},
   };
   a.unscaledTime = true;
   const ObjectRef smile = face.child("KeeperSmile");

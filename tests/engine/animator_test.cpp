@@ -23,9 +23,9 @@ struct AnimatorRig {
       o->localScale = {2.0f, 2.0f, 1.0f};
       o->add<Label>().alpha = 0.8f;
       a = &o->add<Animator>();
-      a->states = {{"idle", {Pose{}}, false, Ease::Linear, 0.0f, false, ""},
-                   {"bounce", {Pose{}, Pose{{0.0f, 10.0f}, 2.0f, 90.0f, 0.5f}}, true, Ease::Linear, 0.5f, false, "idle"},
-                   {"wink", {Pose{.frame = 1}, Pose{.frame = 2}, Pose{.frame = 3}}, false, Ease::Linear, 0.3f, true, ""}};
+      a->states = {{"idle", {Pose{}}, false, PoseEase::Linear, 0.0f, false, ""},
+                   {"bounce", {Pose{}, Pose{{0.0f, 10.0f}, 2.0f, 90.0f, 0.5f}}, true, PoseEase::Linear, 0.5f, false, "idle"},
+                   {"wink", {Pose{.frame = 1}, Pose{.frame = 2}, Pose{.frame = 3}}, false, PoseEase::Linear, 0.3f, true, ""}};
       a->transitions = {{"idle", "poke", "bounce"}, {"", "wink", "wink"}};
       a->onEnd = [this](const std::string& st) { ended.push_back(st); };
     });

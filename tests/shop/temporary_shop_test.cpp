@@ -74,8 +74,8 @@ struct Shopkeeper {
       panel->setActive(false);
       character = &s.create("Shop Character");
       face = &character->add<Animator>();
-      face->states = {{"idle", {Pose{}}, false, Ease::Linear, 0.0f, false, ""},
-                      {"skream", {Pose{}, Pose{{}, 1.4f}}, true, Ease::OutBack, 0.5f, false, "idle"}};
+      face->states = {{"idle", {Pose{}}, false, PoseEase::Linear, 0.0f, false, ""},
+                      {"skream", {Pose{}, Pose{{}, 1.4f}}, true, PoseEase::OutBack, 0.5f, false, "idle"}};
       keeper = &character->add<Aktivshopvremenii>();
       keeper->shop = *panel;
       keeper->face = *face;

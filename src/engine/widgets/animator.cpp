@@ -10,17 +10,17 @@
 
 namespace hx {
 
-float ease(Ease e, float t) noexcept {
+float ease(PoseEase e, float t) noexcept {
   t = std::clamp(t, 0.0f, 1.0f);
   constexpr float k = 1.70158f;  // the usual overshoot of a back ease
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InOut: return t * t * (3.0f - 2.0f * t);
-    case Ease::OutBack: {
+    case PoseEase::Linear: return t;
+    case PoseEase::InOut: return t * t * (3.0f - 2.0f * t);
+    case PoseEase::OutBack: {
       const float u = t - 1.0f;
       return 1.0f + u * u * ((k + 1.0f) * u + k);
     }
-    case Ease::InBack: return t * t * ((k + 1.0f) * t - k);
+    case PoseEase::InBack: return t * t * ((k + 1.0f) * t - k);
   }
   return t;
 }

@@ -19,9 +19,9 @@ struct Pose {
   int frame = 0;          // a picture index for owners that draw their own frames
 };
 
-enum class Ease { Linear, InOut, OutBack, InBack };
+enum class PoseEase { Linear, InOut, OutBack, InBack };
 
-[[nodiscard]] float ease(Ease e, float t) noexcept;
+[[nodiscard]] float ease(PoseEase e, float t) noexcept;
 [[nodiscard]] Pose lerp(const Pose& a, const Pose& b, float t) noexcept;
 
 struct AnimState {
@@ -30,7 +30,7 @@ struct AnimState {
   // frames shown for equal shares of the duration.
   std::vector<Pose> poses{Pose{}};
   bool tween = false;
-  Ease easing = Ease::Linear;
+  PoseEase easing = PoseEase::Linear;
   float duration = 0.0f;  // seconds; 0 never ends
   bool loop = false;
   // Entered when the state ends; empty holds its last pose.
