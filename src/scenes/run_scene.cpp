@@ -169,7 +169,10 @@ void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place) {
                               .accent = at.accent,
                               .keys = at.keys,
                               .fill = palette::deep.withAlpha(0.6f),
-                              .discSize = place.discSize});
+                              .discSize = place.discSize,
+                              .discOffset = {at.at.x < 0.0f ? place.discOffset.x : -place.discOffset.x,
+                                             place.discOffset.y},
+                              .order = ui::order::kBackdrop - 2});
   };
   hero.left = &ui::bindHold(make(place.left), *hero.controller, &DPlayer::LeftButtonDown, &DPlayer::LeftButtonUp);
   hero.right = &ui::bindHold(make(place.right), *hero.controller, &DPlayer::RightButtonDown, &DPlayer::RightButtonUp);
