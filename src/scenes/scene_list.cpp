@@ -7,6 +7,7 @@
 #include "scenes/levels_scene.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/placeholder_scene.hpp"
+#include "scenes/scene_music.hpp"
 #include "scenes/shop_scene.hpp"
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
@@ -35,6 +36,7 @@ void registerScenes(Engine& engine) {
                   [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Dungeon1, PlaceholderText::Dungeon1Note); });
   engine.addScene(std::string(kShopScene), buildShopScene);
   engine.addScene(std::string(kHeroesScene), buildHeroesScene);
+  engine.afterSceneBuild = addSceneMusic;
 }
 
 }  // namespace hx
