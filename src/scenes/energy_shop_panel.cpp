@@ -8,6 +8,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "scenes/energy_shop_texts.hpp"
 #include "scenes/look/video_hint.hpp"
+#include "services/offinvok2.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
 #include "ui/widgets.hpp"
@@ -50,8 +51,14 @@ ObjectRef buildEnergyShop(Scene& s) {
   m.label({.name = "EnergyShopTitle", .text = t[EnergyShopText::Title], .at = {0.0f, 500.0f}, .px = 86.0f,
            .color = palette::lime, .size = {600.0f, 110.0f}, .glow = true});
   ObjectRef windowRef = m.root();
-  m.button({.name = "CloseEnergyShop", .icon = Icon::Close, .at = {370.0f, 510.0f}, .size = {100.0f, 100.0f},
-            .accent = palette::magenta, .onClick = [windowRef] { windowRef.setActive(false); }, .round = true});
+  auto& close = m.button({.name = "CloseEnergyShop", .icon = Icon::Close, .at = {370.0f, 510.0f},
+                          .size = {100.0f, 100.0f}, .accent = palette::magenta,
+                          .onClick = [windowRef] { windowRef.setActive(false); }, .round = true});
+  // The close button appears two seconds after the shop first opens; a dim disc holds its place.
+  auto& wait = m.panel({.name = "CloseEnergyShopWait", .at = {370.0f, 510.0f}, .size = {100.0f, 100.0f},
+                        .border = palette::dim.withAlpha(0.5f), .fill = Color::rgb(0x140F2E), .radius = 50.0f,
+                        .borderWidth = 3.0f, .order = ui::order::Top});
+  wait.object().add<offinvok2>().gob = close.object();
 
   // The balance as it is now, and when the next point comes.
   GameObject& status = ui::node(s, "EnergyShopStatus", {0.0f, 370.0f}, &f);
