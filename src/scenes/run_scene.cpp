@@ -24,6 +24,7 @@
 #include "run/time_speed.hpp"
 #include "scenes/hero_look.hpp"
 #include "scenes/look/neon_background.hpp"
+#include "scenes/look/shrink_marker.hpp"
 #include "scenes/ring_templates.hpp"
 #include "ui/bind.hpp"
 #include "ui/order.hpp"
@@ -95,6 +96,15 @@ RunHero buildHero(Scene& s, RunParts& run, const HeroPlace& place) {
   GameObject& body = makeHeroBody(s, root);
   GameObject& shield = makeShield(s, body);
   shield.add<ArmorPlayer>().record = body;
+  // A shrunk hero is small enough to lose among the walls: a pulsing ring marks it.
+  GameObject& marker = s.create("ShrinkMarker", &root);
+  auto& ring = marker.add<Sprite>();
+  ring.order = 32;
+  ring.layers.push_back({CircleShape{{0.0f, 0.0f}, kHeroRadius * 2.4f}, palette::lime, kHeroRadius * 0.5f});
+  ring.color.a = 0.0f;
+  auto& shrinkMarker = marker.add<ShrinkMarker>();
+  shrinkMarker.body = body;
+  shrinkMarker.ring = ring;
 
   GameObject& burst = s.create("DeathEffect");
   auto& effect = burst.add<DeathBurst>();
