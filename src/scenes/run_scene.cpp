@@ -24,6 +24,7 @@
 #include "run/time_speed.hpp"
 #include "scenes/hero_look.hpp"
 #include "scenes/look/neon_background.hpp"
+#include "scenes/look/pass_pop.hpp"
 #include "scenes/look/shrink_marker.hpp"
 #include "scenes/ring_templates.hpp"
 #include "ui/bind.hpp"
@@ -146,7 +147,11 @@ void equipBody(Scene& /*s*/, RunParts& run, RunHero& hero) {
 }
 
 void addBestScore(Scene& /*s*/, RunParts& run, RunHero& hero) {
-  hero.body->add<RecordPlayer>().textRecordNo = run.hud.score;
+  auto& score = hero.body->add<RecordPlayer>();
+  score.textRecordNo = run.hud.score;
+  auto& pop = run.hud.score->object().add<PassPop>();
+  pop.score = score;
+  pop.label = run.hud.score->object();
 }
 
 void wireSkills(RunParts& run, RunHero& hero) {

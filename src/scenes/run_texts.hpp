@@ -19,7 +19,7 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
     {RunText::Stage3Tag, "Half the gap", "Проход вдвое уже"},
     {RunText::Stage4Tag, "Double walls", "Двойные стены"},
     {RunText::Stage5Tag, "Everything at once", "Всё сразу"},
-    {RunText::BestScore, "BEST  /  SCORE", "РЕКОРД  /  СЧЁТ"},
+    {RunText::BestScore, "BEST / SCORE", "РЕКОРД / СЧЁТ"},
     {RunText::Paused, "PAUSED", "ПАУЗА"},
     {RunText::PausedHint, "The rings will wait for you", "Кольца подождут"},
     {RunText::Continue, "CONTINUE", "ПРОДОЛЖИТЬ"},

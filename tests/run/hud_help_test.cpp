@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/sprite.hpp"
+#include "scenes/ring_templates.hpp"
 #include "run/run_rig.hpp"
 
 namespace hx {
@@ -41,6 +42,30 @@ TEST(RunHelp, AShrunkHeroIsMarkedUntilItsSizeComesBack) {
   r.seconds(10.0);
   EXPECT_EQ(r.body().localScale.x, 3.0f);
   EXPECT_EQ(marker.color.a, 0.0f);
+}
+
+// A ring passed is felt: the score swells and settles, the ring just passed flashes and then
+// looks as before; its size is never touched.
+TEST(RunHelp, APassedRingPopsTheScoreAndFlashesTheRing) {
+  RunRig r;
+  r.open();
+  GameObject& ring = r.scene().instantiate(ringTemplates()[0], {0.0f, 0.0f});
+  r.step();
+  Sprite* wall = nullptr;
+  for (GameObject* c : ring.children())
+    if (auto* sp = c->get<Sprite>(); sp && !wall) wall = sp;
+  ASSERT_NE(wall, nullptr);
+  const Color before = wall->color;
+  const float sizeBefore = ring.localScale.x;
+  GameObject& gate = r.touch("Record");
+  r.t.frames(2);
+  gate.destroy();
+  EXPECT_GT(r.object("ScoreLabel").localScale.x, 1.05f);
+  EXPECT_GT(wall->color.r + wall->color.g + wall->color.b, before.r + before.g + before.b);
+  EXPECT_LT(ring.localScale.x, sizeBefore) << "still shrinking as it always does";
+  r.seconds(0.5);
+  EXPECT_EQ(r.object("ScoreLabel").localScale.x, 1.0f);
+  EXPECT_EQ(wall->color, before);
 }
 
 }  // namespace
