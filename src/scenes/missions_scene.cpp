@@ -14,6 +14,7 @@
 #include "rewards/reward_tables.hpp"
 #include "rewards/vremenie_misions.hpp"
 #include "scenes/reward_names.hpp"
+#include "services/notification_manager.hpp"
 #include "scenes/rewards_look.hpp"
 #include "scenes/rewards_texts.hpp"
 #include "ui/bind.hpp"
@@ -123,8 +124,10 @@ void buildTimed(Scene& s, const T& t) {
   GameObject& list = ui::node(s, "TimedMissions", {0.0f, 0.0f});
   auto& m = list.add<VremenieMisions>();
   m.msToWait = rewards::kTimedPeriodMs;
-  // Reminder when new missions are due: bind the notification manager here once it is in.
-  m.onRefreshed = [] {};
+  // A reminder when the next refresh opens.
+  auto& reminders = list.add<NotificationManager>();
+  reminders.timeH = static_cast<int>(rewards::kTimedPeriodMs / 3600000.0f);
+  m.onRefreshed = ui::call(reminders, &NotificationManager::SendNotificationKvest);
   const std::array<Ref<Button>*, 5> buttons{&m.mis1, &m.mis2, &m.mis3, &m.mis4, &m.mis5};
   const std::array<ObjectRef*, 5> rows{&m.go1, &m.go2, &m.go3, &m.go4, &m.go5};
   const std::array<Ref<Label>*, 5> counters{&m.text1, &m.text2, &m.text3, nullptr, nullptr};

@@ -17,6 +17,7 @@
 #include "rewards/reward_window_tween.hpp"
 #include "rewards/rewardx2.hpp"
 #include "scenes/reward_names.hpp"
+#include "services/notification_manager.hpp"
 #include "scenes/rewards_look.hpp"
 #include "scenes/rewards_texts.hpp"
 #include "ui/bind.hpp"
@@ -124,8 +125,10 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
   auto& daily = root.add<DailyRewards>();
   daily.rewards.assign(rewards::kStreak.begin(), rewards::kStreak.end());
   daily.claimText = t[RewardsText::ClaimCall];
-  // Reminder for tomorrow's claim: bind the notification manager here once it is in.
-  daily.onClaimed = [] {};
+  // A reminder when tomorrow's claim opens.
+  auto& reminders = root.add<NotificationManager>();
+  reminders.timeH = static_cast<int>(daily.claimCooldown);
+  daily.onClaimed = ui::call(reminders, &NotificationManager::SendNotification);
 
   m.label({.name = "StreakTitle", .text = t[RewardsText::StreakTitle], .at = {0.0f, 520.0f}, .px = 76.0f,
            .color = palette::lime, .size = {900.0f, 100.0f}, .glow = true});

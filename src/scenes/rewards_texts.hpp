@@ -12,7 +12,7 @@ inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
     {RewardsText::Title, "REWARDS", "НАГРАДЫ"},
     {RewardsText::Tagline, "COME BACK EVERY DAY", "ЗАХОДИ КАЖДЫЙ ДЕНЬ"},
     {RewardsText::StreakTitle, "DAILY STREAK", "СЕРИЯ ДНЕЙ"},
-    {RewardsText::StreakHint, "Miss two days and it starts over", "Пропустишь два дня - всё сначала"},
+    {RewardsText::StreakHint, "Miss two days and it starts over", "Пропустишь два дня — всё сначала"},
     {RewardsText::ClaimCall, "Claim yours!", "Забери своё!"},
     {RewardsText::NextIn, "NEXT IN", "ЕЩЁ"},
     {RewardsText::Claim, "CLAIM", "ЗАБРАТЬ"},

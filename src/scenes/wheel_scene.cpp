@@ -19,8 +19,7 @@
 #include "scenes/reward_names.hpp"
 #include "scenes/rewards_look.hpp"
 #include "scenes/rewards_texts.hpp"
-#include "services/ad_config.hpp"
-#include "services/rewarded.hpp"
+#include "services/ads_initialize.hpp"
 #include "ui/bind.hpp"
 #include "ui/order.hpp"
 #include "ui/widgets.hpp"
@@ -33,12 +32,6 @@ using T = ui::Texts<WheelText, static_cast<std::size_t>(WheelText::Count)>;
 constexpr Vec2 kCentre{0.0f, 130.0f};
 constexpr float kRadius = 420.0f;
 constexpr float kLabelRadius = 290.0f;
-
-// The screen offers videos: the service must be up before the first ad spin.
-class WheelAds : public Component {
- public:
-  void onCreate() override { ads::initialiseIfSupported(engine(), ads::gameId()); }
-};
 
 // Hides the countdown once the free spin is waiting.
 class TimerGroup : public Component {
@@ -105,7 +98,8 @@ void buildFace(GameObject& wheelObject) {
 void buildWheelScene(Scene& s) {
   const T t(s, kWheelTexts);
   auto frame = buildRewardScreenFrame(s, t[WheelText::Title], t[WheelText::Tagline], t[WheelText::Menu]);
-  s.create("WheelAds").add<WheelAds>();
+  // The screen offers videos: the service must be up before the first ad spin.
+  s.create("AdsVideo").add<adsvideo>();
 
   GameObject& wheelObject = ui::node(s, "FortuneWheel", kCentre);
   buildFace(wheelObject);
