@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/frame_stats.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/sdl_handles.hpp"
+#include "app/stats_overlay.hpp"
 
 namespace hx {
 
@@ -51,6 +53,12 @@ class App {
 
  private:
   int runHeadless();
+  int runFrames();
+  // One tick, drawn and shown in the window, timed part by part.
+  // False when a screenshot was asked for and could not be saved.
+  bool step(float seconds, const std::string* screenshot = nullptr);
+  bool saveWindowShot(const std::string& file);
+  void printStats();
   void handleEvent(const SDL_Event& e);
   void render(SDL_Renderer* renderer);
   void printList();
@@ -78,6 +86,9 @@ class App {
   std::unique_ptr<Painter> softPainter_;
   Uint64 lastTick_ = 0;
   bool running_ = true;
+  bool vsync_ = true;
+  FrameStats stats_;
+  StatsOverlay overlay_;
 };
 
 [[nodiscard]] std::string fontPath();
