@@ -27,6 +27,7 @@ const char* usageText() {
          "  --input FILE           scripted input: lines of '<frame> press|release|click <object name>'\n"
          "  --screenshot F.png@N   save frame N as a PNG (may repeat)\n"
          "  --list                 headless: at the last frame, print the scene and its buttons\n"
+         "  --texts                headless: at the last frame, print the texts on screen, one a line\n"
          "  --autoplay             let a simple pilot steer the hero\n"
          "  --stats                at exit print frame times and memory as key=value lines\n"
          "  --window WxH           window size in pixels\n";
@@ -97,6 +98,8 @@ std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>
       o.screenshots.push_back(shot);
     } else if (a == "--list") {
       o.list = true;
+    } else if (a == "--texts") {
+      o.texts = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--stats") {
@@ -116,7 +119,7 @@ std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>
     }
   }
   if (o.headless && o.frames <= 0) return UsageError{"--headless needs --frames N"};
-  if (!o.headless && o.list) return UsageError{"--list works with --headless"};
+  if (!o.headless && (o.list || o.texts)) return UsageError{"--list and --texts work with --headless"};
   if (!o.headless && !o.screenshots.empty() && o.frames <= 0) return UsageError{"--screenshot needs --frames N"};
   return o;
 }
