@@ -67,6 +67,10 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly) {
   state.counters["rows"] = static_cast<double>(painter.stats().rows) / frames;
   state.counters["batches"] = static_cast<double>(painter.stats().batches) / frames;
   state.counters["texts"] = static_cast<double>(painter.stats().texts) / frames;
+  // Share of the screen covered per frame (triangles only; clipped area counted too).
+  constexpr double kScreen = static_cast<double>(kCanvasWidth) * kCanvasHeight;
+  state.counters["blended"] = painter.stats().blendedPixels / frames / kScreen;
+  state.counters["opaque"] = painter.stats().opaquePixels / frames / kScreen;
 }
 
 // Off screen (headless screenshots), a software window, and the accelerated renderer.
