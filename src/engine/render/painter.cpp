@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "engine/render/canvas.hpp"
 
@@ -64,7 +66,8 @@ float boxArea(const std::vector<Vec2>& pts) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {
+Painter::Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     std::fprintf(stderr, "hexorbit: text disabled: %s\n", TTF_GetError());
     return;
@@ -76,7 +79,7 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath) : renderer_(rende
   }
   fonts_[32] = probe;
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (!triangles && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   fontOk_ = true;
   vertices_.reserve(4096);
 }
@@ -90,17 +93,28 @@ Painter::~Painter() {
 
 void Painter::beginFrame() {
   ++frame_;
-  if (text_.size() > 384) evictText();
+  if (textBytes_ > kTextBudget || frame_ % 60 == 0) evictText();
 }
 
+// Texts change (scores, timers), so their textures are a cache: those unused for ten seconds go,
+// and over the budget the least recently used go first, never one drawn in the frame before.
 void Painter::evictText() {
-  for (auto it = text_.begin(); it != text_.end();) {
-    if (frame_ - it->second.lastUsed > 120) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = text_.erase(it);
-    } else {
-      ++it;
-    }
+  constexpr unsigned long kStale = 600;
+  auto drop = [this](auto it) {
+    textBytes_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4u;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    return text_.erase(it);
+  };
+  for (auto it = text_.begin(); it != text_.end();) it = frame_ - it->second.lastUsed > kStale ? drop(it) : std::next(it);
+  if (textBytes_ <= kTextBudget) return;
+  std::vector<std::pair<unsigned long, std::string>> byAge;
+  byAge.reserve(text_.size());
+  for (const auto& [key, g] : text_)
+    if (g.lastUsed + 1 < frame_) byAge.emplace_back(g.lastUsed, key);
+  std::sort(byAge.begin(), byAge.end());
+  for (const auto& [used, key] : byAge) {
+    if (textBytes_ <= kTextBudget * 3 / 4) break;
+    drop(text_.find(key));
   }
 }
 
@@ -447,13 +461,17 @@ Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold, SD
   SDL_FreeSurface(surface);
   if (!g.texture) return nullptr;
   SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+  textBytes_ += static_cast<std::size_t>(g.w) * static_cast<std::size_t>(g.h) * 4u;
   return &text_.emplace(key, g).first->second;
 }
 
 float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
   if (s.empty()) return 0.0f;
-  const Glyphs* g = glyphs(s, static_cast<int>(std::lround(pixelSize)), bold, SDL_Color{255, 255, 255, 255});
-  return g ? static_cast<float>(g->w) : 0.0f;
+  // Measured without making letters: the width is the one text() draws.
+  TTF_Font* f = font(static_cast<int>(std::lround(pixelSize)), bold);
+  int w = 0, h = 0;
+  if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.0f;
+  return static_cast<float>(w);
 }
 
 float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align, bool bold) {

@@ -19,7 +19,8 @@ class Painter {
   static constexpr std::size_t kRows = 1920;
 
  public:
-  Painter(SDL_Renderer* renderer, std::string fontPath);
+  // The software renderer fills shapes as rows of pixels; `triangles` sends triangles to any renderer.
+  Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles = false);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
   ~Painter();
@@ -54,6 +55,9 @@ class Painter {
     double opaquePixels = 0.0;
   };
   [[nodiscard]] const Stats& stats() const noexcept { return stats_; }
+  // Bytes of letters kept between frames; stays under the budget plus what one frame shows.
+  static constexpr std::size_t kTextBudget = std::size_t{6} << 20;
+  [[nodiscard]] std::size_t textBytes() const noexcept { return textBytes_; }
 
  private:
   struct Glyphs {
@@ -93,6 +97,7 @@ class Painter {
   std::vector<float> rowMax_ = std::vector<float>(kRows);
   std::unordered_map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, Glyphs> text_;
+  std::size_t textBytes_ = 0;
   unsigned long frame_ = 0;
   Stats stats_;
 };
