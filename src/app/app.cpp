@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "app/autopilot.hpp"
 #include "app/sdl_device.hpp"
@@ -57,7 +58,19 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   }
 
-  prefs_ = std::make_unique<Prefs>(options_.store ? *options_.store : defaultStorePath());
+  // The store opens on a helper while the window and its renderer start, the slowest steps before
+  // the first frame; the store is the game thread's alone once it is handed over.
+  const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath();
+#ifdef __EMSCRIPTEN__
+  prefs_ = std::make_unique<Prefs>(storePath);
+#else
+  std::thread opener([this, &storePath] { prefs_ = std::make_unique<Prefs>(storePath); });
+#endif
+  const bool windowOk = options_.headless || openWindow();
+#ifndef __EMSCRIPTEN__
+  opener.join();
+#endif
+  if (!windowOk) return;
   if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
   else if (options_.headless)
@@ -100,41 +113,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
   }
 
   if (!options_.headless) {
-    video_ = std::make_unique<SdlVideo>();
-    if (!video_->ok()) {
-      error_ = std::string("cannot start video: ") + SDL_GetError();
-      return;
-    }
-    // Touches are handled as touches; the mouse is a pointer of its own.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-    int w = 540, h = 960;
-    SDL_DisplayMode mode;
-    if (options_.windowWidth > 0) {
-      w = options_.windowWidth;
-      h = options_.windowHeight;
-    } else if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && mode.h < 1100) {
-      h = mode.h * 85 / 100;
-      w = h * 9 / 16;
-    }
-    window_.reset(SDL_CreateWindow("Hexorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) {
-      error_ = std::string("cannot open a window: ") + SDL_GetError();
-      return;
-    }
-    // SDL_RENDER_VSYNC=0 turns vsync off, for measuring; SDL reads it when the renderer is made.
-    vsync_ = SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE) == SDL_TRUE;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) {
-      error_ = std::string("cannot draw: ") + SDL_GetError();
-      return;
-    }
-    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
-    painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
     device_->keepScreenOn(true);
     gamepads_ = std::make_unique<Gamepads>();
   }
@@ -148,6 +126,45 @@ App::App(AppOptions options) : options_(std::move(options)) {
   }
   engine_->openScene(first);
   lastTick_ = SDL_GetPerformanceCounter();
+}
+
+bool App::openWindow() {
+  video_ = std::make_unique<SdlVideo>();
+  if (!video_->ok()) {
+    error_ = std::string("cannot start video: ") + SDL_GetError();
+    return false;
+  }
+  // Touches are handled as touches; the mouse is a pointer of its own.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  int w = 540, h = 960;
+  SDL_DisplayMode mode;
+  if (options_.windowWidth > 0) {
+    w = options_.windowWidth;
+    h = options_.windowHeight;
+  } else if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && mode.h < 1100) {
+    h = mode.h * 85 / 100;
+    w = h * 9 / 16;
+  }
+  window_.reset(SDL_CreateWindow("Hexorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  // SDL_RENDER_VSYNC=0 turns vsync off, for measuring; SDL reads it when the renderer is made.
+  vsync_ = SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE) == SDL_TRUE;
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    error_ = std::string("cannot draw: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
+  painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
+  return true;
 }
 
 App::~App() {

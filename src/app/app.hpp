@@ -53,6 +53,8 @@ class App {
   bool drawOffscreen();
 
  private:
+  // Video, the window, its renderer and painter; false with `error_` set.
+  bool openWindow();
   int runHeadless();
   int runFrames();
   // One tick, drawn and shown in the window, timed part by part.
