@@ -11,9 +11,11 @@
 #include <thread>
 
 #include "app/autopilot.hpp"
+#include "app/identity.hpp"
 #include "app/sdl_device.hpp"
+#include "content/icon.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/audio/audio.hpp"
-#include "engine/audio/synth.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
@@ -54,13 +56,14 @@ App::App(AppOptions options) : options_(std::move(options)) {
     script_ = InputScript::load(*options_.input, why);
     if (!script_) {
       error_ = why;
+      badArguments_ = true;
       return;
     }
   }
 
   // The store opens on a helper while the window and its renderer start, the slowest steps before
   // the first frame; the store is the game thread's alone once it is handed over.
-  const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath();
+  const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
 #ifdef __EMSCRIPTEN__
   prefs_ = std::make_unique<Prefs>(storePath);
 #else
@@ -92,6 +95,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   platform.sounds = sounds_.get();
   platform.ads = ads_.get();
   platform.device = device_.get();
+  platform.name = std::string(kProgramName);
   const std::uint64_t seed = options_.seed.value_or(
       options_.headless ? 1u : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   engine_ = std::make_unique<Engine>(platform, seed);
@@ -108,6 +112,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (first < 0) {
       error_ = "no scene '" + *options_.scene + "' (indexes 0 to " + std::to_string(engine_->sceneCount() - 1) +
                ", or a name such as Menu)";
+      badArguments_ = true;
       return;
     }
   }
@@ -164,6 +169,7 @@ bool App::openWindow() {
   }
   SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
   painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
+  painter_->setIconArt(&drawIcon);
   return true;
 }
 
@@ -363,6 +369,7 @@ bool App::ensureSoftwareRenderer() {
   softRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!softRenderer_) return false;
   softPainter_ = std::make_unique<Painter>(softRenderer_.get(), fontPath());
+  softPainter_->setIconArt(&drawIcon);
   return true;
 }
 
@@ -413,6 +420,14 @@ void App::printTexts() {
 }
 
 int App::runHeadless() {
+  // A frame that is never drawn would otherwise pass silently as a missing picture.
+  for (const auto& shot : options_.screenshots) {
+    if (shot.frame > options_.frames) {
+      std::fprintf(stderr, "hexorbit: cannot save %s: frame %lld is past --frames %lld\n", shot.file.string().c_str(),
+                   static_cast<long long>(shot.frame), static_cast<long long>(options_.frames));
+      return 1;
+    }
+  }
   int code = 0;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
