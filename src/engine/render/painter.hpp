@@ -58,8 +58,8 @@ class Painter {
     double opaquePixels = 0.0;
   };
   [[nodiscard]] const Stats& stats() const noexcept { return stats_; }
-  // Bytes of letters kept between frames; stays under the budget plus what one frame shows.
-  static constexpr std::size_t kTextBudget = std::size_t{6} << 20;
+  // Bytes of letters kept between frames: what the last frame drew, plus at most the budget.
+  static constexpr std::size_t kTextBudget = std::size_t{2} << 20;
   [[nodiscard]] std::size_t textBytes() const noexcept { return textBytes_; }
 
  private:
