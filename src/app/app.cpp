@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/autopilot.hpp"
@@ -26,6 +27,8 @@
 #include "run/dplayer.hpp"
 #include "scenes/scene_list.hpp"
 #include "services/ad_service_factory.hpp"
+#include "services/notifications/local_notifications.hpp"
+#include "services/reminder_banner.hpp"
 
 #ifndef HX_FONT_PATH
 #define HX_FONT_PATH "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -61,19 +64,33 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   }
 
-  // The store opens on a helper while the window and its renderer start, the slowest steps before
-  // the first frame; the store is the game thread's alone once it is handed over.
+  // The stores open on a helper while the window and its renderer start, the slowest steps before
+  // the first frame; the stores are the game thread's alone once they are handed over.
   const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
+  auto openStores = [this, &storePath] {
+    prefs_ = std::make_unique<Prefs>(storePath);
+    // Reminders live beside the preferences, in a table of their own.
 #ifdef __EMSCRIPTEN__
-  prefs_ = std::make_unique<Prefs>(storePath);
+    // The browser's store holds its file locked for itself alone, so there the table goes in a
+    // file of its own in the same kept folder (an empty file is an empty database).
+    const std::filesystem::path reminderPath = storePath.parent_path() / "reminders.db";
+    if (std::error_code ec; !std::filesystem::exists(reminderPath, ec)) std::ofstream{reminderPath};
+    reminders_ = std::make_unique<ReminderStore>(reminderPath);
 #else
-  std::thread opener([this, &storePath] { prefs_ = std::make_unique<Prefs>(storePath); });
+    reminders_ = std::make_unique<ReminderStore>(storePath);
+#endif
+  };
+#ifdef __EMSCRIPTEN__
+  openStores();
+#else
+  std::thread opener(openStores);
 #endif
   const bool windowOk = options_.headless || openWindow();
 #ifndef __EMSCRIPTEN__
   opener.join();
 #endif
   if (!windowOk) return;
+  if (!reminders_->warning().empty()) std::fprintf(stderr, "%s: %s\n", kProgramName.data(), reminders_->warning().c_str());
   if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
   else if (options_.headless)
@@ -82,11 +99,18 @@ App::App(AppOptions options) : options_(std::move(options)) {
     clock_ = std::make_unique<SystemClock>();
   audio_ = Audio::open(!options_.headless);
   sounds_ = std::make_unique<SoundBank>();
+#ifndef __EMSCRIPTEN__
+  // Music is made off the game thread, so a scene's first frame never waits for it.
+  sounds_->setBackground(!options_.headless);
+#endif
   ads_ = makeAdService(options_.headless);
   if (options_.headless)
     device_ = std::make_unique<NullDevice>();
   else
     device_ = std::make_unique<SdlDevice>();
+  // Headless runs keep to the in-game banner: a test must not reach the desktop.
+  if (!options_.headless) notifier_ = makeSystemNotifier(kProgramName);
+  notifications_ = std::make_unique<LocalNotifications>(*reminders_, notifier_.get());
 
   Platform platform;
   platform.prefs = prefs_.get();
@@ -95,11 +119,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
   platform.sounds = sounds_.get();
   platform.ads = ads_.get();
   platform.device = device_.get();
+  platform.notifications = notifications_.get();
   platform.name = std::string(kProgramName);
   const std::uint64_t seed = options_.seed.value_or(
       options_.headless ? 1u : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   engine_ = std::make_unique<Engine>(platform, seed);
   registerScenes(*engine_);
+  ReminderBanner::ensure(*engine_);
 
   int first = kFirstScene;
   if (options_.scene) {

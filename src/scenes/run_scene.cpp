@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/core/engine.hpp"
+#include "settings/volumes.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "run/armor_item.hpp"
 #include "run/dplayer.hpp"
@@ -87,6 +88,9 @@ RunHero buildHero(Scene& s, RunParts& run, const HeroPlace& place) {
   root.localPosition = place.start;
   auto& turnSound = root.add<AudioSource>(sound(s, Sound::Turn), 0.55f, true);
   auto& deathSound = root.add<AudioSource>(sound(s, Sound::Death), 1.0f, false);
+  // The turn sound follows the effects slider as it moves; the death sound takes it once.
+  root.add<SoundVolume1>().source = turnSound;
+  root.add<SoundVolume>().source = deathSound;
 
   GameObject& body = makeHeroBody(s, root);
   GameObject& shield = makeShield(s, body);
@@ -169,7 +173,10 @@ void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place) {
                               .accent = at.accent,
                               .keys = at.keys,
                               .fill = palette::deep.withAlpha(0.6f),
-                              .discSize = place.discSize});
+                              .discSize = place.discSize,
+                              .discOffset = {at.at.x < 0.0f ? place.discOffset.x : -place.discOffset.x,
+                                             place.discOffset.y},
+                              .order = ui::order::kBackdrop - 2});
   };
   hero.left = &ui::bindHold(make(place.left), *hero.controller, &DPlayer::LeftButtonDown, &DPlayer::LeftButtonUp);
   hero.right = &ui::bindHold(make(place.right), *hero.controller, &DPlayer::RightButtonDown, &DPlayer::RightButtonUp);

@@ -54,6 +54,7 @@ void Engine::openScene(int index) {
   active_ = std::make_unique<Scene>(*this, scenes_.at(static_cast<std::size_t>(index)).name, index);
   active_->beginBuild();
   scenes_[static_cast<std::size_t>(index)].build(*active_);
+  if (afterSceneBuild) afterSceneBuild(*active_);
   active_->endBuild();
 }
 
@@ -72,6 +73,7 @@ void Engine::frame(float realSeconds) {
   // The ad service moves on with real time, like the store's writer: videos load and play
   // even while the game is paused.
   if (platform_.ads) platform_.ads->update(time_.unscaledDeltaTime());
+  if (platform_.notifications && platform_.clock) platform_.notifications->update(platform_.clock->utcNow());
   forEachScene([](Scene& s) { s.runTicks(); });
   const float gameDelta = time_.deltaTime();
   forEachScene([gameDelta](Scene& s) { s.runTweens(gameDelta); });

@@ -105,6 +105,7 @@ void drawButton(const Button& b, Painter& p) {
   if (b.discSize > 0.0f) {
     const float scale = r.half.y * 2.0f / std::max(1.0f, b.size.y);
     r.half = {b.discSize * 0.5f * scale, b.discSize * 0.5f * scale};
+    r.center = {r.center.x + b.discOffset.x * scale, r.center.y + b.discOffset.y * scale};
   }
   const float a = b.alpha * (b.interactable ? 1.0f : 0.35f);
   const float lift = b.held() ? 1.0f : b.flash();
@@ -126,6 +127,14 @@ void drawButton(const Button& b, Painter& p) {
   } else {
     p.fillRoundRect(r.center, r.half, radius, fade(fill, a));
     p.strokeRoundRect(r.center, r.half, radius, 4.0f, accent);
+  }
+  if (b.focused) {
+    // The keyboard's place: a bright ring just outside the button.
+    const Vec2 outer{r.half.x + 12.0f, r.half.y + 12.0f};
+    if (disc)
+      p.fillRing(r.center, radius + 10.0f, radius + 15.0f, fade(Color{}, a));
+    else
+      p.strokeRoundRect(r.center, outer, radius + 12.0f, 5.0f, fade(Color{}, a));
   }
   const float iconSize = std::min(r.half.x, r.half.y) * 1.1f;
   if (!b.icon.none() && b.caption.empty()) {
