@@ -70,9 +70,12 @@ void buildBalances(Scene& s, const MenuTexts& t, Menu& menu, const Ref<Toast>& t
   full.name = "EnergyFull";
   full.text = t[MenuText::Full];
   energy.root->add<FullEnergyTag>().text = ui::label(s, std::move(full));
-  ui::button(s, {.name = "EnergyShopButton", .caption = "+", .at = {310.0f, 0.0f}, .size = {84.0f, 84.0f},
-                 .accent = palette::lime, .captionSize = 64.0f, .onClick = openShop, .parent = energy.root,
-                 .round = true});
+  // Drawn 84 wide, touched over a finger's width.
+  ui::button(s, {.name = "EnergyShopButton", .caption = "+", .at = {310.0f, 0.0f},
+                 .size = {ui::kTouchTarget, ui::kTouchTarget}, .accent = palette::lime,
+                 .captionSize = 64.0f * ui::kTouchTarget / 84.0f, .onClick = openShop, .parent = energy.root,
+                 .round = true})
+      .discSize = 84.0f;
 }
 
 void buildLogo(Scene& s, const MenuTexts& t) {
@@ -131,7 +134,7 @@ void buildPlay(Scene& s, const MenuTexts& t, Menu& menu) {
   Engine& e = s.engine();
   ui::playButton(s, {.caption = t[MenuText::Play], .onClick = [&e] { e.loadScene(1); }});
   ui::button(s, {.name = "TutorialButton", .caption = t[MenuText::HowToPlay], .at = {0.0f, -420.0f},
-                 .size = {380.0f, 80.0f}, .accent = palette::violet, .captionSize = 34.0f,
+                 .size = {400.0f, ui::kTouchTarget}, .accent = palette::violet, .captionSize = 36.0f,
                  .onClick = ui::call(menu, &Menu::resScenTutorrial)});
 }
 
@@ -148,9 +151,9 @@ void showChosenHero(Scene& s, GameObject& button) {
 // A video for players who want to support the game; it pays nothing, and says so.
 void buildSupportVideo(Scene& s, const MenuTexts& t) {
   GameObject& holder = ui::node(s, "SupportVideo", {405.0f, 330.0f});
-  auto& button = ui::button(s, {.name = "SupportVideoButton", .icon = Icon::Video, .size = {120.0f, 120.0f},
-                                .accent = palette::violet, .parent = &holder, .round = true,
-                                .interactable = false});
+  auto& button = ui::button(s, {.name = "SupportVideoButton", .icon = Icon::Video,
+                                .size = {ui::kTouchTarget, ui::kTouchTarget}, .accent = palette::violet,
+                                .parent = &holder, .round = true, .interactable = false});
   ui::label(s, {.name = "SupportVideoCaption", .text = t[MenuText::SupportUs], .at = {0.0f, -88.0f}, .px = 28.0f,
                 .size = {250.0f, 40.0f}, .parent = &holder});
   ui::label(s, {.name = "SupportVideoNote", .text = t[MenuText::NoReward], .at = {0.0f, -122.0f}, .px = 22.0f,
