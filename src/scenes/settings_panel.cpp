@@ -88,8 +88,8 @@ Toggle& toggle(ui::Modal& m, const SettingsTexts& t, const std::string& name, Se
                float y, std::string_view key) {
   m.label({.name = name + " Caption", .text = t[caption], .at = {kRowLeft + 600.0f / 2.0f, y + 20.0f}, .px = 40.0f,
            .align = Align::Left, .size = {600.0f, 56.0f}});
-  m.label({.name = name + " Hint", .text = t[hint], .at = {kRowLeft + 600.0f / 2.0f, y - 26.0f}, .px = 30.0f, .color = palette::dim,
-           .align = Align::Left, .size = {600.0f, 44.0f}});
+  m.label({.name = name + " Hint", .text = t[hint], .at = {kRowLeft + 650.0f / 2.0f, y - 26.0f}, .px = 30.0f, .color = palette::dim,
+           .align = Align::Left, .size = {650.0f, 44.0f}});
   Button& b = m.button({.name = name, .caption = t[SettingsText::Off], .at = {330.0f, y}, .size = {190.0f, 84.0f},
                         .captionSize = 40.0f});
   auto& tg = b.object().add<Toggle>();
