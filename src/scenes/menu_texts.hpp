@@ -11,7 +11,7 @@ enum class MenuText {
 };
 
 inline constexpr auto kMenuTexts = ui::textTable<MenuText>({
-    {MenuText::ComingSoon, "{} - COMING SOON", "{} — СКОРО"},
+    {MenuText::ComingSoon, "{} — COMING SOON", "{} — СКОРО"},
     {MenuText::Shop, "SHOP", "МАГАЗИН"},
     {MenuText::Heroes, "HEROES", "ГЕРОИ"},
     {MenuText::Missions, "MISSIONS", "ЗАДАНИЯ"},
