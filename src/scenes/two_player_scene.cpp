@@ -206,8 +206,6 @@ void relabelGameOver(const GameOverPanelParts& g, const TwoPlayerTexts& t) {
 
 void buildTwoPlayerScene(Scene& s) {
   const TwoPlayerTexts& t = twoPlayerTexts(s.engine().prefs().getString(keys::lang));
-  // A run left by closing the app may have left these set; each hero rewrites its own.
-  clearPickupFlags(s.engine());
   buildArena(s);
 
   GameObject& centre = s.create("SpawnPoint");
