@@ -131,6 +131,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
     painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
     device_->keepScreenOn(true);
+    gamepads_ = std::make_unique<Gamepads>();
   }
 
   if (options_.autoplay) {
@@ -158,6 +159,7 @@ App::~App() {
 
 void App::handleEvent(const SDL_Event& e) {
   Input& in = engine_->input();
+  if (gamepads_ && gamepads_->handle(e, in)) return;
   switch (e.type) {
     case SDL_QUIT:
       running_ = false;
@@ -169,7 +171,12 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) in.pointerUp(Input::kMouse);
       break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK) != 0)
+        in.pointerMove(Input::kMouse, Input::fromCanvasPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
     case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window_.get(), &ww, &wh);
@@ -179,6 +186,8 @@ void App::handleEvent(const SDL_Event& e) {
       const auto id = static_cast<std::int64_t>(e.tfinger.fingerId) ^ (static_cast<std::int64_t>(e.tfinger.touchId) << 40);
       if (e.type == SDL_FINGERDOWN)
         in.pointerDown(id, Input::fromCanvasPixels(lx, ly));
+      else if (e.type == SDL_FINGERMOTION)
+        in.pointerMove(id, Input::fromCanvasPixels(lx, ly));
       else
         in.pointerUp(id);
       break;
@@ -293,6 +302,18 @@ void App::printList() {
   std::fflush(stdout);
 }
 
+void App::printTexts() {
+  for (Component* c : drawList(*engine_)) {
+    const auto* w = dynamic_cast<Widget*>(c);
+    if (!w || w->alpha <= 0.0f) continue;
+    const std::string* text = nullptr;
+    if (const auto* l = dynamic_cast<const Label*>(w)) text = &l->text;
+    if (const auto* b = dynamic_cast<const Button*>(w)) text = &b->caption;
+    if (text && !text->empty()) std::printf("%s\n", text->c_str());
+  }
+  std::fflush(stdout);
+}
+
 int App::runHeadless() {
   int code = 0;
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
@@ -302,6 +323,7 @@ int App::runHeadless() {
   }
   frameNumber_ = options_.frames;
   if (options_.list) printList();
+  if (options_.texts) printTexts();
   return code;
 }
 

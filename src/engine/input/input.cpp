@@ -31,6 +31,7 @@ void releaseRef(const ObjectRef& ref) {
 
 void Input::pointerDown(std::int64_t id, Vec2 pos) { queue_.push_back({Event::Kind::Down, id, pos, 0}); }
 void Input::pointerUp(std::int64_t id) { queue_.push_back({Event::Kind::Up, id, {}, 0}); }
+void Input::pointerMove(std::int64_t id, Vec2 pos) { queue_.push_back({Event::Kind::Move, id, pos, 0}); }
 void Input::keyDown(int key) { queue_.push_back({Event::Kind::KeyDown, 0, {}, key}); }
 void Input::keyUp(int key) { queue_.push_back({Event::Kind::KeyUp, 0, {}, key}); }
 void Input::releaseAll() { queue_.push_back({Event::Kind::ReleaseAll, 0, {}, 0}); }
@@ -45,7 +46,14 @@ void Input::dispatch(Engine& engine) {
         if (Button* b = buttonAt(engine, e.pos)) {
           pointerHolds_[e.id] = ObjectRef(b->object());
           b->press();
+          if (b->onPointer) b->onPointer(e.pos);
         }
+        break;
+      }
+      case Event::Kind::Move: {
+        if (auto it = pointerHolds_.find(e.id); it != pointerHolds_.end())
+          if (GameObject* o = it->second.get())
+            if (auto* b = o->get<Button>(); b && b->onPointer && b->live()) b->onPointer(e.pos);
         break;
       }
       case Event::Kind::Up: {

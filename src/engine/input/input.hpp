@@ -19,6 +19,8 @@ class Input {
 
   void pointerDown(std::int64_t id, Vec2 canvasPos);
   void pointerUp(std::int64_t id);
+  // A held pointer moved: the button it holds hears where (sliders, drags).
+  void pointerMove(std::int64_t id, Vec2 canvasPos);
   void keyDown(int key);
   void keyUp(int key);
   // Lets go of everything (focus lost).
@@ -32,7 +34,7 @@ class Input {
 
  private:
   struct Event {
-    enum class Kind { Down, Up, KeyDown, KeyUp, ReleaseAll } kind;
+    enum class Kind { Down, Up, Move, KeyDown, KeyUp, ReleaseAll } kind;
     std::int64_t id = 0;
     Vec2 pos{};
     int key = 0;
