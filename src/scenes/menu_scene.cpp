@@ -18,6 +18,7 @@
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/look/toast.hpp"
+#include "scenes/two_player_record_panel.hpp"
 #include "scenes/ui_kit.hpp"
 
 namespace hx {
@@ -181,6 +182,8 @@ void buildMenuScene(Scene& s) {
   buildBalances(s, menu, toast, shop);
   buildLogo(s);
   buildRecord(s);
+  // Hidden until the two-player switch of the settings shows it in place of the survival best.
+  buildTwoPlayerRecordPanel(s, false);
   buildPlay(s, menu);
   buildEntries(s, toast);
 }
