@@ -6,10 +6,12 @@
 #include <string>
 
 #include "core/energhia_seconds.hpp"
+#include "core/keys.hpp"
 #include "core/menu.hpp"
 #include "core/menukey.hpp"
 #include "core/play_button_animation.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
 #include "run/record_menu.hpp"
 #include "scenes/energy_shop_panel.hpp"
 #include "scenes/level_names.hpp"
@@ -182,8 +184,10 @@ void buildMenuScene(Scene& s) {
   buildBalances(s, menu, toast, shop);
   buildLogo(s);
   buildRecord(s);
-  // Hidden until the two-player switch of the settings shows it in place of the survival best.
-  buildTwoPlayerRecordPanel(s, false);
+  // With the two-player switch on, the pair's best stands in place of the survival best.
+  const bool twoPlayers = s.engine().prefs().getInt(keys::Player2Int) == 1;
+  buildTwoPlayerRecordPanel(s, twoPlayers);
+  if (twoPlayers) s.find("RecordPanel")->setActive(false);
   buildPlay(s, menu);
   buildEntries(s, toast);
 }

@@ -21,13 +21,16 @@ void Game2OverButtonManager::tick() {
   }
 }
 
+// A slow time may still be running when the run ends; the next scene must not start slowed.
 void Game2OverButtonManager::MenuButton() {
   clearPickupFlags(engine());
+  engine().time().setTimeScale(1.0f);
   engine().loadScene(0);
 }
 
 void Game2OverButtonManager::RestartButton() {
   clearPickupFlags(engine());
+  engine().time().setTimeScale(1.0f);
   engine().loadScene(2);
 }
 

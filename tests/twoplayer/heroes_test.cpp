@@ -187,6 +187,7 @@ TEST(TwoPlayerGameOver, LeavingLoadsTheMenuOrTheRunAgainAndReleasesThePickupFlag
     TwoPlayerRig r;
     r.open();
     r.powerUp(2, 1);
+    r.powerUp(1, 2);  // leaving in slow time
     r.step();
     ASSERT_EQ(r.t.prefs.getInt(keys::LittleNumber), 1);
     if (std::string_view(name) == "MenuButton") {
