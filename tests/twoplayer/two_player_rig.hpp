@@ -69,14 +69,14 @@ struct TwoPlayerRig {
   void seconds(double s) { t.seconds(s); }
   // A wall meets hero n and is taken away again, so that a revived hero does not meet it.
   void down(int n) {
-    GameObject& wall = touch(n, "Dead");
+    const ObjectRef wall = touch(n, "Dead");  // a shield may take it first
     step();
     wall.destroy();
     t.frames(1);
   }
   // Hero n crosses a ring's score trigger.
   void cross(int n) {
-    GameObject& gate = touch(n, "Record");
+    const ObjectRef gate = touch(n, "Record");
     step();
     gate.destroy();
     t.frames(1);
