@@ -20,16 +20,16 @@ void registerScenes(Engine& engine) {
   engine.addScene("TwoPlayers", buildTwoPlayerScene);
   for (int world = 1; world <= 8; ++world) {
     engine.addScene("Bonus" + std::to_string(world), [world](Scene& s) {
-      buildPlaceholderScene(s, "BONUS LEVEL " + std::to_string(world), "A bonus level of world " + std::to_string(world));
+      buildPlaceholderScene(s, PlaceholderText::BonusLevel, PlaceholderText::BonusLevelNote, world);
     });
   }
   engine.addScene("Menu", buildMenuScene);
   engine.addScene("Menu 1", buildTutorialMenuScene);
   engine.addScene(std::string(levels::kMap), buildLevelsScene);
   engine.addScene(std::string(levels::kFirstStage),
-                  [](Scene& s) { buildPlaceholderScene(s, "STAGE 1", "The first stage of the main track"); });
+                  [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Stage1, PlaceholderText::Stage1Note); });
   engine.addScene(std::string(levels::kFirstDungeon),
-                  [](Scene& s) { buildPlaceholderScene(s, "DUNGEON 1", "The first stage of the dungeon track"); });
+                  [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Dungeon1, PlaceholderText::Dungeon1Note); });
 }
 
 }  // namespace hx

@@ -1,65 +1,57 @@
 #include "scenes/two_player_record_panel.hpp"
 
-#include <string>
-
-#include "core/keys.hpp"
-#include "engine/core/engine.hpp"
-#include "engine/store/prefs.hpp"
 #include "scenes/two_player_texts.hpp"
-#include "scenes/ui_kit.hpp"
 #include "twoplayer/record_2player_menu.hpp"
+#include "ui/bind.hpp"
+#include "ui/modal.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 
 GameObject& buildTwoPlayerRecordPanel(Scene& s, bool shown) {
-  const TwoPlayerTexts& t = twoPlayerTexts(s.engine().prefs().getString(keys::lang));
-  auto& panel = ui::panel(s, "Record2PlayerPanel", {0.0f, 10.0f}, {760.0f, 140.0f}, nullptr, palette::red);
-  panel.fill = Color::rgb(0x0B0820, 0.8f);
+  const TwoPlayerTexts t(s, kTwoPlayerTexts);
+  auto& panel = ui::panel(s, {.name = "Record2PlayerPanel", .at = {0.0f, 10.0f}, .size = {760.0f, 140.0f},
+                              .border = palette::red, .fill = Color::rgb(0x0B0820, 0.8f)});
   GameObject& p = panel.object();
-  ui::label(s, "Record2PlayerCaption", std::string(t.menuBest), {-170.0f, 0.0f}, 40.0f, palette::dim, &p, Align::Left,
-            {380.0f, 60.0f});
-  auto& best = ui::label(s, "textRecord2P", "0", {170.0f, 0.0f}, 76.0f, palette::cyan, &p, Align::Right,
-                         {300.0f, 90.0f});
-  best.glow = true;
+  ui::label(s, {.name = "Record2PlayerCaption", .text = t[TwoPlayerText::MenuBest], .at = {-170.0f, 0.0f},
+                .px = 40.0f, .color = palette::dim, .align = Align::Left, .size = {380.0f, 60.0f}, .parent = &p});
+  auto& best = ui::label(s, {.name = "textRecord2P", .text = "0", .at = {170.0f, 0.0f}, .px = 76.0f,
+                             .color = palette::cyan, .align = Align::Right, .size = {300.0f, 90.0f}, .glow = true,
+                             .parent = &p});
 
-  // The window is not inside the panel: it must show over the whole menu.
-  GameObject& window = ui::node(s, "NewRecord2PWindew", {0.0f, 0.0f});
-  auto& cover = ui::panel(s, "NewRecord2PCover", {0.0f, 0.0f}, {1080.0f, 1920.0f}, &window);
-  cover.fill = Color::rgb(0x03020C, 0.75f);
-  cover.borderWidth = 0.0f;
-  cover.radius = 0.0f;
-  cover.order = 249;
-  auto& back = window.add<Panel>();
-  back.size = {860.0f, 700.0f};
-  back.fill = Color::rgb(0x0E0A26);
-  back.border = palette::red;
-  back.order = 250;
-  auto& title = ui::label(s, "NewRecord2PTitle", std::string(t.newRecordTitle), {0.0f, 220.0f}, 96.0f, palette::gold,
-                          &window, Align::Center, {800.0f, 120.0f});
-  title.glow = true;
-  title.order = 251;
-  auto& note = ui::label(s, "NewRecord2PNote", std::string(t.newRecordNote), {0.0f, 120.0f}, 40.0f, palette::dim,
-                         &window, Align::Center, {800.0f, 60.0f});
-  note.order = 251;
-  auto& newBest = ui::label(s, "textNewRecord2P", "0", {0.0f, -10.0f}, 140.0f, palette::white, &window,
-                            Align::Center, {700.0f, 170.0f});
-  newBest.order = 251;
-  window.setActive(false);
+  // Not inside the panel: the window shows over the whole menu.
+  ui::Modal window(s, {.name = "NewRecord2PWindew",
+                       .base = ui::order::kPopup,
+                       .cardSize = {860.0f, 700.0f},
+                       .border = palette::red,
+                       .borderWidth = 4.0f,
+                       .cardFill = Color::rgb(0x0E0A26),
+                       .shade = Color::rgb(0x03020C, 0.75f),
+                       .shadeName = "NewRecord2PCover",
+                       .cardOnRoot = true});
+  window.label({.name = "NewRecord2PTitle", .text = t[TwoPlayerText::NewRecord], .at = {0.0f, 220.0f}, .px = 96.0f,
+                .color = palette::gold, .size = {800.0f, 120.0f}, .glow = true});
+  window.label({.name = "NewRecord2PNote", .text = t[TwoPlayerText::NewRecordNote], .at = {0.0f, 120.0f},
+                .px = 40.0f, .color = palette::dim, .size = {800.0f, 60.0f}});
+  auto& newBest = window.label({.name = "textNewRecord2P", .text = "0", .at = {0.0f, -10.0f}, .px = 140.0f,
+                                .size = {700.0f, 170.0f}});
 
   auto& records = p.add<Record2PlayerMenu>();
   records.textRecord = best;
   records.textNewRecord = newBest;
-  records.NewRecordWindew = window;
-  Ref<Record2PlayerMenu> r = records;
-  const ObjectRef windowRef = window;
-  auto& close = ui::button(
-      s, "CloseNewRecord2P", std::string(t.newRecordClose), Icon::Star, {0.0f, -220.0f}, {460.0f, 130.0f},
-      [r, windowRef] {
-        if (Record2PlayerMenu* m = r.get()) m->Exit();
-        windowRef.setActive(false);
-      },
-      &window, palette::gold);
-  close.order = 252;
+  records.NewRecordWindew = window.root();
+  const ObjectRef windowRef = window.root();
+  // Exit writes "Record22P"; hiding the window is the close button's own part.
+  window.button({.name = "CloseNewRecord2P",
+                 .caption = t[TwoPlayerText::Great],
+                 .icon = Icon::Star,
+                 .at = {0.0f, -220.0f},
+                 .size = {460.0f, 130.0f},
+                 .accent = palette::gold,
+                 .onClick = [close = ui::call(records, &Record2PlayerMenu::Exit), windowRef] {
+                   close();
+                   windowRef.setActive(false);
+                 }});
   p.setActive(shown);
   return p;
 }
