@@ -1,11 +1,10 @@
 #include "twoplayer/game2_over_buttons.hpp"
 
-#include <limits>
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/store/prefs.hpp"
 #include "twoplayer/armor_item_2player.hpp"
 #include "twoplayer/dplayer_2.hpp"
 #include "twoplayer/player2_pause_manager.hpp"
@@ -35,12 +34,9 @@ void Game2OverButtonManager::RestartButton() {
 }
 
 void Game2OverButtonManager::ResumeButton() {
-  Prefs& p = engine().prefs();
-  const int balance = p.getInt(keys::crystal);
-  if (balance < crystal) return;
-  p.setInt(keys::crystal, balance - crystal);
+  if (!wallet::spend(engine().prefs(), keys::crystal, crystal)) return;
   // Doubling stops at the largest price rather than overflowing into a free resume.
-  crystal = crystal > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max() : crystal * 2;
+  crystal = wallet::saturatedAdd(crystal, crystal);
 
   Panel.setActive(false);
   pauseButton.setActive(true);
