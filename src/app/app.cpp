@@ -10,9 +10,11 @@
 #include <filesystem>
 
 #include "app/autopilot.hpp"
+#include "app/identity.hpp"
 #include "app/sdl_device.hpp"
+#include "content/icon.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/audio/audio.hpp"
-#include "engine/audio/synth.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
@@ -58,7 +60,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   }
 
-  prefs_ = std::make_unique<Prefs>(options_.store ? *options_.store : defaultStorePath());
+  prefs_ = std::make_unique<Prefs>(options_.store ? *options_.store : defaultStorePath(kStoreFolder));
   if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
   else if (options_.headless)
@@ -80,6 +82,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   platform.sounds = sounds_.get();
   platform.ads = ads_.get();
   platform.device = device_.get();
+  platform.name = std::string(kProgramName);
   const std::uint64_t seed = options_.seed.value_or(
       options_.headless ? 1u : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   engine_ = std::make_unique<Engine>(platform, seed);
@@ -131,6 +134,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
     painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
+    painter_->setIconArt(&drawIcon);
     device_->keepScreenOn(true);
     gamepads_ = std::make_unique<Gamepads>();
   }
@@ -266,6 +270,7 @@ bool App::ensureSoftwareRenderer() {
   softRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!softRenderer_) return false;
   softPainter_ = std::make_unique<Painter>(softRenderer_.get(), fontPath());
+  softPainter_->setIconArt(&drawIcon);
   return true;
 }
 

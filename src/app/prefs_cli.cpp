@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/identity.hpp"
 #include "engine/store/pref_value.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/store/store_file.hpp"
@@ -228,7 +229,7 @@ int runPrefsCommand(int argc, char** argv) {
   for (std::size_t i = 1; i < w.size(); ++i) {
     if (!isValidUtf8(w[i])) return usage("arguments must be UTF-8 text");
   }
-  const std::filesystem::path file = args->store ? *args->store : defaultStorePath();
+  const std::filesystem::path file = args->store ? *args->store : defaultStorePath(kStoreFolder);
 
   if (cmd == "dump") return argsOk(1) ? dump(file) : usage("dump takes no operands");
   if (cmd == "get") return argsOk(2) ? get(file, w[1]) : usage("get takes one KEY");

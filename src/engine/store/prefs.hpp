@@ -81,7 +81,7 @@ class Prefs {
   std::unique_ptr<Impl> impl_;
 };
 
-// The default file: $XDG_DATA_HOME/hexorbit/prefs.db (or ~/.local/share/...).
-[[nodiscard]] std::filesystem::path defaultStorePath();
+// The default file: $XDG_DATA_HOME/<folder>/prefs.db (or ~/.local/share/<folder>/...).
+[[nodiscard]] std::filesystem::path defaultStorePath(std::string_view folder);
 
 }  // namespace hx
