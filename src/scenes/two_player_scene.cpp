@@ -160,14 +160,15 @@ void wireScore(Scene& s, RunParts& run, GameObject& hero1, GameObject& hero2) {
   }
 }
 
-// The survival HUD, for two: no coins and no skill bar; the score and the pause button move
-// to the sides, between the two players' buttons.
+// The survival HUD, for two: no coins and no skill bar; the score moves below the orbit (the
+// stage banner keeps the space above it) and the pause button to the side, clear of both
+// players' buttons and of the heroes' circle.
 void fitHud(Scene& s, RunParts& run) {
   for (const char* name : {"CoinIcon", "CoinLabel"})
     if (GameObject* o = s.find(name)) o->setActive(false);
   run.hud.skillBar->setActive(false);
-  if (GameObject* caption = s.find("ScoreCaption")) caption->localPosition = {-300.0f, 40.0f};
-  run.hud.score->object().localPosition = {-300.0f, -20.0f};
+  if (GameObject* caption = s.find("ScoreCaption")) caption->localPosition = {0.0f, -420.0f};
+  run.hud.score->object().localPosition = {0.0f, -485.0f};
   run.hud.score->pixelSize = 64.0f;
   run.hud.score->size = {420.0f, 80.0f};
   run.hud.pauseButton->localPosition = {440.0f, 0.0f};
