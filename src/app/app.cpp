@@ -56,6 +56,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     script_ = InputScript::load(*options_.input, why);
     if (!script_) {
       error_ = why;
+      badArguments_ = true;
       return;
     }
   }
@@ -69,6 +70,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     clock_ = std::make_unique<SystemClock>();
   audio_ = Audio::open(!options_.headless);
   sounds_ = std::make_unique<SoundBank>();
+#ifndef __EMSCRIPTEN__
+  // Music is made off the game thread, so a scene's first frame never waits for it.
+  sounds_->setBackground(!options_.headless);
+#endif
   ads_ = makeAdService(options_.headless);
   if (options_.headless)
     device_ = std::make_unique<NullDevice>();
@@ -99,6 +104,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (first < 0) {
       error_ = "no scene '" + *options_.scene + "' (indexes 0 to " + std::to_string(engine_->sceneCount() - 1) +
                ", or a name such as Menu)";
+      badArguments_ = true;
       return;
     }
   }
@@ -321,6 +327,14 @@ void App::printTexts() {
 }
 
 int App::runHeadless() {
+  // A frame that is never drawn would otherwise pass silently as a missing picture.
+  for (const auto& shot : options_.screenshots) {
+    if (shot.frame > options_.frames) {
+      std::fprintf(stderr, "hexorbit: cannot save %s: frame %lld is past --frames %lld\n", shot.file.string().c_str(),
+                   static_cast<long long>(shot.frame), static_cast<long long>(options_.frames));
+      return 1;
+    }
+  }
   int code = 0;
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
     engine_->frame(kHeadlessFrame);

@@ -144,9 +144,29 @@ StoreOpenSettings cliSettings(bool writing) {
   return s;
 }
 
+bool emptyOrAbsent(const std::filesystem::path& p) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(p, ec);
+  return ec || size == 0;
+}
+
+// Reading changes nothing, so it opens read-only: a full disk (no room for the shared-memory
+// file) or a read-only folder must not stop it. Without a log to replay, the file alone
+// holds every value and may be read as it lies.
+StoreProblem openForReading(const std::filesystem::path& file, StoreFile& store) {
+  StoreOpenSettings s = cliSettings(false);
+  s.readOnly = true;
+  s.wal = false;
+  StoreProblem p = StoreFile::open(file, s, store);
+  if (p.ok() || p.kind != StoreProblem::Kind::Unavailable || !emptyOrAbsent(withSuffix(file, "-wal"))) return p;
+  s.immutable = true;
+  StoreProblem again = StoreFile::open(file, s, store);
+  return again.ok() ? again : p;
+}
+
 int dump(const std::filesystem::path& file) {
   StoreFile store;
-  const StoreProblem p = StoreFile::open(file, cliSettings(false), store);
+  const StoreProblem p = openForReading(file, store);
   LoadedPrefs loaded;
   if (p.kind == StoreProblem::Kind::Missing) {
     print("{}\n");
@@ -176,7 +196,7 @@ int dump(const std::filesystem::path& file) {
 
 int get(const std::filesystem::path& file, std::string_view key) {
   StoreFile store;
-  const StoreProblem p = StoreFile::open(file, cliSettings(false), store);
+  const StoreProblem p = openForReading(file, store);
   if (p.kind == StoreProblem::Kind::Missing) return kAbsent;
   if (!p.ok()) return storeError(file, p);
   LoadedPrefs loaded;

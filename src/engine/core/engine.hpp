@@ -74,6 +74,8 @@ class Engine {
   // Hooks the program runs at each frame phase it owns.
   std::function<void()> onInput;
   std::function<void()> beforeSceneLoad;
+  // Adds what every scene has (its music) after the scene's own builder.
+  std::function<void(Scene&)> afterSceneBuild;
 
   // Tells every live component that the app lost or regained focus.
   void setFocus(bool hasFocus);
