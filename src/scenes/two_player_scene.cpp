@@ -13,6 +13,7 @@
 #include "engine/widgets/sprite.hpp"
 #include "scenes/hero_look.hpp"
 #include "scenes/look/down_ghost.hpp"
+#include "scenes/look/two_player_over_stats.hpp"
 #include "scenes/run_scene.hpp"
 #include "scenes/two_player_names.hpp"
 #include "scenes/two_player_texts.hpp"
@@ -164,10 +165,11 @@ void wireScore(Scene& s, RunParts& run, GameObject& hero1, GameObject& hero2) {
 // stage banner keeps the space above it) and the pause button to the side, clear of both
 // players' buttons and of the heroes' circle.
 void fitHud(Scene& s, RunParts& run) {
-  for (const char* name : {"CoinIcon", "CoinLabel"})
+  for (const char* name : {"CoinIcon", "CoinLabel", "CoinPlate", "GameOverCoinIcon", "GameOverCoins"})
     if (GameObject* o = s.find(name)) o->setActive(false);
   run.hud.skillBar->setActive(false);
   if (GameObject* caption = s.find("ScoreCaption")) caption->localPosition = {0.0f, -420.0f};
+  if (GameObject* plate = s.find("ScorePlate")) plate->localPosition = {0.0f, -440.0f};
   run.hud.score->object().localPosition = {0.0f, -485.0f};
   run.hud.score->pixelSize = 64.0f;
   run.hud.score->size = {420.0f, 80.0f};
@@ -197,7 +199,8 @@ void buildPair(Scene& s, RunParts& run) {
   const TurnPair p2 = buildTurnButtons(s, *hero2.get<DPlayer_2>(), true, kHero2.outer, {SDLK_LEFT, SDLK_RIGHT});
 
   run.pause = buildPausePanel(s, run.texts);
-  s.find("PauseHint")->get<Label>()->text = t[TwoPlayerText::PausedHint];
+  if (GameObject* hint = s.find("PauseHint"))
+    if (auto* l = hint->get<Label>()) l->text = t[TwoPlayerText::PausedHint];
   auto& pause = s.create("PauseManager").add<Player2PauseManager>();
   pause.panelPause = run.pause.root;
   pause.buttonPause = run.hud.pauseButton;
@@ -215,8 +218,7 @@ void buildPair(Scene& s, RunParts& run) {
   ui::bind(*run.pause.menu, pause, &Player2PauseManager::MenuButton);
 
   const GameOverPanelParts& g = run.gameOver;
-  s.find("GameOverHint")->get<Label>()->text = t[TwoPlayerText::GameOverHint];
-  s.find("ResumeCaption")->get<Label>()->text = t[TwoPlayerText::Revive];
+  g.resumeCaption->text = t[TwoPlayerText::Revive];
   auto& over = manager.add<Game2OverButtonManager>();
   over.Panel = g.root;
   over.pauseButton = run.hud.pauseButton;
@@ -228,6 +230,20 @@ void buildPair(Scene& s, RunParts& run) {
   ui::bind(*g.resume, over, &Game2OverButtonManager::ResumeButton);
   ui::bind(*g.restart, over, &Game2OverButtonManager::RestartButton);
   ui::bind(*g.menu, over, &Game2OverButtonManager::MenuButton);
+
+  auto& stats = g.root->add<TwoPlayerOverStats>();
+  stats.score = s.findComponent<Record2PlayerManager>();
+  stats.over = over;
+  stats.scoreText = g.score;
+  stats.bestText = g.best;
+  stats.newBest = g.newBest;
+  stats.crystalsText = g.crystals;
+  stats.resume = g.resume;
+  stats.resumeCaption = g.resumeCaption;
+  stats.price = g.price;
+  stats.scorePattern = run.texts[RunText::Score];
+  stats.bestPattern = run.texts[RunText::Best];
+  stats.crystalsPattern = run.texts[RunText::YourCrystals];
 }
 
 }  // namespace

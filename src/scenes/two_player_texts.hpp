@@ -6,14 +6,13 @@
 namespace hx {
 
 enum class TwoPlayerText {
-  PausedHint, GameOverHint, Revive,
+  PausedHint, Revive,
   MenuBest, NewRecord, NewRecordNote, Great,
   Count
 };
 
 inline constexpr auto kTwoPlayerTexts = ui::textTable<TwoPlayerText>({
     {TwoPlayerText::PausedHint, "The rings will wait for you both", "Кольца подождут вас обоих"},
-    {TwoPlayerText::GameOverHint, "Bring both heroes back:", "Вернуть обоих героев:"},
     {TwoPlayerText::Revive, "REVIVE", "ОЖИВИТЬ"},
     {TwoPlayerText::MenuBest, "2 PLAYERS BEST", "РЕКОРД ВДВОЁМ"},
     {TwoPlayerText::NewRecord, "NEW RECORD!", "НОВЫЙ РЕКОРД!"},

@@ -26,6 +26,8 @@ class Record2PlayerManager : public Component {
   Ref<Label> textRecordNo;
 
   [[nodiscard]] float best() const noexcept { return norecord; }
+  // The run has passed a best that stood before it.
+  [[nodiscard]] bool beatBest() const noexcept { return cheered_; }
 
   void onCreate() override;
   void tick() override;

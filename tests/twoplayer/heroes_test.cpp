@@ -132,15 +132,16 @@ TEST(TwoPlayerHeroes, BothDownEndTheRunAndAResumeCarriesTheTimerOn) {
   EXPECT_EQ(r.armour(1).timeArmor, 1);
   EXPECT_EQ(r.armour(2).timeArmor, 1);
   EXPECT_EQ(r.respawn().NumberDead, 0);
+  r.object("Spawner").setActive(false);  // no ring of its own may reach them below
   r.t.frames(1);
   EXPECT_TRUE(r.shield(1).activeSelf() && r.shield(2).activeSelf());
 
   // The shield takes the next wall; the one after puts hero 1 down with 13 s to go.
-  r.object("Spawner").setActive(false);
   r.down(1);
   EXPECT_TRUE(r.touchable(1));
   r.down(1);
   EXPECT_FALSE(r.touchable(1));
+  EXPECT_NEAR(r.respawn().elapsed(), frozen, 0.1f) << "the timer goes on from where it stood";
   r.seconds(12.8);
   EXPECT_FALSE(r.touchable(1));
   r.seconds(0.3);
@@ -156,15 +157,17 @@ TEST(TwoPlayerGameOver, ResumeCostsTheSceneCrystalsAndDoublesOrDoesNothing) {
   r.down(1);
   r.down(2);
   r.button("ResumeButton").click();
+  r.object("Spawner").setActive(false);
   EXPECT_EQ(r.t.prefs.getInt(keys::crystal), 15);
   EXPECT_EQ(r.gameOver().crystal, 20);
   r.t.frames(1);
   EXPECT_EQ(r.object("ResumePriceLabel").get<Label>()->text, "20");
 
-  r.object("Spawner").setActive(false);
   for (int hero : {1, 1, 2, 2}) r.down(hero);  // shields first
   ASSERT_EQ(r.respawn().NumberDead, 2);
-  r.button("ResumeButton").click();
+  r.t.frames(1);
+  EXPECT_FALSE(r.button("ResumeButton").interactable) << "shown as not payable";
+  r.gameOver().ResumeButton();
   EXPECT_EQ(r.t.prefs.getInt(keys::crystal), 15);
   EXPECT_EQ(r.gameOver().crystal, 20);
   EXPECT_TRUE(r.object("GameOverPanel").activeSelf());
