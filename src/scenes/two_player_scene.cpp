@@ -232,7 +232,7 @@ void buildPair(Scene& s, RunParts& run) {
   ui::bind(*g.menu, over, &Game2OverButtonManager::MenuButton);
 
   auto& stats = g.root->add<TwoPlayerOverStats>();
-  stats.score = s.findComponent<Record2PlayerManager>();
+  stats.score = s.find("Score")->get<Record2PlayerManager>();
   stats.over = over;
   stats.scoreText = g.score;
   stats.bestText = g.best;

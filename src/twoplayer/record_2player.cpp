@@ -24,6 +24,7 @@ void Record2Player::onTrigger(GameObject& other) {
 void Record2PlayerManager::onCreate() {
   Prefs& p = engine().prefs();
   norecord = p.getFloat(keys::Record2P);
+  bestBefore_ = norecord;
   // Stars of a level stage left by closing the app must not linger into this run.
   p.setInt(keys::gs, 0);
 }
@@ -38,8 +39,8 @@ void Record2PlayerManager::tick() {
   }
   const auto score = static_cast<float>(record);
   if (norecord <= score) {
-    // Passing an earlier best gets its fanfare, once a run.
-    if (!cheered_ && norecord > 0.0f && score > norecord) {
+    // Passing the best the run began with gets its fanfare, once.
+    if (!cheered_ && bestBefore_ > 0.0f && score > bestBefore_) {
       cheered_ = true;
       playEffect(engine(), Sound::NewRecord, 0.8f);
     }

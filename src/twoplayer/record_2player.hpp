@@ -26,14 +26,15 @@ class Record2PlayerManager : public Component {
   Ref<Label> textRecordNo;
 
   [[nodiscard]] float best() const noexcept { return norecord; }
-  // The run has passed a best that stood before it.
-  [[nodiscard]] bool beatBest() const noexcept { return cheered_; }
+  // The run has passed the best that stood when it began.
+  [[nodiscard]] bool beatBest() const noexcept { return static_cast<float>(record) > bestBefore_; }
 
   void onCreate() override;
   void tick() override;
 
  private:
   float norecord = 0.0f;
+  float bestBefore_ = 0.0f;
   float shownBest_ = -1.0f;
   int shownScore_ = -1;
   bool cheered_ = false;

@@ -44,8 +44,9 @@ TEST(TwoPlayerScore, TheBestIsRewrittenWheneverTheScoreReachesIt) {
     int score;
     float record2P;
     float record22P;  // < 0 here: not written
-  } const cases[] = {{-1.0f, 0, 0.0f, 0.0f}, {0.0f, 0, 0.0f, 0.0f}, {5.0f, 5, 5.0f, 5.0f},
-                     {5.0f, 7, 7.0f, 7.0f},  {5.0f, 3, 5.0f, -1.0f}};
+    bool newBest;     // passed the best the run began with
+  } const cases[] = {{-1.0f, 0, 0.0f, 0.0f, false}, {0.0f, 0, 0.0f, 0.0f, false}, {5.0f, 5, 5.0f, 5.0f, false},
+                     {5.0f, 7, 7.0f, 7.0f, true},    {5.0f, 3, 5.0f, -1.0f, false}, {0.0f, 2, 2.0f, 2.0f, true}};
   for (const Case& c : cases) {
     TwoPlayerRig r;
     if (c.best >= 0.0f) r.t.prefs.setFloat(keys::Record2P, c.best);
@@ -58,6 +59,7 @@ TEST(TwoPlayerScore, TheBestIsRewrittenWheneverTheScoreReachesIt) {
       EXPECT_EQ(r.t.prefs.getFloat(keys::Record22P), c.record22P);
     }
     r.t.frames(1);
+    EXPECT_EQ(r.score().beatBest(), c.newBest) << "the best rewritten meanwhile is not the one to beat";
     const std::string shown = r.object("ScoreLabel").get<Label>()->text;
     EXPECT_EQ(shown, std::to_string(static_cast<int>(c.record2P)) + " / " + std::to_string(c.score));
   }
