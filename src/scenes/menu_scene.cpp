@@ -20,6 +20,7 @@
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/menu_texts.hpp"
+#include "scenes/settings_panel.hpp"
 #include "scenes/shop_scene.hpp"
 #include "scenes/two_player_record_panel.hpp"
 #include "services/ads_button.hpp"
@@ -182,7 +183,7 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
       {"MissionsButton", MenuText::Missions, Icon::Mission, palette::orange},
       {"WheelButton", MenuText::Wheel, Icon::Wheel, palette::violet},
       {"TwoPlayersButton", MenuText::TwoPlayers, Icon::Hero, palette::red},
-      {"SettingsButton", MenuText::Settings, Icon::Gear, palette::cyan},
+      {"Settings", MenuText::Settings, Icon::Gear, palette::cyan},
   }};
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
     const Entry& entry = kEntries[i];
@@ -198,6 +199,20 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
     ui::label(s, {.name = std::string(entry.name) + "Caption", .text = t[entry.caption], .at = {at.x, at.y - 102.0f},
                   .px = 30.0f, .size = {250.0f, 44.0f}});
   }
+}
+
+// The settings panel, opened by the "Settings" entry; in two-player mode a lock covers the shop.
+void buildSettings(Scene& s) {
+  GameObject* shop = s.find("ShopButton");
+  if (shop) {
+    Button& lock = ui::button(s, {.name = "ShopLock", .icon = Icon::Lock, .at = shop->localPosition,
+                                  .size = {150.0f, 150.0f}, .accent = palette::dim, .round = true,
+                                  .interactable = false});
+    lock.object().setActive(false);
+  }
+  auto open = buildSettingsPanel(s, {s.find("RecordPanel"), s.find("RecordPanel2"), shop, s.find("ShopLock")});
+  if (GameObject* entry = s.find("Settings"))
+    if (auto* b = entry->get<Button>()) b->onClick = std::move(open);
 }
 
 }  // namespace
@@ -219,6 +234,7 @@ void buildMenuScene(Scene& s) {
   buildPlay(s, t, menu);
   buildSupportVideo(s, t);
   buildEntries(s, t, toast);
+  buildSettings(s);
 }
 
 }  // namespace hx
