@@ -14,7 +14,7 @@ GameObject& buildTwoPlayerRecordPanel(Scene& s, bool shown) {
                               .border = palette::red, .fill = Color::rgb(0x0B0820, 0.8f)});
   GameObject& p = panel.object();
   ui::label(s, {.name = "Record2PlayerCaption", .text = t[TwoPlayerText::MenuBest], .at = {-170.0f, 0.0f},
-                .px = 40.0f, .color = palette::dim, .align = Align::Left, .size = {380.0f, 60.0f}, .parent = &p});
+                .px = 36.0f, .color = palette::dim, .align = Align::Left, .size = {380.0f, 60.0f}, .parent = &p});
   auto& best = ui::label(s, {.name = "textRecord2P", .text = "0", .at = {170.0f, 0.0f}, .px = 76.0f,
                              .color = palette::cyan, .align = Align::Right, .size = {300.0f, 90.0f}, .glow = true,
                              .parent = &p});
@@ -29,7 +29,7 @@ GameObject& buildTwoPlayerRecordPanel(Scene& s, bool shown) {
                        .shade = Color::rgb(0x03020C, 0.75f),
                        .shadeName = "NewRecord2PCover",
                        .cardOnRoot = true});
-  window.label({.name = "NewRecord2PTitle", .text = t[TwoPlayerText::NewRecord], .at = {0.0f, 220.0f}, .px = 96.0f,
+  window.label({.name = "NewRecord2PTitle", .text = t[TwoPlayerText::NewRecord], .at = {0.0f, 220.0f}, .px = 76.0f,
                 .color = palette::gold, .size = {800.0f, 120.0f}, .glow = true});
   window.label({.name = "NewRecord2PNote", .text = t[TwoPlayerText::NewRecordNote], .at = {0.0f, 120.0f},
                 .px = 40.0f, .color = palette::dim, .size = {800.0f, 60.0f}});
