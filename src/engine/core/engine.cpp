@@ -69,6 +69,8 @@ void Engine::frame(float realSeconds) {
   input_.dispatch(*this);
   for (int i = 0; i < steps; ++i) forEachScene([](Scene& s) { s.runFixedStep(); });
   forEachScene([](Scene& s) { s.runTicks(); });
+  const float gameDelta = time_.deltaTime();
+  forEachScene([gameDelta](Scene& s) { s.runTweens(gameDelta); });
   const double now = time_.gameTime();
   forEachScene([now](Scene& s) { s.runScheduled(now); });
   forEachScene([](Scene& s) { s.sweepDestroyed(); });

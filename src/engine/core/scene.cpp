@@ -11,6 +11,7 @@ Scene::Scene(Engine& engine, std::string name, int index) : engine_(&engine), na
 
 Scene::~Scene() {
   scheduler_.clear();
+  tweens_.clear();
   live_.clear();
   pending_.clear();
   // Children before parents is not needed: objects hold no owning links to each other.
@@ -109,6 +110,7 @@ void Scene::sweepDestroyed() {
   for (const auto& o : objects_) {
     if (!o->destroyed()) continue;
     scheduler_.dropOwner(o->id());
+    tweens_.dropOwner(o->id());
     for (const auto& comp : o->components_)
       if (auto* col = dynamic_cast<Collider*>(comp.get())) contacts_.remove(*col);
   }
