@@ -82,6 +82,9 @@ bool isCaption(const Literal& lit) {
     if (ch == ' ') space = true;
   }
   if (letters == 0 && !wide) return false;
+  // Object names are what scripted input and --list call a button ("Stage 12", "Settings Close").
+  for (std::string_view field : {".name =", "find(", "name + ", "+ \""})
+    if (endsWith(lit.before, field)) return false;
   for (std::string_view field : {".text =", ".caption =", "->text =", ".tagline =", "show("})
     if (endsWith(lit.before, field)) return true;
   // Scene names are looked up by their stored names, spaces and all; compile-time messages are
@@ -139,6 +142,7 @@ TEST(FixedText, TellsCaptionsFromNames) {
       {R"(ui::label(s, "Soon", "COMING SOON", {});)", true},
       {R"(x.setTag("Dead"); s.find("HPBar");)", false},
       {R"(e.loadScene("Menu 1");)", false},
+      {R"(ui::button(s, {.name = "Settings Close", .caption = t[Text::Close]});)", false},
       {R"(lbl("Name", "ИГРАТЬ");)", true},
       {R"(lbl("Slash", "/"); lbl("Value", "0"); lbl("x", "+");)", false},
       {R"(// "A COMMENT"
