@@ -12,6 +12,7 @@
 #include "run/record_menu.hpp"
 #include "scenes/energy_shop_panel.hpp"
 #include "scenes/level_names.hpp"
+#include "scenes/menu_bank.hpp"
 #include "scenes/look/full_energy_tag.hpp"
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
@@ -72,14 +73,15 @@ void buildLogo(Scene& s, const MenuTexts& t) {
 }
 
 void buildRecord(Scene& s, const MenuTexts& t) {
-  auto& panel = ui::panel(s, {.name = "RecordPanel", .at = {0.0f, 10.0f}, .size = {760.0f, 140.0f},
+  // The best run on the left, the bank of run coins beside it.
+  auto& panel = ui::panel(s, {.name = "RecordPanel", .at = {-195.0f, 10.0f}, .size = {370.0f, 150.0f},
                               .border = palette::gold, .fill = Color::rgb(0x0B0820, 0.8f)});
   GameObject& p = panel.object();
-  ui::label(s, {.name = "RecordCaption", .text = t[MenuText::BestRun], .at = {-170.0f, 0.0f}, .px = 44.0f,
-                .color = palette::dim, .align = Align::Left, .size = {360.0f, 60.0f}, .parent = &p});
-  auto& best = ui::label(s, {.name = "textRecord", .text = "0", .at = {170.0f, 0.0f}, .px = 76.0f,
-                             .color = palette::gold, .align = Align::Right, .size = {360.0f, 90.0f}, .glow = true,
-                             .parent = &p});
+  ui::label(s, {.name = "RecordCaption", .text = t[MenuText::BestRun], .at = {0.0f, 40.0f}, .px = 32.0f,
+                .color = palette::dim, .size = {340.0f, 44.0f}, .parent = &p});
+  auto& best = ui::label(s, {.name = "textRecord", .text = "0", .at = {0.0f, -18.0f}, .px = 68.0f,
+                             .color = palette::gold, .size = {340.0f, 84.0f}, .glow = true, .parent = &p});
+  buildMenuBank(s, {195.0f, 10.0f}, {370.0f, 150.0f});
 
   ui::Modal window(s, {.name = "NewRecordWindew",
                        .base = ui::order::kPopup,

@@ -1,10 +1,12 @@
 // The run-scene kit: the survival run's pieces, and the definition that strings them together.
 #include "scenes/run_scene.hpp"
 
+#include "scenes/game_over_stats.hpp"
+
 #include <SDL_keycode.h>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/audio/synth.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "run/armor_item.hpp"
@@ -30,7 +32,7 @@ namespace hx {
 namespace {
 
 std::shared_ptr<const Clip> sound(Scene& s, Sound which) {
-  const SoundBank* bank = s.engine().sounds();
+  const ClipBank* bank = s.engine().sounds();
   return bank ? bank->get(which) : nullptr;
 }
 
@@ -167,7 +169,10 @@ void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place) {
                               .accent = at.accent,
                               .keys = at.keys,
                               .fill = palette::deep.withAlpha(0.6f),
-                              .discSize = place.discSize});
+                              .discSize = place.discSize,
+                              .discOffset = {at.at.x < 0.0f ? place.discOffset.x : -place.discOffset.x,
+                                             place.discOffset.y},
+                              .order = ui::order::kBackdrop - 2});
   };
   hero.left = &ui::bindHold(make(place.left), *hero.controller, &DPlayer::LeftButtonDown, &DPlayer::LeftButtonUp);
   hero.right = &ui::bindHold(make(place.right), *hero.controller, &DPlayer::RightButtonDown, &DPlayer::RightButtonUp);
@@ -209,6 +214,23 @@ void wireGameOver(RunParts& run) {
   ui::bind(*parts.resume, over, &GameOverButtonManager::ResumeButton);
   ui::bind(*parts.restart, over, &GameOverButtonManager::RestartButton);
   ui::bind(*parts.menu, over, &GameOverButtonManager::MenuButton);
+
+  auto& stats = parts.root->add<GameOverStats>();
+  stats.score = hero.body->get<RecordPlayer>();
+  stats.coins = hero.body->get<MoneyPlayer>();
+  stats.over = over;
+  stats.scoreText = parts.score;
+  stats.bestText = parts.best;
+  stats.newBest = parts.newBest;
+  stats.coinsText = parts.coins;
+  stats.crystalsText = parts.crystals;
+  stats.resume = parts.resume;
+  stats.resumeCaption = parts.resumeCaption;
+  stats.price = parts.price;
+  stats.scorePattern = run.texts[RunText::Score];
+  stats.bestPattern = run.texts[RunText::Best];
+  stats.coinsPattern = run.texts[RunText::ToBank];
+  stats.crystalsPattern = run.texts[RunText::YourCrystals];
 }
 
 RunParts buildRunScene(Scene& s, const RunDefinition& def) {

@@ -6,6 +6,7 @@
 #include "scenes/levels_scene.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/placeholder_scene.hpp"
+#include "scenes/scene_music.hpp"
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
 #include "scenes/tutorial_menu_scene.hpp"
@@ -31,6 +32,7 @@ void registerScenes(Engine& engine) {
                   [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Stage1, PlaceholderText::Stage1Note); });
   engine.addScene(std::string(levels::kFirstDungeon),
                   [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Dungeon1, PlaceholderText::Dungeon1Note); });
+  engine.afterSceneBuild = addSceneMusic;
 }
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 #include "settings/volumes.hpp"
 
 #include "core/keys.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -21,8 +22,22 @@ void MusicVolume::onCreate() {
   rr_ = engine().random().range(0, 11);
   auto* source = object().get<AudioSource>();
   if (!source) source = &object().add<AudioSource>();
-  source->clip = audio[static_cast<std::size_t>(trackOf(rr_) - 1)];
   source->loop = true;
+  // Silent runs make no music at all.
+  const Audio* a = engine().audio();
+  waiting_ = a && a->hasDevice() && engine().sounds();
+  if (!waiting_) source->play();
+  startWhenReady();
+}
+
+void MusicVolume::startWhenReady() {
+  if (!waiting_) return;
+  auto* source = object().get<AudioSource>();
+  auto clip = engine().sounds()->getSoon(audio[static_cast<std::size_t>(trackOf(rr_) - 1)]);
+  if (!source || !clip) return;
+  waiting_ = false;
+  source->clip = std::move(clip);
+  source->volume = engine().prefs().getFloat(keys::volume);
   source->play();
 }
 
@@ -34,6 +49,7 @@ void MusicVolume::onStart() {
 }
 
 void MusicVolume::fixedStep() {
+  startWhenReady();
   musicVolume_ = engine().prefs().getFloat(keys::volume);
   if (audioSrc_) audioSrc_->setVolume(musicVolume_);
 }

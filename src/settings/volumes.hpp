@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/audio/clip.hpp"
+#include "engine/audio/clip_bank.hpp"
 #include "engine/core/component.hpp"
 
 namespace hx {
@@ -11,9 +11,10 @@ namespace hx {
 class AudioSource;
 
 // Picks one of ten tracks when created (the first twice as likely) and follows "volume".
+// The tracks are named by clip id; the chosen one starts as soon as the bank has made it.
 class MusicVolume : public Component {
  public:
-  std::array<std::shared_ptr<const Clip>, 10> audio{};  // audio1 ... audio10
+  std::array<ClipId, 10> audio{};  // audio1 ... audio10
 
   // Runs before the rest of the scene starts.
   [[nodiscard]] int creationOrder() const noexcept override { return -100; }
@@ -26,9 +27,11 @@ class MusicVolume : public Component {
   [[nodiscard]] static int trackOf(int draw) noexcept { return draw <= 1 ? 1 : draw; }
 
  private:
+  void startWhenReady();
   AudioSource* audioSrc_ = nullptr;
   float musicVolume_ = 1.0f;
   int rr_ = 0;
+  bool waiting_ = false;
 };
 
 // Takes "svol" once, when created.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "run/run_rig.hpp"
 
@@ -121,6 +123,106 @@ TEST(GameOver, AResumedHeroTurnsScoresCollectsIsShieldedAndCanLoseAgain) {
   EXPECT_TRUE(r.object("GameOverPanel").activeSelf());
   EXPECT_TRUE(r.object("DeathEffect").activeSelf());
   EXPECT_FALSE(r.object("PauseButton").activeSelf());
+}
+
+// Left in slow time, the run must not hand its scale of 0.5 to the start-up scene and the menu.
+TEST(GameOver, LeavingDuringSlowTimeRestoresTheTimeScale) {
+  for (const char* button : {"RestartButton", "OverMenuButton"}) {
+    RunRig r;
+    r.open();
+    r.powerUp(2);
+    r.step();
+    ASSERT_FLOAT_EQ(r.timeScale(), 0.5f);
+    r.lose();
+    ASSERT_TRUE(r.object("GameOverPanel").activeSelf());
+    r.button(button).click();
+    EXPECT_FLOAT_EQ(r.timeScale(), 1.0f) << button;
+    r.t.frames(2);
+    EXPECT_FLOAT_EQ(r.timeScale(), 1.0f) << button;
+  }
+}
+
+TEST(GameOver, TurnKeysAreSilentOnceTheRunIsLost) {
+  RunRig r;
+  r.open();
+  r.button("LeftButton").press();
+  r.button("LeftButton").release();
+  ASSERT_EQ(r.controller().haha->timesStarted(), 1) << "in play, a press starts the sound";
+  r.lose();
+  ASSERT_TRUE(r.object("GameOverPanel").activeSelf());
+  const int before = r.controller().haha->timesStarted();
+  r.button("LeftButton").press();
+  r.button("RightButton").press();
+  EXPECT_EQ(r.controller().haha->timesStarted(), before);
+}
+
+// A level stage killed after its first star leaves "gs" at 1 or 2; a survival run must still
+// end in its game-over panel, not in a stage win nobody can leave.
+TEST(GameOver, ALeftoverStarCountDoesNotWinTheSurvivalRun) {
+  for (const int stale : {1, 2, 3}) {
+    RunRig r;
+    r.t.prefs.setInt(keys::gs, stale);
+    r.open();
+    EXPECT_EQ(r.t.prefs.getInt(keys::gs), 0) << stale;
+    r.lose();
+    EXPECT_TRUE(r.object("GameOverPanel").activeSelf()) << stale;
+  }
+}
+
+// A long-time player's bank near the top of the stored range: a run's coins fill it up to
+// the top instead of wrapping it to a large debt.
+TEST(GameOver, BankingOnAHugeBankSaturates) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  for (const std::int32_t bank : {kTop - 2, kTop}) {
+    RunRig r;
+    r.t.prefs.setInt(keys::Coins, bank);
+    r.open();
+    r.coin(4);
+    r.step();
+    r.lose();
+    r.button("OverMenuButton").click();
+    EXPECT_EQ(r.t.prefs.getInt(keys::Coins), kTop) << bank;
+  }
+}
+
+// The panel accounts for the run: score and best (and a new best right there), the coins
+// going to the bank, the resume crystals against the price, and a resume that cannot pay is
+// plainly unusable.
+TEST(GameOver, PanelShowsTheRunAndWhetherAResumeIsCovered) {
+  struct Case {
+    int crystals;
+    float best;
+    bool usable;
+    const char* crystalsLine;
+    const char* bestLine;
+    bool newBest;
+  } const cases[] = {
+      {3, 1.0f, false, "YOUR CRYSTALS: 3 / 10", "BEST 2", true},
+      {10, 5.0f, true, "YOUR CRYSTALS: 10 / 10", "BEST 5", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.crystals);
+    RunRig r;
+    r.t.prefs.setInt(keys::crystal, c.crystals);
+    r.t.prefs.setFloat(keys::Record, c.best);
+    r.open();
+    GameObject& first = r.touch("Record");
+    r.step();
+    first.destroy();
+    GameObject& second = r.touch("Record");
+    r.coin(4);
+    r.coin(1);
+    r.step();
+    second.destroy();
+    r.lose();
+    ASSERT_TRUE(r.object("GameOverPanel").activeSelf());
+    EXPECT_EQ(r.object("GameOverNewBest").activeSelf(), c.newBest);
+    EXPECT_EQ(r.widget<Label>("GameOverScore").text, "SCORE 2");
+    EXPECT_EQ(r.widget<Label>("GameOverBest").text, c.bestLine);
+    EXPECT_EQ(r.widget<Label>("GameOverCoins").text, "+5 TO THE BANK");
+    EXPECT_EQ(r.widget<Label>("ResumeCrystals").text, c.crystalsLine);
+    EXPECT_EQ(r.button("ResumeButton").interactable, c.usable);
+  }
 }
 
 }  // namespace

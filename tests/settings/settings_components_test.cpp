@@ -9,6 +9,7 @@
 #include "settings/sliders.hpp"
 #include "settings/tutoriall.hpp"
 #include "settings/volumes.hpp"
+#include "scenes/scene_list.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {
@@ -244,6 +245,36 @@ TEST(ScriptedSet, ParsesNamesWithSpacesAndRefusesAMissingValue) {
   EXPECT_FLOAT_EQ(ok->actions[0].value, 0.25f);
   for (const char* bad : {"5 set Music\n", "5 set Music Volume x\n", "5 set Volume nan\n"})
     EXPECT_FALSE(InputScript::parse(bad, error)) << bad;
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// The tutorial menu itself: five steps by "Next", the language from step 3, and the last
+// step's button leaving for "Menu" with "tut" still on the chain.
+TEST(TutorialMenu, FiveStepsThenTheMenu) {
+  test::TestEngine t;
+  registerScenes(*t);
+  t->openScene(t->sceneIndex("Menu 1"));
+  t.frames(1);
+  auto active = [&](std::string_view name) -> Button* {
+    for (Button* b : t->activeScene().findComponents<Button>())
+      if (b->object().name() == name && b->live()) return b;
+    return nullptr;
+  };
+  for (int step = 1; step <= 5; ++step) {
+    EXPECT_EQ(t.prefs.getInt(keys::tut), step);
+    EXPECT_EQ(active("English") != nullptr, step >= 3) << step;
+    Button* next = active("Next");
+    ASSERT_NE(next, nullptr) << step;
+    next->click();
+    t.frames(1);
+  }
+  EXPECT_EQ(t->activeScene().name(), "Menu");
+  EXPECT_EQ(t.prefs.getInt(keys::tut), 5);
 }
 
 }  // namespace

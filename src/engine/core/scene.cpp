@@ -98,7 +98,14 @@ void Scene::runFixedStep() {
 
 void Scene::runTicks() { runEach(&Component::tick); }
 
-void Scene::runScheduled(double now) { scheduler_.run(now); }
+void Scene::runScheduled(double now) {
+  // Objects destroyed earlier in the frame are swept after this; their work must not run meanwhile.
+  const ObjectRegistry& registry = engine_->objects();
+  scheduler_.run(now, [&registry](ObjectId id) {
+    const GameObject* o = registry.find(id);
+    return o != nullptr && !o->destroyed();
+  });
+}
 
 void Scene::sweepDestroyed() {
   if (destroyQueue_.empty()) return;
@@ -122,6 +129,10 @@ void Scene::moveTo(GameObject& root, Scene& target) {
   std::vector<GameObject*> subtree{&root};
   for (std::size_t i = 0; i < subtree.size(); ++i)
     for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
+  std::vector<ObjectId> ids;
+  ids.reserve(subtree.size());
+  for (GameObject* o : subtree) ids.push_back(o->id());
+  scheduler_.moveOwners(ids, target.scheduler_);
   for (GameObject* o : subtree) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
     if (it == objects_.end()) continue;
