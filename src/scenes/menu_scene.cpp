@@ -17,6 +17,8 @@
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/menu_texts.hpp"
+#include "services/ads_button.hpp"
+#include "services/ads_initialize.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
 #include "ui/pieces.hpp"
@@ -124,6 +126,21 @@ void buildPlay(Scene& s, const MenuTexts& t, Menu& menu) {
                  .onClick = ui::call(menu, &Menu::resScenTutorrial)});
 }
 
+// A video for players who want to support the game; it pays nothing, and says so.
+void buildSupportVideo(Scene& s, const MenuTexts& t) {
+  GameObject& holder = ui::node(s, "SupportVideo", {405.0f, 330.0f});
+  auto& button = ui::button(s, {.name = "SupportVideoButton", .icon = Icon::Video, .size = {120.0f, 120.0f},
+                                .accent = palette::violet, .parent = &holder, .round = true,
+                                .interactable = false});
+  ui::label(s, {.name = "SupportVideoCaption", .text = t[MenuText::SupportUs], .at = {0.0f, -88.0f}, .px = 28.0f,
+                .size = {250.0f, 40.0f}, .parent = &holder});
+  ui::label(s, {.name = "SupportVideoNote", .text = t[MenuText::NoReward], .at = {0.0f, -122.0f}, .px = 22.0f,
+                .color = palette::dim, .size = {250.0f, 32.0f}, .parent = &holder});
+  auto& ads = holder.add<AdsButton>();
+  ads.ads = button.object();
+  ui::bind(button, ads, &AdsButton::ShowAds);
+}
+
 struct Entry {
   const char* name;
   MenuText caption;
@@ -162,12 +179,14 @@ void buildMenuScene(Scene& s) {
   const MenuTexts t(s, kMenuTexts);
   s.create("Background").add<NeonBackground>();
   Menu& menu = s.create("Menu").add<Menu>();
+  s.create("AdsVideo").add<adsvideo>();
   Toast& toast = ui::toast(s, {.at = {0.0f, -420.0f}});
   const ObjectRef shop = buildEnergyShop(s);
   buildBalances(s, t, menu, toast, shop);
   buildLogo(s, t);
   buildRecord(s, t);
   buildPlay(s, t, menu);
+  buildSupportVideo(s, t);
   buildEntries(s, t, toast);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/core/engine.hpp"
+#include "settings/volumes.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "run/armor_item.hpp"
 #include "run/dplayer.hpp"
@@ -23,6 +24,8 @@
 #include "run/time_speed.hpp"
 #include "scenes/hero_look.hpp"
 #include "scenes/look/neon_background.hpp"
+#include "scenes/look/pass_pop.hpp"
+#include "scenes/look/shrink_marker.hpp"
 #include "scenes/ring_templates.hpp"
 #include "ui/bind.hpp"
 #include "ui/order.hpp"
@@ -87,10 +90,22 @@ RunHero buildHero(Scene& s, RunParts& run, const HeroPlace& place) {
   root.localPosition = place.start;
   auto& turnSound = root.add<AudioSource>(sound(s, Sound::Turn), 0.55f, true);
   auto& deathSound = root.add<AudioSource>(sound(s, Sound::Death), 1.0f, false);
+  // The turn sound follows the effects slider as it moves; the death sound takes it once.
+  root.add<SoundVolume1>().source = turnSound;
+  root.add<SoundVolume>().source = deathSound;
 
   GameObject& body = makeHeroBody(s, root);
   GameObject& shield = makeShield(s, body);
   shield.add<ArmorPlayer>().record = body;
+  // A shrunk hero is small enough to lose among the walls: a pulsing ring marks it.
+  GameObject& marker = s.create("ShrinkMarker", &root);
+  auto& ring = marker.add<Sprite>();
+  ring.order = 32;
+  ring.layers.push_back({CircleShape{{0.0f, 0.0f}, kHeroRadius * 2.4f}, palette::lime, kHeroRadius * 0.5f});
+  ring.color.a = 0.0f;
+  auto& shrinkMarker = marker.add<ShrinkMarker>();
+  shrinkMarker.body = body;
+  shrinkMarker.ring = ring;
 
   GameObject& burst = s.create("DeathEffect");
   auto& effect = burst.add<DeathBurst>();
@@ -132,7 +147,11 @@ void equipBody(Scene& /*s*/, RunParts& run, RunHero& hero) {
 }
 
 void addBestScore(Scene& /*s*/, RunParts& run, RunHero& hero) {
-  hero.body->add<RecordPlayer>().textRecordNo = run.hud.score;
+  auto& score = hero.body->add<RecordPlayer>();
+  score.textRecordNo = run.hud.score;
+  auto& pop = run.hud.score->object().add<PassPop>();
+  pop.score = score;
+  pop.label = run.hud.score->object();
 }
 
 void wireSkills(RunParts& run, RunHero& hero) {

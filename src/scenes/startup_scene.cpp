@@ -8,6 +8,8 @@
 #include "scenes/look/loading_progress.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/startup_texts.hpp"
+#include "services/ads_initialize.hpp"
+#include "settings/volumes.hpp"
 #include "ui/pieces.hpp"
 #include "ui/widgets.hpp"
 
@@ -17,8 +19,12 @@ void buildStartupScene(Scene& s) {
   const StartupTexts t(s, kStartupTexts);
   s.create("Background").add<NeonBackground>();
   // Alone on its object: it moves to the kept scene when created.
-  s.create("ScreenManager").add<ScreenManager>();
+  GameObject& manager = s.create("ScreenManager");
+  manager.add<ScreenManager>();
+  manager.add<EffectsVolume>();
   s.create("LodingLoby1").add<LodingLoby1>();
+  // A video starts loading during the wait, so the menu can offer one at once.
+  s.create("AdsInitialize").add<AdsInitialize>();
 
   ui::title(s, {.text = t[StartupText::Title], .tagline = t[StartupText::Tagline], .px = 150.0f, .height = 190.0f,
                 .taglineY = 470.0f, .taglinePx = 44.0f, .taglineHeight = 60.0f});

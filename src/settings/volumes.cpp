@@ -16,6 +16,11 @@ float effectsVolume(Engine& e) {
   return prefs.getFloat(keys::svol);
 }
 
+AudioSource* governed(Ref<AudioSource>& source, GameObject& o) {
+  if (!source.get()) source = o.get<AudioSource>();
+  return source.get();
+}
+
 }  // namespace
 
 void MusicVolume::onCreate() {
@@ -56,13 +61,21 @@ void MusicVolume::fixedStep() {
 
 void SoundVolume::onCreate() {
   const float v = effectsVolume(engine());
-  if (auto* source = object().get<AudioSource>()) source->setVolume(v);
+  if (AudioSource* a = governed(source, object())) a->setVolume(a->volume * v);
 }
 
-void SoundVolume1::onCreate() { (void)effectsVolume(engine()); }
+void SoundVolume1::onCreate() {
+  (void)effectsVolume(engine());
+  if (AudioSource* a = governed(source, object())) level_ = a->volume;
+}
 
 void SoundVolume1::fixedStep() {
-  if (auto* source = object().get<AudioSource>()) source->setVolume(engine().prefs().getFloat(keys::svol));
+  if (AudioSource* a = governed(source, object())) a->setVolume(level_ * engine().prefs().getFloat(keys::svol));
+}
+
+void EffectsVolume::fixedStep() {
+  Prefs& prefs = engine().prefs();
+  engine().effectsVolume = prefs.hasKey(keys::svol) ? prefs.getFloat(keys::svol) : 1.0f;
 }
 
 }  // namespace hx

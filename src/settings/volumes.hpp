@@ -5,6 +5,7 @@
 
 #include "engine/audio/clip_bank.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 
 namespace hx {
 
@@ -34,16 +35,30 @@ class MusicVolume : public Component {
   bool waiting_ = false;
 };
 
-// Takes "svol" once, when created.
+// Takes "svol" once, when created. `source` names the sound it governs (default: the object's
+// first); the volume it sets is the sound's own level times "svol", so the mix keeps its balance.
 class SoundVolume : public Component {
  public:
+  Ref<AudioSource> source;
   void onCreate() override;
 };
 
-// Follows "svol" at every fixed step (turn and button sounds).
+// Follows "svol" at every fixed step (the turn sound).
 class SoundVolume1 : public Component {
  public:
+  Ref<AudioSource> source;
   void onCreate() override;
+  void fixedStep() override;
+
+ private:
+  float level_ = 1.0f;
+};
+
+// Every fire-and-forget effect (button clicks, coins, stings) at "svol", from the next fixed
+// step on. Lives on the screen manager, which outlives every scene.
+class EffectsVolume : public Component {
+ public:
+  void onCreate() override { fixedStep(); }
   void fixedStep() override;
 };
 

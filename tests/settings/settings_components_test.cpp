@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/input_script.hpp"
+#include "run/dplayer.hpp"
 #include "core/keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/widgets/slider.hpp"
@@ -275,6 +278,58 @@ TEST(TutorialMenu, FiveStepsThenTheMenu) {
   }
   EXPECT_EQ(t->activeScene().name(), "Menu");
   EXPECT_EQ(t.prefs.getInt(keys::tut), 5);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+TEST(EffectsVolume, ButtonsAndEffectsFollowTheSliderAtTheNextFixedStep) {
+  test::TestEngine t;
+  t.open([](Scene& s) { s.create("ScreenManager").add<EffectsVolume>(); });
+  EXPECT_FLOAT_EQ(t->effectsVolume, 1.0f);  // nothing stored: full
+  t.prefs.setFloat(keys::svol, 0.4f);
+  t.seconds(0.021);
+  EXPECT_FLOAT_EQ(t->effectsVolume, 0.4f);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// A speed set in the settings reaches the next run's hero: speed x fixed step degrees a tick.
+TEST(TurnSpeeds, TheNextRunTurnsAtTheStoredSpeeds) {
+  const struct {
+    float left, right;
+  } cases[] = {{250.0f, 120.0f}, {90.0f, 400.0f}};
+  for (const auto& c : cases) {
+    test::TestEngine t;
+    t.prefs.setFloat(keys::msl, c.left);
+    t.prefs.setFloat(keys::msr, c.right);
+    registerScenes(*t);
+    t->openScene(1);
+    t.frames(2);
+    auto* hero = t->activeScene().findComponent<DPlayer>();
+    ASSERT_NE(hero, nullptr);
+    auto degrees = [&] {
+      const Vec2 p = hero->object().worldPosition();
+      return std::atan2(p.y, p.x) * 180.0f / 3.14159265f;
+    };
+    float start = degrees();
+    hero->LeftButtonDown();
+    t.frames(1);
+    hero->LeftButtonUp();
+    EXPECT_NEAR(degrees() - start, c.left * 0.02f, 1e-2f) << c.left;
+    start = degrees();
+    hero->RightButtonDown();
+    t.frames(1);
+    hero->RightButtonUp();
+    EXPECT_NEAR(degrees() - start, -c.right * 0.02f, 1e-2f) << c.right;
+  }
 }
 
 }  // namespace

@@ -98,7 +98,20 @@ before(async () => {
     isMobile: true,
     hasTouch: true,
   });
+  // Reminders: the player has allowed notifications, and the page's Notification records
+  // what it is asked to show.
+  await context.grantPermissions(['notifications'], { origin: server.url });
   page = await context.newPage();
+  await page.addInitScript(() => {
+    const Real = window.Notification;
+    window.hxNotes = [];
+    function Recorded(title, options) {
+      window.hxNotes.push({ title, body: options && options.body });
+    }
+    Object.defineProperty(Recorded, 'permission', { get: () => (Real ? Real.permission : 'denied') });
+    Recorded.requestPermission = (...args) => (Real ? Real.requestPermission(...args) : Promise.resolve('denied'));
+    window.Notification = Recorded;
+  });
   page.on('console', (msg) => {
     if (msg.type() === 'error') problems.push(`console: ${msg.text()}`);
   });
@@ -204,6 +217,18 @@ describe('the browser build', () => {
     await page.reload();
     await waitForStart();
     assert.equal(await page.evaluate(() => window.hexorbit.pref('e2eProbe')), String(value));
+    assert.deepEqual(problems, []);
+  });
+
+  test('a reminder that falls due reaches the page notification once, with its text', async () => {
+    assert.equal(await page.evaluate(() => Notification.permission), 'granted');
+    await page.evaluate(() => window.hexorbit.remind('Bonuses!', 'You have accumulated bonuses.', 1));
+    await sleep(300);
+    assert.equal(await page.evaluate(() => window.hxNotes.length), 0, 'not before it is due');
+    await page.waitForFunction(() => window.hxNotes.length > 0, null, { timeout: 5000 });
+    await sleep(500);
+    assert.deepEqual(await page.evaluate(() => window.hxNotes),
+      [{ title: 'Bonuses!', body: 'You have accumulated bonuses.' }]);
     assert.deepEqual(problems, []);
   });
 

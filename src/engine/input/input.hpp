@@ -42,6 +42,12 @@ class Input {
   std::vector<Event> queue_;
   std::unordered_map<std::int64_t, ObjectRef> pointerHolds_;
   std::unordered_map<int, std::vector<ObjectRef>> keyHolds_;
+  ObjectRef focused_;
+
+  // A key no button claims: Tab and the arrows move the focus, Enter and Space press the
+  // focused button (held until the key goes up). True when the key was used.
+  bool focusKey(Engine& engine, int key);
+  void setFocus(Button* b);
 };
 
 }  // namespace hx
