@@ -3,10 +3,12 @@
 #include <string>
 
 #include "scenes/level_names.hpp"
+#include "scenes/heroes_scene.hpp"
 #include "scenes/levels_scene.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/placeholder_scene.hpp"
 #include "scenes/scene_music.hpp"
+#include "scenes/shop_scene.hpp"
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
 #include "scenes/tutorial_menu_scene.hpp"
@@ -32,6 +34,8 @@ void registerScenes(Engine& engine) {
                   [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Stage1, PlaceholderText::Stage1Note); });
   engine.addScene(std::string(levels::kFirstDungeon),
                   [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Dungeon1, PlaceholderText::Dungeon1Note); });
+  engine.addScene(std::string(kShopScene), buildShopScene);
+  engine.addScene(std::string(kHeroesScene), buildHeroesScene);
   engine.afterSceneBuild = addSceneMusic;
 }
 
