@@ -6,9 +6,11 @@
 #include <string>
 
 #include "core/energhia_seconds.hpp"
+#include "core/keys.hpp"
 #include "core/menu.hpp"
 #include "core/menukey.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
 #include "run/record_menu.hpp"
 #include "scenes/energy_shop_panel.hpp"
 #include "scenes/heroes_scene.hpp"
@@ -20,6 +22,7 @@
 #include "scenes/menu_texts.hpp"
 #include "scenes/settings_panel.hpp"
 #include "scenes/shop_scene.hpp"
+#include "scenes/two_player_record_panel.hpp"
 #include "services/ads_button.hpp"
 #include "services/ads_initialize.hpp"
 #include "shop/number_herolob.hpp"
@@ -224,6 +227,10 @@ void buildMenuScene(Scene& s) {
   buildBalances(s, t, menu, toast, shop);
   buildLogo(s, t);
   buildRecord(s, t);
+  // With the two-player switch on, the pair's best stands in place of the survival best.
+  const bool twoPlayers = s.engine().prefs().getInt(keys::Player2Int) == 1;
+  buildTwoPlayerRecordPanel(s, twoPlayers);
+  if (twoPlayers) s.find("RecordPanel")->setActive(false);
   buildPlay(s, t, menu);
   buildSupportVideo(s, t);
   buildEntries(s, t, toast);
