@@ -241,6 +241,16 @@ describe('the browser build', () => {
     assert.deepEqual(problems, []);
   });
 
+  test('a phone held sideways is asked to turn upright; held upright it is not', async () => {
+    const turn = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    assert.equal(await turn(), 'none');
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.screenshot({ path: join(outDir, 'landscape.png') });
+    assert.equal(await turn(), 'flex');
+    await page.setViewportSize({ width: 412, height: 915 });
+    assert.equal(await turn(), 'none');
+  });
+
   // A page of its own, with the browser's storage broken by `breakStorage`.
   async function pageWithStorage(breakStorage) {
     const ctx = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
