@@ -24,6 +24,7 @@
 #include "engine/widgets/draw_order.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "run/dplayer.hpp"
+#include "twoplayer/dplayer_2.hpp"
 #include "scenes/scene_list.hpp"
 #include "services/ad_service_factory.hpp"
 #include "services/notifications/local_notifications.hpp"
@@ -376,6 +377,15 @@ std::string App::debugValue(std::string_view name) {
         return std::to_string(std::atan2(at.y, at.x) * 180.0 / 3.14159265358979);
       }
     return "";
+  }
+  if (name == "twoPlayerHeld") {
+    // Hero 1's left and right, then hero 2's, as 1 (held) or 0.
+    std::string held;
+    for (const auto* p : engine_->activeScene().findComponents<DPlayer_2>()) {
+      held += p->left ? '1' : '0';
+      held += p->right ? '1' : '0';
+    }
+    return held;
   }
   return "";
 }

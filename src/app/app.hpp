@@ -47,7 +47,7 @@ class App {
 
   [[nodiscard]] Engine& engine() noexcept { return *engine_; }
   [[nodiscard]] Prefs& prefs() noexcept { return *prefs_; }
-  // Small read-outs for test hooks: "scene", "heroAngle", "frames".
+  // Small read-outs for test hooks: "scene", "heroAngle", "frames", "twoPlayerHeld".
   [[nodiscard]] std::string debugValue(std::string_view name);
 
   // Draws the current state into the headless surface and saves it.

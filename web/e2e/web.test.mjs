@@ -1,5 +1,5 @@
 // The browser build end to end, in Debian's headless Chromium: start-up, the turn
-// buttons under touch, mouse and keys, and the store across a reload.
+// buttons under touch, mouse and keys, the store across a reload, and two players' four fingers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { accessSync, constants, mkdirSync } from 'node:fs';
@@ -238,6 +238,51 @@ describe('the browser build', () => {
     await page.reload();
     await waitForStart();
     assert.equal(await page.evaluate(() => window.hexorbit.pref('e2eProbe')), String(value));
+    assert.deepEqual(problems, []);
+  });
+
+  test('two players: four fingers on the four turn buttons, each lift releases its own', async () => {
+    // The page is back at start-up after the reload; the menu's 2 PLAYERS entry opens the run.
+    await page.waitForFunction(() => /^Menu/.test(window.hexorbit.scene()), null, { timeout: 20000 });
+    await sleep(300);
+    if (await page.evaluate(() => window.hexorbit.scene()) === 'Menu 1') {
+      await tap(await button('MainMenuButton'));
+      await page.waitForFunction(() => window.hexorbit.scene() === 'Menu', null, { timeout: 10000 });
+      await sleep(300);
+    }
+    // The survival run of the first test may have set a best, whose window covers the menu.
+    const shown = (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+    if (shown.includes('CloseNewRecord')) {
+      await tap(await button('CloseNewRecord'));
+      await sleep(200);
+    }
+    await tap(await button('TwoPlayersButton'));
+    await page.screenshot({ path: join(outDir, 'menu-for-two.png') });
+    await page.waitForFunction(() => window.hexorbit.scene() === 'TwoPlayers', null, { timeout: 10000 });
+    await sleep(300);
+
+    const names = ['P1 Left', 'P1 Right', 'P2 Left', 'P2 Right'];
+    const at = {};
+    for (const n of names) at[n] = await toPage(await button(n));
+    // Hero 1's left and right, then hero 2's.
+    const held = () => page.evaluate(() => window.hexorbit.value('twoPlayerHeld'));
+    const active = [];
+    const downs = ['1000', '1100', '1110', '1111'];
+    for (let i = 0; i < names.length; i++) {
+      active.push({ ...at[names[i]], id: 20 + i });
+      await touch('touchStart', active);
+      await sleep(80);
+      assert.equal(await held(), downs[i], `after the finger on ${names[i]}`);
+    }
+    const lifts = [[22, '1101'], [20, '0101'], [23, '0100'], [21, '0000']];
+    for (const [id, expected] of lifts) {
+      // A touchEnd names the finger that lifts; the others stay down.
+      const [lifted] = active.splice(active.findIndex((p) => p.id === id), 1);
+      await touch('touchEnd', [lifted]);
+      await sleep(80);
+      assert.equal(await held(), expected, `after lifting finger ${id}`);
+    }
+    await page.screenshot({ path: join(outDir, 'two-players.png') });
     assert.deepEqual(problems, []);
   });
 
