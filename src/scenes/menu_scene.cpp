@@ -210,7 +210,7 @@ void buildSettings(Scene& s) {
                                   .interactable = false});
     lock.object().setActive(false);
   }
-  auto open = buildSettingsPanel(s, {s.find("RecordPanel"), s.find("RecordPanel2"), shop, s.find("ShopLock")});
+  auto open = buildSettingsPanel(s, {s.find("RecordPanel"), s.find("Record2PlayerPanel"), shop, s.find("ShopLock")});
   if (GameObject* entry = s.find("Settings"))
     if (auto* b = entry->get<Button>()) b->onClick = std::move(open);
 }
