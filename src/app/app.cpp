@@ -334,15 +334,21 @@ void App::printList() {
   std::fflush(stdout);
 }
 
-void App::printTexts() {
+std::vector<std::string> App::screenTexts() {
+  std::vector<std::string> out;
   for (Component* c : drawList(*engine_)) {
     const auto* w = dynamic_cast<Widget*>(c);
     if (!w || w->alpha <= 0.0f) continue;
     const std::string* text = nullptr;
     if (const auto* l = dynamic_cast<const Label*>(w)) text = &l->text;
     if (const auto* b = dynamic_cast<const Button*>(w)) text = &b->caption;
-    if (text && !text->empty()) std::printf("%s\n", text->c_str());
+    if (text && !text->empty()) out.push_back(*text);
   }
+  return out;
+}
+
+void App::printTexts() {
+  for (const std::string& t : screenTexts()) std::printf("%s\n", t.c_str());
   std::fflush(stdout);
 }
 

@@ -120,7 +120,9 @@ std::string degrees(const SettingsTexts& t, float v) {
 std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs) {
   const SettingsTexts t(s, kSettingsTexts);
   ui::Modal m(s, {.name = "SettingsPanel", .base = ui::order::kShop + 20, .cardSize = {kCardWidth, 1640.0f},
-                  .border = palette::cyan, .cardFill = Color::rgb(0x0B0820)});
+                  .border = palette::cyan, .cardFill = Color::rgb(0x0B0820),
+                  // The card covers nearly the whole screen: an opaque shade costs no blending.
+                  .shade = Color::rgb(0x05040F)});
   GameObject& card = m.card();
 
   // The switch's effect on the menu runs while the panel is closed too, so it sits outside it.
@@ -199,15 +201,16 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
                             .captionSize = 40.0f, .keys = {}});
   ui::bind(close, settings, &Settings::ExitSettings);
 
-  // Opening grows and fades the card in, then reports that the panel is open; closing ("go")
-  // shrinks it away, and the settings clock hides the whole panel 1.1 s after the press.
+  // Opening slides and fades the card in, then reports that the panel is open; closing ("go")
+  // slides it away, and the settings clock hides the whole panel 1.1 s after the press. A slide
+  // keeps every text at its size, so no letters are made anew while it moves.
   auto& anim = card.add<Animator>();
   anim.states = {
-      {.name = "Idle", .poses = {Pose{.scale = 0.9f, .alpha = 0.0f}}, .next = {}},
-      {.name = "Opening", .poses = {Pose{.scale = 0.9f, .alpha = 0.0f}, Pose{}}, .tween = true, .easing = PoseEase::OutBack,
+      {.name = "Idle", .poses = {Pose{.offset = {0.0f, -90.0f}, .alpha = 0.0f}}, .next = {}},
+      {.name = "Opening", .poses = {Pose{.offset = {0.0f, -90.0f}, .alpha = 0.0f}, Pose{}}, .tween = true, .easing = PoseEase::OutBack,
        .duration = 0.35f, .next = "Open"},
       {.name = "Open", .poses = {Pose{}}, .next = {}},
-      {.name = "Closing", .poses = {Pose{}, Pose{.scale = 0.9f, .alpha = 0.0f}}, .tween = true, .easing = PoseEase::InBack,
+      {.name = "Closing", .poses = {Pose{}, Pose{.offset = {0.0f, -90.0f}, .alpha = 0.0f}}, .tween = true, .easing = PoseEase::InBack,
        .duration = 0.45f, .next = {}},
   };
   anim.transitions = {{.from = "Open", .trigger = "go", .to = "Closing"}};

@@ -10,12 +10,12 @@ namespace hx {
 
 GameObject& buildTwoPlayerRecordPanel(Scene& s, bool shown) {
   const TwoPlayerTexts t(s, kTwoPlayerTexts);
-  // Where the survival best stands (the switch shows one or the other), beside the coin bank.
+  // In the survival best's place, beside the coin bank.
   auto& panel = ui::panel(s, {.name = "Record2PlayerPanel", .at = {-195.0f, 10.0f}, .size = {370.0f, 150.0f},
                               .border = palette::red, .fill = Color::rgb(0x0B0820, 0.8f)});
   GameObject& p = panel.object();
-  ui::label(s, {.name = "Record2PlayerCaption", .text = t[TwoPlayerText::MenuBest], .at = {0.0f, 40.0f}, .px = 32.0f,
-                .color = palette::dim, .size = {340.0f, 44.0f}, .parent = &p});
+  ui::label(s, {.name = "Record2PlayerCaption", .text = t[TwoPlayerText::MenuBest], .at = {0.0f, 40.0f},
+                .px = 32.0f, .color = palette::dim, .size = {340.0f, 44.0f}, .parent = &p});
   auto& best = ui::label(s, {.name = "textRecord2P", .text = "0", .at = {0.0f, -18.0f}, .px = 68.0f,
                              .color = palette::cyan, .size = {340.0f, 84.0f}, .glow = true, .parent = &p});
 

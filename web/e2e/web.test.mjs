@@ -214,6 +214,35 @@ describe('the browser build', () => {
     assert.ok(Math.sign(byMouse) !== Math.sign(byKey), 'right and left turn opposite ways');
   });
 
+  test('the language buttons switch the game to Russian and back', async () => {
+    // From a fresh start: the tutorial menu (its language buttons open at step 3) or the menu's settings.
+    await page.reload();
+    await waitForStart();
+    await page.waitForFunction(() => /^Menu/.test(window.hexorbit.scene()), null, { timeout: 20000 });
+    await sleep(300);
+    const choose = async (name) => {
+      if ((await page.evaluate(() => window.hexorbit.scene())) === 'Menu') {
+        await tap(await button('Settings'));
+        await sleep(700);
+      } else {
+        for (let i = 0; i < 4; ++i) {
+          const names = (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+          if (names.includes(name)) break;
+          await tap(await button('Next'));
+          await sleep(200);
+        }
+      }
+      await tap(await button(name));
+    };
+    await choose('Russian');
+    await page.waitForFunction(() => window.hexorbit.texts().includes('ИГРАТЬ'), null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.hexorbit.pref('lang')), 'ru');
+    await sleep(300);
+    await choose('English');
+    await page.waitForFunction(() => window.hexorbit.texts().includes('PLAY'), null, { timeout: 10000 });
+    assert.deepEqual(problems, []);
+  });
+
   test('a value stored in the game reads back after a reload', async () => {
     const value = 1000 + Math.floor(Math.random() * 100000);
     // The store's own write-behind commits, and the page copies the file behind it:
