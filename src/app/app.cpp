@@ -24,6 +24,7 @@
 #include "engine/widgets/draw_order.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "run/dplayer.hpp"
+#include "twoplayer/dplayer_2.hpp"
 #include "scenes/scene_list.hpp"
 #include "services/ad_service_factory.hpp"
 #include "services/notifications/local_notifications.hpp"
@@ -333,15 +334,21 @@ void App::printList() {
   std::fflush(stdout);
 }
 
-void App::printTexts() {
+std::vector<std::string> App::screenTexts() {
+  std::vector<std::string> out;
   for (Component* c : drawList(*engine_)) {
     const auto* w = dynamic_cast<Widget*>(c);
     if (!w || w->alpha <= 0.0f) continue;
     const std::string* text = nullptr;
     if (const auto* l = dynamic_cast<const Label*>(w)) text = &l->text;
     if (const auto* b = dynamic_cast<const Button*>(w)) text = &b->caption;
-    if (text && !text->empty()) std::printf("%s\n", text->c_str());
+    if (text && !text->empty()) out.push_back(*text);
   }
+  return out;
+}
+
+void App::printTexts() {
+  for (const std::string& t : screenTexts()) std::printf("%s\n", t.c_str());
   std::fflush(stdout);
 }
 
@@ -376,6 +383,15 @@ std::string App::debugValue(std::string_view name) {
         return std::to_string(std::atan2(at.y, at.x) * 180.0 / 3.14159265358979);
       }
     return "";
+  }
+  if (name == "twoPlayerHeld") {
+    // Hero 1's left and right, then hero 2's, as 1 (held) or 0.
+    std::string held;
+    for (const auto* p : engine_->activeScene().findComponents<DPlayer_2>()) {
+      held += p->left ? '1' : '0';
+      held += p->right ? '1' : '0';
+    }
+    return held;
   }
   return "";
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/gamepads.hpp"
 #include "app/input_script.hpp"
@@ -47,7 +48,9 @@ class App {
 
   [[nodiscard]] Engine& engine() noexcept { return *engine_; }
   [[nodiscard]] Prefs& prefs() noexcept { return *prefs_; }
-  // Small read-outs for test hooks: "scene", "heroAngle", "frames".
+  // The texts on screen now, labels and captions, in drawing order (tests, the page's hook).
+  [[nodiscard]] std::vector<std::string> screenTexts();
+  // Small read-outs for test hooks: "scene", "heroAngle", "frames", "twoPlayerHeld".
   [[nodiscard]] std::string debugValue(std::string_view name);
 
   // Draws the current state into the headless surface and saves it.

@@ -115,7 +115,7 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
   // Choosing records the hero and writes the free charges it brings.
   auto& choose = ui::button(s, {.name = names::heroChoose(c.number), .caption = t[HeroesText::Choose],
                                 .at = {200.0f, -58.0f}, .size = {104.0f, 100.0f}, .accent = palette::lime,
-                                .captionSize = 26.0f, .parent = &root, .fill = kClear});
+                                .captionSize = 22.0f, .parent = &root, .fill = kClear});
   const Ref<ShopHero> shopRef = shop;
   const Ref<ShopHeroall> cardRef = card;
   const HeroHandler handler = heroHandler(c.number);

@@ -17,23 +17,24 @@ void ReminderBanner::ensure(Engine& engine) {
 
 void ReminderBanner::onCreate() {
   Scene& s = scene();
-  GameObject& root = ui::node(s, "ReminderBannerBox", {0.0f, 690.0f}, &object());
+  // Over the title, clear of the balances and the energy bar.
+  GameObject& root = ui::node(s, "ReminderBannerBox", {0.0f, 580.0f}, &object());
   auto& back = root.add<FillImage>();
-  back.size = {1000.0f, 190.0f};
+  back.size = {1000.0f, 230.0f};
   back.color = Color::rgb(0x140F2E, 0.96f);
   back.back = back.color;
   back.order = ui::order::kToast;
   back_ = back;
-  // A bright strip down the left edge, the banner's accent.
-  auto& edge = ui::node(s, "ReminderBannerEdge", {-488.0f, 0.0f}, &root).add<FillImage>();
-  edge.size = {24.0f, 190.0f};
+  // A bright strip inside the left end, the banner's accent.
+  auto& edge = ui::node(s, "ReminderBannerEdge", {-440.0f, 0.0f}, &root).add<FillImage>();
+  edge.size = {14.0f, 150.0f};
   edge.color = palette::lime;
   edge.back = palette::lime;
   edge.order = ui::order::kToast + 1;
   edge_ = edge;
-  title_ = ui::label(s, {.name = "ReminderTitle", .at = {10.0f, 38.0f}, .px = 56.0f, .color = palette::lime,
+  title_ = ui::label(s, {.name = "ReminderTitle", .at = {10.0f, 45.0f}, .px = 56.0f, .color = palette::lime,
                          .size = {920.0f, 72.0f}, .glow = true, .parent = &root, .order = ui::order::kToast + 2});
-  text_ = ui::label(s, {.name = "ReminderText", .at = {10.0f, -44.0f}, .px = 40.0f, .color = palette::white,
+  text_ = ui::label(s, {.name = "ReminderText", .at = {10.0f, -50.0f}, .px = 40.0f, .color = palette::white,
                         .size = {920.0f, 56.0f}, .parent = &root, .order = ui::order::kToast + 2});
   apply();
 }

@@ -7,6 +7,7 @@
 #include "services/ads_button.hpp"
 #include "services/ads_initialize.hpp"
 #include "services/offinvok2.hpp"
+#include "core/core_fixture.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {
@@ -89,6 +90,39 @@ TEST(TimedReveal, TwoSecondsOfGameTimeThenTheSwapAndNeverAtScaleZero) {
     EXPECT_EQ(close->localScale.x, scale > 0.0f ? 1.0f : 0.0f);
     EXPECT_EQ(wait->activeSelf(), scale == 0.0f);
   }
+}
+
+// The menu as built: the support video waits for a video, the shop's close button for two seconds.
+TEST(MenuVideos, SupportButtonWaitsForAVideoAndTheShopCloseButtonForTwoSeconds) {
+  test::CoreRig r;
+  registerScenes(*r.t);
+  r.t->openScene(r.t->sceneIndex("Menu"));
+  Scene& menu = r.t->activeScene();
+  const auto button = [&menu](const char* name) { return menu.find(name)->get<Button>(); };
+  EXPECT_GE(r.t.ads.initialized, 1);
+  r.t.frames(5);
+  EXPECT_FALSE(button("SupportVideoButton")->interactable);
+  r.t.ads.ready = true;
+  r.t.frames(2);
+  ASSERT_TRUE(button("SupportVideoButton")->interactable);
+  const int coins = r.prefs.getInt(keys::coin);
+  button("SupportVideoButton")->click();
+  EXPECT_EQ(r.t.ads.shown, 1);
+  EXPECT_EQ(r.prefs.getInt(keys::coin), coins);
+
+  button("EnergyShopButton")->click();
+  r.t.frames(1);
+  GameObject* close = menu.find("CloseEnergyShop");
+  GameObject* wait = menu.find("CloseEnergyShopWait");
+  ASSERT_TRUE(close && wait);
+  ASSERT_TRUE(close->activeInHierarchy());
+  EXPECT_EQ(close->localScale.x, 0.0f);
+  EXPECT_TRUE(wait->activeInHierarchy());
+  r.t.seconds(1.8);
+  EXPECT_EQ(close->localScale.x, 0.0f);
+  r.t.seconds(0.3);
+  EXPECT_EQ(close->localScale.x, 1.0f);
+  EXPECT_FALSE(wait->activeSelf());
 }
 
 }  // namespace

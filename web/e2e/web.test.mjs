@@ -1,5 +1,5 @@
 // The browser build end to end, in Debian's headless Chromium: start-up, the turn
-// buttons under touch, mouse and keys, and the store across a reload.
+// buttons under touch, mouse and keys, the store across a reload, and two players' four fingers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { accessSync, constants, mkdirSync } from 'node:fs';
@@ -49,6 +49,15 @@ async function button(name) {
   const b = all.find((x) => x.name === name);
   assert.ok(b, `no button ${name} among ${all.map((x) => x.name).join(', ')}`);
   return { x: b.x, y: b.y };
+}
+
+// Where a thumb rests on a turn button: its touch area runs up under the skill tray, which
+// takes the taps at the area's centre.
+async function turnButton(name) {
+  const all = await page.evaluate(() => window.hexorbit.buttons());
+  const b = all.find((x) => x.name === name);
+  assert.ok(b, `no button ${name}`);
+  return { x: b.x, y: b.y + b.h * 0.3 };
 }
 
 async function tap(point) {
@@ -157,7 +166,7 @@ describe('the browser build', () => {
   });
 
   test('a touch held on the left button turns the hero, other fingers do not release it', async () => {
-    const left = await toPage(await button('LeftButton'));
+    const left = await toPage(await turnButton('LeftButton'));
     const middle = await toPage(MIDDLE);
     const a0 = await angle();
     assert.equal(typeof a0, 'number');
@@ -185,7 +194,7 @@ describe('the browser build', () => {
   });
 
   test('mouse and keys turn the hero as on the desktop', async () => {
-    const right = await toPage(await button('RightButton'));
+    const right = await toPage(await turnButton('RightButton'));
     let a0 = await angle();
     await page.mouse.move(right.x, right.y);
     await page.mouse.down();
@@ -205,6 +214,35 @@ describe('the browser build', () => {
     assert.ok(Math.sign(byMouse) !== Math.sign(byKey), 'right and left turn opposite ways');
   });
 
+  test('the language buttons switch the game to Russian and back', async () => {
+    // From a fresh start: the tutorial menu (its language buttons open at step 3) or the menu's settings.
+    await page.reload();
+    await waitForStart();
+    await page.waitForFunction(() => /^Menu/.test(window.hexorbit.scene()), null, { timeout: 20000 });
+    await sleep(300);
+    const choose = async (name) => {
+      if ((await page.evaluate(() => window.hexorbit.scene())) === 'Menu') {
+        await tap(await button('Settings'));
+        await sleep(700);
+      } else {
+        for (let i = 0; i < 4; ++i) {
+          const names = (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+          if (names.includes(name)) break;
+          await tap(await button('Next'));
+          await sleep(200);
+        }
+      }
+      await tap(await button(name));
+    };
+    await choose('Russian');
+    await page.waitForFunction(() => window.hexorbit.texts().includes('ИГРАТЬ'), null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.hexorbit.pref('lang')), 'ru');
+    await sleep(300);
+    await choose('English');
+    await page.waitForFunction(() => window.hexorbit.texts().includes('PLAY'), null, { timeout: 10000 });
+    assert.deepEqual(problems, []);
+  });
+
   test('a value stored in the game reads back after a reload', async () => {
     const value = 1000 + Math.floor(Math.random() * 100000);
     // The store's own write-behind commits, and the page copies the file behind it:
@@ -217,6 +255,51 @@ describe('the browser build', () => {
     await page.reload();
     await waitForStart();
     assert.equal(await page.evaluate(() => window.hexorbit.pref('e2eProbe')), String(value));
+    assert.deepEqual(problems, []);
+  });
+
+  test('two players: four fingers on the four turn buttons, each lift releases its own', async () => {
+    // The page is back at start-up after the reload; the menu's 2 PLAYERS entry opens the run.
+    await page.waitForFunction(() => /^Menu/.test(window.hexorbit.scene()), null, { timeout: 20000 });
+    await sleep(300);
+    if (await page.evaluate(() => window.hexorbit.scene()) === 'Menu 1') {
+      await tap(await button('MainMenuButton'));
+      await page.waitForFunction(() => window.hexorbit.scene() === 'Menu', null, { timeout: 10000 });
+      await sleep(300);
+    }
+    // The survival run of the first test may have set a best, whose window covers the menu.
+    const shown = (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+    if (shown.includes('CloseNewRecord')) {
+      await tap(await button('CloseNewRecord'));
+      await sleep(200);
+    }
+    await tap(await button('TwoPlayersButton'));
+    await page.screenshot({ path: join(outDir, 'menu-for-two.png') });
+    await page.waitForFunction(() => window.hexorbit.scene() === 'TwoPlayers', null, { timeout: 10000 });
+    await sleep(300);
+
+    const names = ['P1 Left', 'P1 Right', 'P2 Left', 'P2 Right'];
+    const at = {};
+    for (const n of names) at[n] = await toPage(await button(n));
+    // Hero 1's left and right, then hero 2's.
+    const held = () => page.evaluate(() => window.hexorbit.value('twoPlayerHeld'));
+    const active = [];
+    const downs = ['1000', '1100', '1110', '1111'];
+    for (let i = 0; i < names.length; i++) {
+      active.push({ ...at[names[i]], id: 20 + i });
+      await touch('touchStart', active);
+      await sleep(80);
+      assert.equal(await held(), downs[i], `after the finger on ${names[i]}`);
+    }
+    const lifts = [[22, '1101'], [20, '0101'], [23, '0100'], [21, '0000']];
+    for (const [id, expected] of lifts) {
+      // A touchEnd names the finger that lifts; the others stay down.
+      const [lifted] = active.splice(active.findIndex((p) => p.id === id), 1);
+      await touch('touchEnd', [lifted]);
+      await sleep(80);
+      assert.equal(await held(), expected, `after lifting finger ${id}`);
+    }
+    await page.screenshot({ path: join(outDir, 'two-players.png') });
     assert.deepEqual(problems, []);
   });
 
