@@ -6,9 +6,11 @@
 #include <string>
 
 #include "core/energhia_seconds.hpp"
+#include "core/keys.hpp"
 #include "core/menu.hpp"
 #include "core/menukey.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
 #include "run/record_menu.hpp"
 #include "scenes/energy_shop_panel.hpp"
 #include "scenes/heroes_scene.hpp"
@@ -20,7 +22,9 @@
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/menu_texts.hpp"
+#include "scenes/settings_panel.hpp"
 #include "scenes/shop_scene.hpp"
+#include "scenes/two_player_record_panel.hpp"
 #include "services/ads_button.hpp"
 #include "services/ads_initialize.hpp"
 #include "shop/number_herolob.hpp"
@@ -71,9 +75,12 @@ void buildBalances(Scene& s, const MenuTexts& t, Menu& menu, const Ref<Toast>& t
   full.name = "EnergyFull";
   full.text = t[MenuText::Full];
   energy.root->add<FullEnergyTag>().text = ui::label(s, std::move(full));
-  ui::button(s, {.name = "EnergyShopButton", .caption = "+", .at = {310.0f, 0.0f}, .size = {84.0f, 84.0f},
-                 .accent = palette::lime, .captionSize = 64.0f, .onClick = openShop, .parent = energy.root,
-                 .round = true});
+  // Drawn 84 wide, touched over a finger's width.
+  ui::button(s, {.name = "EnergyShopButton", .caption = "+", .at = {310.0f, 0.0f},
+                 .size = {ui::kTouchTarget, ui::kTouchTarget}, .accent = palette::lime,
+                 .captionSize = 64.0f * ui::kTouchTarget / 84.0f, .onClick = openShop, .parent = energy.root,
+                 .round = true})
+      .discSize = 84.0f;
 }
 
 void buildLogo(Scene& s, const MenuTexts& t) {
@@ -132,7 +139,7 @@ void buildPlay(Scene& s, const MenuTexts& t, Menu& menu) {
   Engine& e = s.engine();
   ui::playButton(s, {.caption = t[MenuText::Play], .onClick = [&e] { e.loadScene(1); }});
   ui::button(s, {.name = "TutorialButton", .caption = t[MenuText::HowToPlay], .at = {0.0f, -420.0f},
-                 .size = {380.0f, 80.0f}, .accent = palette::violet, .captionSize = 34.0f,
+                 .size = {400.0f, ui::kTouchTarget}, .accent = palette::violet, .captionSize = 36.0f,
                  .onClick = ui::call(menu, &Menu::resScenTutorrial)});
 }
 
@@ -149,9 +156,9 @@ void showChosenHero(Scene& s, GameObject& button) {
 // A video for players who want to support the game; it pays nothing, and says so.
 void buildSupportVideo(Scene& s, const MenuTexts& t) {
   GameObject& holder = ui::node(s, "SupportVideo", {405.0f, 330.0f});
-  auto& button = ui::button(s, {.name = "SupportVideoButton", .icon = Icon::Video, .size = {120.0f, 120.0f},
-                                .accent = palette::violet, .parent = &holder, .round = true,
-                                .interactable = false});
+  auto& button = ui::button(s, {.name = "SupportVideoButton", .icon = Icon::Video,
+                                .size = {ui::kTouchTarget, ui::kTouchTarget}, .accent = palette::violet,
+                                .parent = &holder, .round = true, .interactable = false});
   ui::label(s, {.name = "SupportVideoCaption", .text = t[MenuText::SupportUs], .at = {0.0f, -88.0f}, .px = 28.0f,
                 .size = {250.0f, 40.0f}, .parent = &holder});
   ui::label(s, {.name = "SupportVideoNote", .text = t[MenuText::NoReward], .at = {0.0f, -122.0f}, .px = 22.0f,
@@ -178,7 +185,7 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
       {"MissionsButton", MenuText::Missions, Icon::Mission, palette::orange},
       {"WheelButton", MenuText::Wheel, Icon::Wheel, palette::violet},
       {"TwoPlayersButton", MenuText::TwoPlayers, Icon::Hero, palette::red},
-      {"SettingsButton", MenuText::Settings, Icon::Gear, palette::cyan},
+      {"Settings", MenuText::Settings, Icon::Gear, palette::cyan},
   }};
   std::array<Button*, kEntries.size()> entries{};
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
@@ -202,6 +209,20 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
   addRewardBadges(s, entries[3]->object(), entries[4]->object(), entries[5]->object());
 }
 
+// The settings panel, opened by the "Settings" entry; in two-player mode a lock covers the shop.
+void buildSettings(Scene& s) {
+  GameObject* shop = s.find("ShopButton");
+  if (shop) {
+    Button& lock = ui::button(s, {.name = "ShopLock", .icon = Icon::Lock, .at = shop->localPosition,
+                                  .size = {150.0f, 150.0f}, .accent = palette::dim, .round = true,
+                                  .interactable = false});
+    lock.object().setActive(false);
+  }
+  auto open = buildSettingsPanel(s, {s.find("RecordPanel"), s.find("Record2PlayerPanel"), shop, s.find("ShopLock")});
+  if (GameObject* entry = s.find("Settings"))
+    if (auto* b = entry->get<Button>()) b->onClick = std::move(open);
+}
+
 }  // namespace
 
 void buildMenuScene(Scene& s) {
@@ -214,9 +235,12 @@ void buildMenuScene(Scene& s) {
   buildBalances(s, t, menu, toast, shop);
   buildLogo(s, t);
   buildRecord(s, t);
+  // The two-player switch of the settings shows it in place of the survival best.
+  buildTwoPlayerRecordPanel(s, false);
   buildPlay(s, t, menu);
   buildSupportVideo(s, t);
   buildEntries(s, t, toast);
+  buildSettings(s);
 }
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/widgets/sprite.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "rewards/daily_rewards.hpp"
 #include "rewards/reward_item.hpp"
@@ -71,6 +72,20 @@ class BeneathWindow : public Component {
   }
 };
 
+// The taken mark: a lime check drawn as two strokes.
+void tickMark(Scene& s, const std::string& name, GameObject& parent, float scale, int order) {
+  GameObject& o = ui::node(s, name, {}, &parent);
+  auto& check = o.add<Sprite>();
+  check.space = Space::Canvas;
+  check.order = order;
+  check.glow = 4.0f;
+  const float k = scale;
+  check.layers.push_back({PolygonShape{{{-40 * k, 4 * k}, {-26 * k, 18 * k}, {-4 * k, -8 * k}, {-14 * k, -26 * k}}},
+                          palette::lime, 0.0f});
+  check.layers.push_back({PolygonShape{{{-14 * k, -26 * k}, {-4 * k, -8 * k}, {40 * k, 36 * k}, {46 * k, 22 * k}}},
+                          palette::lime, 0.0f});
+}
+
 std::string amountText(int v) { return fmt::format("+{}", v); }
 
 void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) {
@@ -95,13 +110,12 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
                 .color = coins ? palette::gold : palette::cyan, .size = {200.0f, 74.0f}, .parent = &o,
                 .order = text});
   ui::label(s, {.name = id + "Goes", .text = t[coins ? RewardsText::ToBank : RewardsText::ForResumes],
-                .at = {0.0f, -60.0f}, .px = 24.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &o,
+                .at = {0.0f, -60.0f}, .px = 21.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &o,
                 .order = text});
   GameObject& taken = ui::node(s, id + "Taken", {0.0f, 0.0f}, &o);
   m.panel({.name = id + "Veil", .size = {206.0f, 206.0f}, .fill = Color::rgb(0x05030F, 0.6f),
            .radius = 24.0f, .borderWidth = 0.0f, .parent = &taken, .order = ui::order::Top});
-  ui::label(s, {.name = id + "Tick", .text = t[RewardsText::Tick], .px = 110.0f, .color = palette::lime,
-                .size = {200.0f, 140.0f}, .parent = &taken, .order = m.order(ui::order::Top) + 1});
+  tickMark(s, id + "Tick", taken, 1.2f, m.order(ui::order::Top) + 1);
   taken.setActive(false);
 
   auto& pref = o.add<RewardPref>();
@@ -194,15 +208,15 @@ GameObject& buildCalendar(Scene& s, const T& t) {
     const rewards::DayPay& pay = rewards::kCalendar[i];
     const std::string n = std::to_string(i + 1);
     const std::string id = "Day" + n;
-    const Vec2 at{-432.0f + 144.0f * static_cast<float>(i), 40.0f};
+    const Vec2 at{-438.0f + 146.0f * static_cast<float>(i), 40.0f};
     GameObject& glow = ui::node(s, id + "Glow", at, &root);
-    ui::panel(s, {.name = id + "Halo", .size = {146.0f, 226.0f}, .border = palette::gold,
+    ui::panel(s, {.name = id + "Halo", .size = {154.0f, 226.0f}, .border = palette::gold,
                   .fill = Color::rgb(0x3A2A05, 0.9f), .radius = 24.0f, .borderWidth = 5.0f, .parent = &glow,
                   .order = ui::order::kButton - 1});
     glow.setActive(false);
     *lit[i] = glow;
 
-    auto& day = ui::button(s, {.name = rewardnames::day(static_cast<int>(i) + 1), .at = at, .size = {128.0f, 206.0f},
+    auto& day = ui::button(s, {.name = rewardnames::day(static_cast<int>(i) + 1), .at = at, .size = {138.0f, 206.0f},
                                .accent = i == 6 ? palette::gold : palette::cyan, .parent = &root});
     Ref<Rewardx2> calRef = cal;
     auto& item = day.object().add<RewardItem>(pay.key, pay.coin, pay.almaz);
@@ -217,27 +231,26 @@ GameObject& buildCalendar(Scene& s, const T& t) {
     const Color c = pay.coin ? palette::gold : pay.almaz ? palette::cyan : palette::orange;
     const RewardsText unit = pay.coin ? RewardsText::CoinMark : pay.almaz ? RewardsText::CrystalMark : RewardsText::KeyMark;
     ui::label(s, {.name = id + "Name", .text = t.format(RewardsText::Day, {n}), .at = {0.0f, 70.0f},
-                  .px = 24.0f, .color = palette::dim, .size = {124.0f, 36.0f}, .parent = &day.object(),
+                  .px = 24.0f, .color = palette::dim, .size = {134.0f, 36.0f}, .parent = &day.object(),
                   .order = ui::order::kButton + 1});
     ui::label(s, {.name = id + "Amount", .text = amountText(amount), .at = {0.0f, 4.0f},
-                  .px = amount >= 1000 ? 36.0f : 44.0f, .color = c, .size = {124.0f, 60.0f},
+                  .px = amount >= 1000 ? 36.0f : 42.0f, .color = c, .size = {134.0f, 60.0f},
                   .parent = &day.object(), .order = ui::order::kButton + 1});
     ui::label(s, {.name = id + "Unit", .text = t[unit],
-                  .at = {0.0f, -62.0f}, .px = 24.0f, .color = c, .size = {124.0f, 50.0f}, .parent = &day.object(),
+                  .at = {0.0f, -62.0f}, .px = 20.0f, .color = c, .size = {134.0f, 50.0f}, .parent = &day.object(),
                   .order = ui::order::kButton + 1});
     if (i < 6) {
       GameObject& tick = ui::node(s, id + "Done", at, &root);
-      ui::panel(s, {.name = id + "Veil", .size = {128.0f, 206.0f}, .fill = Color::rgb(0x05030F, 0.62f),
+      ui::panel(s, {.name = id + "Veil", .size = {138.0f, 206.0f}, .fill = Color::rgb(0x05030F, 0.62f),
                     .radius = 24.0f, .borderWidth = 0.0f, .parent = &tick, .order = ui::order::kButton + 2});
-      ui::label(s, {.name = id + "Tick", .text = t[RewardsText::Tick], .px = 90.0f, .color = palette::lime,
-                    .size = {124.0f, 120.0f}, .parent = &tick, .order = ui::order::kButton + 3});
+      tickMark(s, id + "Tick", tick, 1.0f, ui::order::kButton + 3);
       tick.setActive(false);
       *ticks[i] = tick;
     }
   }
   GameObject& waiting = ui::node(s, "CalendarWaiting", {0.0f, -180.0f}, &root);
-  ui::label(s, {.name = "CalendarWaitCaption", .text = t[RewardsText::CalendarWait], .at = {-220.0f, 0.0f},
-                .px = 36.0f, .color = palette::dim, .align = Align::Right, .size = {560.0f, 56.0f}, .parent = &waiting});
+  ui::label(s, {.name = "CalendarWaitCaption", .text = t[RewardsText::CalendarWait], .at = {-250.0f, 0.0f},
+                .px = 36.0f, .color = palette::dim, .align = Align::Right, .size = {620.0f, 56.0f}, .parent = &waiting});
   cal.Timertext = &ui::label(s, {.name = "CalendarTimer", .text = "", .at = {230.0f, 0.0f}, .px = 52.0f,
                                  .color = palette::white, .align = Align::Left, .size = {300.0f, 70.0f},
                                  .parent = &waiting});

@@ -6,7 +6,7 @@ namespace hx {
 
 enum class RewardsText {
   Title, Tagline, StreakTitle, StreakHint, ClaimCall, NextIn, Claim, Day, ToBank, ForResumes, Bank, Resume,
-  CloseWindow, Menu, CalendarTitle, CalendarReady, CalendarWait, OpenStreak, Tick, CoinMark, CrystalMark, KeyMark, Count
+  CloseWindow, Menu, CalendarTitle, CalendarReady, CalendarWait, OpenStreak, CoinMark, CrystalMark, KeyMark, Count
 };
 inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
     {RewardsText::Title, "REWARDS", "НАГРАДЫ"},
@@ -18,16 +18,15 @@ inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
     {RewardsText::Claim, "CLAIM", "ЗАБРАТЬ"},
     {RewardsText::Day, "DAY {}", "ДЕНЬ {}"},
     {RewardsText::ToBank, "to bank", "в банк"},
-    {RewardsText::ForResumes, "for resumes", "возрождение"},
+    {RewardsText::ForResumes, "for resumes", "на жизни"},
     {RewardsText::Bank, "BANK", "БАНК"},
-    {RewardsText::Resume, "RESUMES", "ВОЗРОЖДЕНИЯ"},
+    {RewardsText::Resume, "RESUMES", "ЖИЗНИ"},
     {RewardsText::CloseWindow, "OK", "ОК"},
     {RewardsText::Menu, "MENU", "МЕНЮ"},
     {RewardsText::CalendarTitle, "7-DAY CALENDAR", "КАЛЕНДАРЬ НА 7 ДНЕЙ"},
     {RewardsText::CalendarReady, "Today's gift is ready", "Подарок дня готов"},
     {RewardsText::CalendarWait, "NEXT DAY IN", "СЛЕДУЮЩИЙ ДЕНЬ ЧЕРЕЗ"},
     {RewardsText::OpenStreak, "STREAK", "СЕРИЯ"},
-    {RewardsText::Tick, "✓", "✓"},
     {RewardsText::CoinMark, "coins", "монеты"},
     {RewardsText::CrystalMark, "crystals", "кристаллы"},
     {RewardsText::KeyMark, "keys", "ключи"},

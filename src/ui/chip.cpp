@@ -1,6 +1,8 @@
 #include "ui/chip.hpp"
 
+#include "core/keys.hpp"
 #include "ui/order.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx::ui {
@@ -22,16 +24,19 @@ Panel& pill(Scene& s, const ChipSpec& spec) {
 }
 
 Button& badge(Scene& s, ChipSpec& spec, GameObject& pillObject) {
-  return button(s, {.name = spec.name + "Badge",
+  // Drawn at its size, touched over a finger's width (kTouchTarget).
+  Button& b = button(s, {.name = spec.name + "Badge",
                     .icon = spec.icon,
                     .at = {-spec.width * 0.5f + kBadgeInset, 0.0f},
-                    .size = {kBadge, kBadge},
+                    .size = {kTouchTarget, kTouchTarget},
                     .accent = spec.accent,
                     .onClick = std::move(spec.onBadge),
                     .parent = &pillObject,
                     .round = true,
                     .fill = palette::deep,
                     .order = order::kBadge});
+  b.discSize = kBadge;
+  return b;
 }
 
 float digitsLeft(float width) { return -width * 0.5f + kBadgeInset + kBadge * 0.5f + 6.0f; }
@@ -47,6 +52,11 @@ Chip balanceChip(Scene& s, ChipSpec spec) {
   const float w = spec.width * 0.5f - 18.0f - left;
   chip.value = &label(s, {.name = spec.name + "Value", .text = "0", .at = {left + w * 0.5f, 0.0f}, .px = 40.0f,
                           .align = Align::Right, .size = {w, 60.0f}, .parent = &p.object()});
+  if (!spec.shows.empty()) {
+    auto& follow = chip.root->add<ShownBalance>();
+    follow.key = spec.shows;
+    follow.label = chip.value;
+  }
   return chip;
 }
 
@@ -62,6 +72,14 @@ EnergyChip energyChip(Scene& s, ChipSpec spec) {
             .size = {24.0f, 60.0f}, .parent = &p.object()});
   chip.cap = &label(s, {.name = spec.name + "Cap", .text = "0", .at = {slash + 60.0f, 0.0f}, .px = 36.0f,
                         .color = palette::dim, .align = Align::Left, .size = {100.0f, 60.0f}, .parent = &p.object()});
+  if (!spec.shows.empty()) {
+    auto& value = chip.root->add<ShownBalance>();
+    value.key = std::string(keys::energy);
+    value.label = chip.value;
+    auto& cap = chip.root->add<ShownBalance>();
+    cap.key = std::string(keys::maxenergy);
+    cap.label = chip.cap;
+  }
   return chip;
 }
 
