@@ -169,7 +169,15 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) in.pointerUp(Input::kMouse);
       break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK) != 0)
+        in.pointerMove(Input::kMouse, Input::fromCanvasPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_MOUSEWHEEL:
+      in.wheel(e.wheel.preciseY);
+      break;
     case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window_.get(), &ww, &wh);
@@ -179,6 +187,8 @@ void App::handleEvent(const SDL_Event& e) {
       const auto id = static_cast<std::int64_t>(e.tfinger.fingerId) ^ (static_cast<std::int64_t>(e.tfinger.touchId) << 40);
       if (e.type == SDL_FINGERDOWN)
         in.pointerDown(id, Input::fromCanvasPixels(lx, ly));
+      else if (e.type == SDL_FINGERMOTION)
+        in.pointerMove(id, Input::fromCanvasPixels(lx, ly));
       else
         in.pointerUp(id);
       break;

@@ -131,9 +131,18 @@ void addPickups(GameObject& root, const BandDesign& band, const std::vector<std:
   }
 }
 
-Prefab makeRing(int number, int stage, RingDesign design) {
+// Where a level stage may put a trophy: the middle of the innermost band's first opening.
+void addTrophyPoint(GameObject& root, const BandDesign& band, const std::vector<std::pair<float, float>>& gaps) {
+  const auto openings = joined(gaps);
+  if (openings.empty()) return;
+  GameObject& p = root.scene().create("TrophyPoint", &root);
+  p.localPosition = onBandAt((band.inner + band.outer) * 0.5f, (openings[0].first + openings[0].second) * 0.5f);
+}
+
+Prefab makeRing(int number, int stage, RingDesign design, bool pickups) {
   const Color color = palette::stage(stage);
-  return Prefab{"Ring" + std::to_string(number), [design, color, stage, number, powerUps = powerUpPickups()](GameObject& root) {
+  return Prefab{"Ring" + std::to_string(number), [design, color, stage, number, pickups,
+                                                  powerUps = powerUpPickups()](GameObject& root) {
                   Scene& scene = root.scene();
                   root.add<Hexagon>().shrinkSpeed = design.shrinkSpeed;
                   if (design.spins) root.add<Rotator>();
@@ -170,7 +179,8 @@ Prefab makeRing(int number, int stage, RingDesign design) {
                   }
                   if (innermost) {
                     const auto at = static_cast<std::size_t>(innermost - design.bands.data());
-                    addPickups(root, *innermost, info.bands[at].openings, number, powerUps);
+                    if (pickups) addPickups(root, *innermost, info.bands[at].openings, number, powerUps);
+                    addTrophyPoint(root, *innermost, info.bands[at].openings);
                   }
                   // The scoring band lies just outside the walls: the hero meets it once it is through.
                   GameObject& record = scene.create("RecordTrigger", &root);
@@ -183,7 +193,7 @@ Prefab makeRing(int number, int stage, RingDesign design) {
 
 }  // namespace
 
-std::array<Prefab, 20> ringTemplates() {
+std::array<Prefab, 20> ringTemplates(bool pickups) {
   using B = BandDesign;
   const std::array<RingDesign, 20> designs{{
       // Stage 1: a whole side open.
@@ -214,7 +224,7 @@ std::array<Prefab, 20> ringTemplates() {
   }};
   std::array<Prefab, 20> out;
   for (std::size_t i = 0; i < designs.size(); ++i)
-    out[i] = makeRing(static_cast<int>(i) + 1, static_cast<int>(i) / 4 + 1, designs[i]);
+    out[i] = makeRing(static_cast<int>(i) + 1, static_cast<int>(i) / 4 + 1, designs[i], pickups);
   return out;
 }
 

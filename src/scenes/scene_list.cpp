@@ -3,9 +3,11 @@
 #include <string>
 
 #include "scenes/level_names.hpp"
+#include "scenes/level_run_scene.hpp"
 #include "scenes/levels_scene.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/placeholder_scene.hpp"
+#include "scenes/stage_table.hpp"
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
 #include "scenes/tutorial_menu_scene.hpp"
@@ -18,18 +20,15 @@ void registerScenes(Engine& engine) {
   engine.addScene("Survival", buildSurvivalScene);
   engine.addScene("TwoPlayers",
                   [](Scene& s) { buildPlaceholderScene(s, "TWO PLAYERS", "One screen, two heroes"); });
-  for (int world = 1; world <= 8; ++world) {
-    engine.addScene("Bonus" + std::to_string(world), [world](Scene& s) {
-      buildPlaceholderScene(s, "BONUS LEVEL " + std::to_string(world), "A bonus level of world " + std::to_string(world));
-    });
-  }
+  for (int world = 1; world <= 8; ++world)
+    engine.addScene("Bonus" + std::to_string(world), [world](Scene& s) { buildBonusScene(s, world); });
   engine.addScene("Menu", buildMenuScene);
   engine.addScene("Menu 1", buildTutorialMenuScene);
   engine.addScene(std::string(levels::kMap), buildLevelsScene);
-  engine.addScene(std::string(levels::kFirstStage),
-                  [](Scene& s) { buildPlaceholderScene(s, "STAGE 1", "The first stage of the main track"); });
-  engine.addScene(std::string(levels::kFirstDungeon),
-                  [](Scene& s) { buildPlaceholderScene(s, "DUNGEON 1", "The first stage of the dungeon track"); });
+  // The stages, by name, from the one stage table.
+  for (const auto track : {levels::Track::Main, levels::Track::Dungeon})
+    for (const levels::StageRow& row : track == levels::Track::Main ? levels::mainTrack() : levels::dungeonTrack())
+      engine.addScene(levels::sceneName(track, row.number), [&row](Scene& s) { buildStageScene(s, row); });
 }
 
 }  // namespace hx
