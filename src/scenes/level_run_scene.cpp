@@ -157,7 +157,7 @@ Run buildRun(Scene& s, Color accent, const bool groups[5], float rate, int troph
   GameObject& spawnerObject = s.create("Spawner");
   auto& spawner = spawnerObject.add<SpawnerLevels>();
   spawner.obj = centre;
-  spawner.hexagonPrefab = ringTemplates(false);
+  spawner.hexagonPrefab = stageRingTemplates();
   spawner.spawnRate = rate;
   spawner.stage1 = groups[0];
   spawner.stage2 = groups[1];

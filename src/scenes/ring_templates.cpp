@@ -193,9 +193,19 @@ Prefab makeRing(int number, int stage, RingDesign design, bool pickups) {
 
 }  // namespace
 
-std::array<Prefab, 20> ringTemplates(bool pickups) {
-  using B = BandDesign;
-  const std::array<RingDesign, 20> designs{{
+namespace {
+
+using B = BandDesign;
+
+std::array<Prefab, 20> makeAll(std::array<RingDesign, 20> designs, bool pickups) {
+  std::array<Prefab, 20> out;
+  for (std::size_t i = 0; i < designs.size(); ++i)
+    out[i] = makeRing(static_cast<int>(i) + 1, static_cast<int>(i) / 4 + 1, designs[i], pickups);
+  return out;
+}
+
+std::array<RingDesign, 20> survivalDesigns() {
+  return {{
       // Stage 1: a whole side open.
       {{B{1.0f, 1.12f, 1, {0}}}, 3.0f, false},
       {{B{1.0f, 1.12f, 1, {0, 3}}}, 3.0f, false},
@@ -222,10 +232,19 @@ std::array<Prefab, 20> ringTemplates(bool pickups) {
       {{B{1.0f, 1.14f, 2, {0}}}, 3.0f, false},
       {{B{2.3f, 2.4f, 2, {0, 1}}, B{1.0f, 1.1f, 2, {1, 2}}}, 3.0f, true},
   }};
-  std::array<Prefab, 20> out;
-  for (std::size_t i = 0; i < designs.size(); ++i)
-    out[i] = makeRing(static_cast<int>(i) + 1, static_cast<int>(i) / 4 + 1, designs[i], pickups);
-  return out;
+}
+
+}  // namespace
+
+std::array<Prefab, 20> ringTemplates(bool pickups) { return makeAll(survivalDesigns(), pickups); }
+
+std::array<Prefab, 20> stageRingTemplates() {
+  auto designs = survivalDesigns();
+  // The double walls whose openings only meet at a corner leave a hair's breadth between the
+  // bands; in a stage that must be won their inner openings straddle the corner instead.
+  designs[12] = {{B{2.3f, 2.4f, 1, {1}}, B{1.0f, 1.1f, 2, {1, 2}}}, 3.0f, false};
+  designs[14] = {{B{2.3f, 2.4f, 1, {0, 3}}, B{1.0f, 1.1f, 2, {1, 2, 7, 8}}}, 3.0f, false};
+  return makeAll(designs, false);
 }
 
 }  // namespace hx

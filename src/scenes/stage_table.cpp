@@ -14,11 +14,12 @@ StageRow mainRow(int n) {
   const int k = (n - 1) % 5 + 1;
   // World 1 is group 1 only; worlds 2 to 5 each open the next group, worlds 6 to 8 speed up.
   for (int g = 2; g <= 5; ++g) r.groups[g - 1] = w >= g;
+  // Past about 0.9 rings a second two rings can come closer than a hero turns between
+  // their openings, so the rate climbs gently and the groups carry the difficulty.
   if (w == 1)
-    r.spawnRate = 0.9f + 0.05f * static_cast<float>(k - 1);
+    r.spawnRate = 0.75f + 0.025f * static_cast<float>(k - 1);
   else
-    r.spawnRate = 1.0f + 0.03f * static_cast<float>(w - 2) + 0.02f * static_cast<float>(k - 1) +
-                  (w >= 6 ? 0.05f * static_cast<float>(w - 5) : 0.0f);
+    r.spawnRate = 0.78f + 0.02f * static_cast<float>(w - 2) + 0.01f * static_cast<float>(k - 1);
   r.st1 = 5 + 2 * (w - 1) + (k - 1);
   r.st2 = 2 * r.st1;
   r.st3 = 3 * r.st1;
@@ -35,7 +36,7 @@ StageRow dungeonRow(int n) {
   r.track = Track::Dungeon;
   const int open = std::min(5, 2 + (n - 1) / 3);
   for (int g = 1; g <= 5; ++g) r.groups[g - 1] = g <= open;
-  r.spawnRate = std::min(1.45f, r.spawnRate + 0.1f);
+  r.spawnRate += 0.05f;
   r.st1 += 2;
   r.st2 = 2 * r.st1;
   r.st3 = 3 * r.st1;
