@@ -9,6 +9,7 @@
 #include "engine/contacts/collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "levels/gates.hpp"
 #include "run/armor_item.hpp"
 #include "run/dplayer.hpp"
 #include "run/game_over_buttons.hpp"
@@ -22,6 +23,7 @@
 #include "run/spawner.hpp"
 #include "run/time_speed.hpp"
 #include "scenes/hero_look.hpp"
+#include "scenes/look/gate_look.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/ring_templates.hpp"
 #include "scenes/survival_hud.hpp"
@@ -217,6 +219,15 @@ void buildSurvivalScene(Scene& s) {
   const auto turns = buildTurnButtons(s, *hero.controller);
   wirePause(s, hud, turns, pace, *hero.body);
   wireGameOver(gameOver, hud, hero, spawnerObject);
+
+  // In about one run of four a portal to the bonus level of world 1 or 2 waits on the orbit.
+  GameObject& gate1 = makeGateObject(s, 1, 90.0f);
+  gate1.add<UpLevelGame>();
+  GameObject& gate2 = makeGateObject(s, 2, 90.0f);
+  gate2.add<UpLevel2Game>();
+  auto& gates = s.create("Gates").add<RandomLevelGame>();
+  gates.levelgameRandom = gate1;
+  gates.level2gameRandom = gate2;
 }
 
 }  // namespace hx
