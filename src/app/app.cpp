@@ -131,6 +131,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
     painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
     device_->keepScreenOn(true);
+    gamepads_ = std::make_unique<Gamepads>();
   }
 
   if (options_.autoplay) {
@@ -158,6 +159,7 @@ App::~App() {
 
 void App::handleEvent(const SDL_Event& e) {
   Input& in = engine_->input();
+  if (gamepads_ && gamepads_->handle(e, in)) return;
   switch (e.type) {
     case SDL_QUIT:
       running_ = false;
@@ -303,6 +305,18 @@ void App::printList() {
   std::fflush(stdout);
 }
 
+void App::printTexts() {
+  for (Component* c : drawList(*engine_)) {
+    const auto* w = dynamic_cast<Widget*>(c);
+    if (!w || w->alpha <= 0.0f) continue;
+    const std::string* text = nullptr;
+    if (const auto* l = dynamic_cast<const Label*>(w)) text = &l->text;
+    if (const auto* b = dynamic_cast<const Button*>(w)) text = &b->caption;
+    if (text && !text->empty()) std::printf("%s\n", text->c_str());
+  }
+  std::fflush(stdout);
+}
+
 int App::runHeadless() {
   int code = 0;
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
@@ -312,6 +326,7 @@ int App::runHeadless() {
   }
   frameNumber_ = options_.frames;
   if (options_.list) printList();
+  if (options_.texts) printTexts();
   return code;
 }
 

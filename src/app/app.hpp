@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/gamepads.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/sdl_handles.hpp"
@@ -54,6 +55,7 @@ class App {
   void handleEvent(const SDL_Event& e);
   void render(SDL_Renderer* renderer);
   void printList();
+  void printTexts();
   bool ensureSoftwareRenderer();
 
   AppOptions options_;
@@ -76,6 +78,8 @@ class App {
   // Painters hold textures of their renderer, so they are declared after it and go first.
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<Painter> softPainter_;
+  // Closed before the video subsystem goes.
+  std::unique_ptr<Gamepads> gamepads_;
   Uint64 lastTick_ = 0;
   bool running_ = true;
 };

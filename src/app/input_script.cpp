@@ -1,12 +1,15 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/engine.hpp"
 #include "engine/widgets/draw_order.hpp"
+#include "engine/widgets/slider.hpp"
+#include "engine/widgets/toggle.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace hx {
@@ -42,12 +45,24 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
     if (verb == "press") a.kind = ScriptedAction::Kind::Press;
     else if (verb == "release") a.kind = ScriptedAction::Kind::Release;
     else if (verb == "click") a.kind = ScriptedAction::Kind::Click;
+    else if (verb == "set") a.kind = ScriptedAction::Kind::Set;
     else {
       error = "input line " + std::to_string(number) + ": unknown action '" + verb + "'";
       return std::nullopt;
     }
     std::getline(fields >> std::ws, a.object);
     while (!a.object.empty() && (a.object.back() == ' ' || a.object.back() == '\t')) a.object.pop_back();
+    if (a.kind == ScriptedAction::Kind::Set) {
+      // The value is the last word; the name before it may hold spaces.
+      const auto cut = a.object.find_last_of(" \t");
+      std::istringstream number_text(cut == std::string::npos ? std::string() : a.object.substr(cut + 1));
+      if (cut == std::string::npos || !(number_text >> a.value) || !std::isfinite(a.value) || !number_text.eof()) {
+        error = "input line " + std::to_string(number) + ": expected '<frame> set <object name> <value>'";
+        return std::nullopt;
+      }
+      a.object.erase(cut);
+      while (!a.object.empty() && (a.object.back() == ' ' || a.object.back() == '\t')) a.object.pop_back();
+    }
     if (a.object.empty()) {
       error = "input line " + std::to_string(number) + ": missing object name";
       return std::nullopt;
@@ -59,9 +74,35 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
   return script;
 }
 
+namespace {
+
+// Sliders and toggles by name among the active objects of the open scenes.
+bool applySet(Engine& engine, const ScriptedAction& a) {
+  for (Component* c : drawList(engine)) {
+    GameObject& o = c->object();
+    if (o.name() != a.object) continue;
+    if (auto* slider = o.get<Slider>()) {
+      slider->setValue(a.value);
+      return true;
+    }
+    if (auto* toggle = o.get<Toggle>()) {
+      toggle->setIsOn(a.value != 0.0f);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void InputScript::apply(Engine& engine, long long frame) const {
   for (const auto& a : actions) {
     if (a.frame != frame) continue;
+    if (a.kind == ScriptedAction::Kind::Set) {
+      if (!applySet(engine, a))
+        std::fprintf(stderr, "hexorbit: frame %lld: no active slider or toggle named '%s'\n", frame, a.object.c_str());
+      continue;
+    }
     Button* target = nullptr;
     for (Component* c : drawList(engine)) {
       auto* b = dynamic_cast<Button*>(c);
@@ -78,6 +119,7 @@ void InputScript::apply(Engine& engine, long long frame) const {
         target->press();
         target->release();
         break;
+      case ScriptedAction::Kind::Set: break;
     }
   }
 }

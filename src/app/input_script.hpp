@@ -1,5 +1,6 @@
 #pragma once
-// Scripted input for headless runs: "<frame> press|release|click <object name>" per line.
+// Scripted input for headless runs: "<frame> press|release|click <object name>" per line, and
+// "<frame> set <object name> <value>" for sliders and toggles (0 off, anything else on).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +12,9 @@ class Engine;
 
 struct ScriptedAction {
   long long frame = 0;
-  enum class Kind { Press, Release, Click } kind = Kind::Click;
+  enum class Kind { Press, Release, Click, Set } kind = Kind::Click;
   std::string object;
+  float value = 0.0f;  // for Set
 };
 
 struct InputScript {

@@ -27,6 +27,7 @@ const char* usageText() {
          "  --input FILE           scripted input: lines of '<frame> press|release|click <object name>'\n"
          "  --screenshot F.png@N   headless: save frame N as a PNG (may repeat)\n"
          "  --list                 headless: at the last frame, print the scene and its buttons\n"
+         "  --texts                headless: at the last frame, print the texts on screen, one a line\n"
          "  --autoplay             let a simple pilot steer the hero\n";
 }
 
@@ -95,6 +96,8 @@ std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>
       o.screenshots.push_back(shot);
     } else if (a == "--list") {
       o.list = true;
+    } else if (a == "--texts") {
+      o.texts = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
@@ -104,8 +107,8 @@ std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>
     }
   }
   if (o.headless && o.frames <= 0) return UsageError{"--headless needs --frames N"};
-  if (!o.headless && (o.frames > 0 || !o.screenshots.empty() || o.list))
-    return UsageError{"--frames, --screenshot and --list work with --headless"};
+  if (!o.headless && (o.frames > 0 || !o.screenshots.empty() || o.list || o.texts))
+    return UsageError{"--frames, --screenshot, --list and --texts work with --headless"};
   return o;
 }
 

@@ -26,6 +26,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> input;
   std::vector<Screenshot> screenshots;
   bool list = false;
+  bool texts = false;
   bool autoplay = false;
   bool help = false;
 };

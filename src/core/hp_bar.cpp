@@ -5,6 +5,7 @@
 #include "core/keys.hpp"
 #include "core/offline_energy.hpp"
 #include "core/utils.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -19,7 +20,7 @@ void put(const Ref<Label>& label, int value) {
 
 void HPBar::onCreate() {
   read();
-  energy = regen::addSaturated(
+  energy = wallet::saturatedAdd(
       energy, regen::offlineCredit(engine().prefs(), engine().clock().utcNow(), regen::kBarSecondsPerPoint));
   if (energy > maxenergy) energy = maxenergy;
   SaveData();
@@ -36,8 +37,8 @@ void HPBar::read() {
   const Prefs& p = engine().prefs();
   almaz = p.getInt(keys::almaz);
   coin = p.getInt(keys::coin);
-  energy = p.getInt(keys::energy);
-  maxenergy = p.getInt(keys::maxenergy);
+  energy = wallet::energy(p);
+  maxenergy = wallet::energyCap(p);
 }
 
 void HPBar::show() {

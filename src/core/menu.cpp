@@ -5,6 +5,7 @@
 #include "core/keys.hpp"
 #include "core/offline_energy.hpp"
 #include "core/utils.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -39,12 +40,10 @@ void Menu::onCreate() {
   setIfAbsent(p, keys::lvlarm, 1);
 
   const SysTime now = engine().clock().utcNow();
-  energy = p.getInt(keys::energy);
-  energy = regen::addSaturated(energy, regen::offlineCredit(p, now, regen::kMenuSecondsPerPoint));
   // Also cuts an energy that was above the cap before the credit.
-  if (p.getInt(keys::maxenergy) < energy) energy = p.getInt(keys::maxenergy);
+  const int credit = regen::offlineCredit(p, now, regen::kMenuSecondsPerPoint);
   Utils::SetDateTime(p, keys::LastSaveTime, now);
-  p.setInt(keys::energy, energy);
+  energy = wallet::addEnergy(p, credit);
 }
 
 // The first frame may come before the first fixed step; the labels should not show their

@@ -6,6 +6,7 @@
 
 #include "core/keys.hpp"
 #include "core/utils.hpp"
+#include "core/wallet.hpp"
 
 namespace hx::regen {
 
@@ -20,10 +21,6 @@ int offlineCredit(const Prefs& prefs, SysTime utcNow, int secondsPerPoint) {
   return static_cast<int>(secondsSinceSave(prefs, utcNow) / secondsPerPoint);
 }
 
-std::int32_t addSaturated(std::int32_t a, std::int64_t b) noexcept {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
+std::int32_t addSaturated(std::int32_t a, std::int64_t b) noexcept { return wallet::saturatedAdd(a, b); }
 
 }  // namespace hx::regen

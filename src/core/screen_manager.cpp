@@ -2,7 +2,7 @@
 
 #include "core/countdown_text.hpp"
 #include "core/keys.hpp"
-#include "core/offline_energy.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -27,8 +27,7 @@ void ScreenManager::fixedStep() {
   // Restarting at 1 rather than 0 makes the period 179 s.
   if (timeStart <= 1.0f) {
     timeStart = kPeriod;
-    p.setInt(keys::energy, regen::addSaturated(p.getInt(keys::energy), 1));
-    if (p.getInt(keys::energy) >= p.getInt(keys::maxenergy)) p.setInt(keys::energy, p.getInt(keys::maxenergy));
+    wallet::addEnergy(p, 1);
   }
 }
 

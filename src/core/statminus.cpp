@@ -1,6 +1,7 @@
 #include "core/statminus.hpp"
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -13,11 +14,10 @@ void statminus::tick() {
 
 void statminus::klickenergi() {
   Prefs& p = engine().prefs();
-  const int energy = p.getInt(keys::energy);
-  if (energy < kPrice) return;
+  if (wallet::balance(p, keys::energy) < kPrice) return;
   // The load happens after this frame, so the payment is always recorded; a scene name the
   // game does not know costs nothing.
-  if (engine().loadScene(SceneName)) p.setInt(keys::energy, energy - kPrice);
+  if (engine().loadScene(SceneName)) wallet::spend(p, keys::energy, kPrice);
 }
 
 }  // namespace hx

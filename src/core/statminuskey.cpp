@@ -1,6 +1,7 @@
 #include "core/statminuskey.hpp"
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -13,9 +14,8 @@ void statminuskey::tick() {
 
 void statminuskey::klickenergi() {
   Prefs& p = engine().prefs();
-  const int keysHeld = p.getInt(keys::key);
-  if (keysHeld < kPrice) return;
-  if (engine().loadScene(SceneName)) p.setInt(keys::key, keysHeld - kPrice);
+  if (wallet::balance(p, keys::key) < kPrice) return;
+  if (engine().loadScene(SceneName)) wallet::spend(p, keys::key, kPrice);
 }
 
 }  // namespace hx

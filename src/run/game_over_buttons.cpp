@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/contacts/collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -34,11 +35,8 @@ void GameOverButtonManager::MenuButton() { leave(0); }
 void GameOverButtonManager::RestartButton() { leave(1); }
 
 void GameOverButtonManager::ResumeButton() {
-  Prefs& p = engine().prefs();
-  const int balance = p.getInt(keys::crystal);
-  if (balance < crystal) return;
-  p.setInt(keys::crystal, balance - crystal);
-  crystal *= 2;
+  if (!wallet::spend(engine().prefs(), keys::crystal, crystal)) return;
+  crystal = wallet::saturatedAdd(crystal, crystal);
 
   Panel.setActive(false);
   pauseButton.setActive(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -17,7 +18,7 @@ void MoneyPlayer::onTrigger(GameObject& other) {
   else if (tag == "Money3") worth = 3;
   else if (tag == "Money4") worth = 4;
   if (worth == 0) return;
-  moneyGame += worth;
+  moneyGame = wallet::saturatedAdd(moneyGame, worth);
   playEffect(engine(), Sound::Coin, 0.6f);
   other.destroy();
 }
@@ -36,8 +37,7 @@ void MoneyPlayer::bankIfAsked() {
   her = 2.0f;
   if (banked_) return;
   banked_ = true;
-  Prefs& p = engine().prefs();
-  p.setInt(keys::Coins, p.getInt(keys::Coins) + moneyGame);
+  wallet::add(engine().prefs(), keys::Coins, moneyGame);
 }
 
 }  // namespace hx

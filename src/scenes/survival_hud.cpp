@@ -4,22 +4,27 @@
 
 #include "engine/widgets/sprite.hpp"
 #include "scenes/look/neon_background.hpp"
-#include "scenes/ui_kit.hpp"
+#include "ui/order.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 namespace {
 
 constexpr float kTop = 838.0f;
 
-GameObject& banner(Scene& s, int stage) {
-  static constexpr const char* kTitles[5] = {"STAGE 1", "STAGE 2", "STAGE 3", "STAGE 4", "STAGE 5"};
-  static constexpr const char* kTags[5] = {"Find the gap", "The rings start to spin", "Half the gap",
-                                           "Double walls", "Everything at once"};
+GameObject& banner(Scene& s, const RunTexts& t, int stage) {
+  static constexpr RunText kTags[5] = {RunText::Stage1Tag, RunText::Stage2Tag, RunText::Stage3Tag,
+                                       RunText::Stage4Tag, RunText::Stage5Tag};
   GameObject& root = ui::node(s, "textStage" + std::to_string(stage), {0.0f, 560.0f});
   root.add<BannerPulse>();
-  auto& title = ui::label(s, "Title", kTitles[stage - 1], {0.0f, 30.0f}, 96.0f, palette::stage(stage), &root);
-  title.glow = true;
-  ui::label(s, "Subtitle", kTags[stage - 1], {0.0f, -60.0f}, 44.0f, palette::white, &root);
+  ui::label(s, {.name = "Title",
+                .text = t.format(RunText::Stage, {std::to_string(stage)}),
+                .at = {0.0f, 30.0f},
+                .px = 96.0f,
+                .color = palette::stage(stage),
+                .glow = true,
+                .parent = &root});
+  ui::label(s, {.name = "Subtitle", .text = t[kTags[stage - 1]], .at = {0.0f, -60.0f}, .px = 44.0f, .parent = &root});
   root.setActive(stage == 1);
   return root;
 }
@@ -34,22 +39,21 @@ SkillSlot skillSlot(Scene& s, GameObject& bar, const char* name, Icon icon, Colo
   slot.gauge->color = accent;
   slot.gauge->back = accent.withAlpha(0.14f);
   slot.gauge->fillAmount = 0.0f;
-  slot.gauge->order = 68;
+  slot.gauge->order = ui::order::kGauge;
 
-  slot.button = &ui::button(s, base, "", icon, {x, 0.0f}, {148.0f, 148.0f}, nullptr, &bar, accent);
-  slot.button->round = true;
-  slot.button->interactable = false;  // the stock decides once the run starts
+  // The stock decides whether it can be pressed once the run starts.
+  slot.button = &ui::button(s, {.name = base, .icon = icon, .at = {x, 0.0f}, .size = {148.0f, 148.0f},
+                                .accent = accent, .parent = &bar, .round = true, .interactable = false});
 
   // The charges left, on a badge at the button's shoulder.
   GameObject& badge = ui::node(s, base + "Badge", {x + 66.0f, 62.0f}, &bar);
   auto& disc = badge.add<Sprite>();
   disc.space = Space::Canvas;
-  disc.order = 72;
+  disc.order = ui::order::kBadge;
   disc.layers.push_back({CircleShape{{0.0f, 0.0f}, 33.0f}, accent, 0.0f});
   disc.layers.push_back({CircleShape{{0.0f, 0.0f}, 28.0f}, palette::night, 0.0f});
-  slot.count = &ui::label(s, base + "Count", "0", {0.0f, 0.0f}, 34.0f, palette::white, &badge);
-  slot.count->size = {60.0f, 44.0f};
-  slot.count->order = 73;
+  slot.count = &ui::label(s, {.name = base + "Count", .text = "0", .px = 34.0f, .size = {60.0f, 44.0f},
+                              .parent = &badge, .order = ui::order::kBadge + 1});
   return slot;
 }
 
@@ -76,23 +80,26 @@ GameObject& canvasIcon(Scene& s, std::string name, Vec2 at, GameObject* parent, 
   return o;
 }
 
-SurvivalHud buildSurvivalHud(Scene& s) {
+SurvivalHud buildSurvivalHud(Scene& s) { return buildSurvivalHud(s, RunTexts(s, kRunTexts)); }
+
+SurvivalHud buildSurvivalHud(Scene& s, const RunTexts& t) {
   SurvivalHud hud;
 
   // Score, centred at the top: best first, then this run.
-  auto& caption = ui::label(s, "ScoreCaption", "BEST  /  SCORE", {0.0f, kTop + 62.0f}, 30.0f, palette::dim);
-  caption.order = 60;
-  hud.score = &ui::label(s, "ScoreLabel", "0 / 0", {0.0f, kTop - 10.0f}, 92.0f, palette::white);
-  hud.score->glow = true;
+  ui::label(s, {.name = "ScoreCaption", .text = t[RunText::BestScore], .at = {0.0f, kTop + 62.0f}, .px = 30.0f,
+                .color = palette::dim});
+  hud.score = &ui::label(s, {.name = "ScoreLabel", .text = "0 / 0", .at = {0.0f, kTop - 10.0f}, .px = 92.0f,
+                             .glow = true});
 
   // Coins of this run, top left.
-  canvasIcon(s, "CoinIcon", {-462.0f, kTop}, nullptr, 61, false);
-  hud.coins = &ui::label(s, "CoinLabel", "0", {-262.0f, kTop}, 60.0f, palette::gold, nullptr, Align::Left,
-                         {280.0f, 80.0f});
+  canvasIcon(s, "CoinIcon", {-462.0f, kTop}, nullptr, ui::order::kLabel + 1, false);
+  hud.coins = &ui::label(s, {.name = "CoinLabel", .text = "0", .at = {-262.0f, kTop}, .px = 60.0f,
+                             .color = palette::gold, .align = Align::Left, .size = {280.0f, 80.0f}});
 
   hud.pauseButton =
-      &ui::button(s, "PauseButton", "", Icon::Pause, {440.0f, kTop}, {130.0f, 130.0f}, nullptr).object();
-  for (int i = 1; i <= 5; ++i) hud.banners[static_cast<std::size_t>(i - 1)] = &banner(s, i);
+      &ui::button(s, {.name = "PauseButton", .icon = Icon::Pause, .at = {440.0f, kTop}, .size = {130.0f, 130.0f}})
+           .object();
+  for (int i = 1; i <= 5; ++i) hud.banners[static_cast<std::size_t>(i - 1)] = &banner(s, t, i);
 
   // Skill bar above the turn buttons: shrink, armour, slow time.
   hud.skillBar = &ui::node(s, "SkillBar", {0.0f, -520.0f});
@@ -102,7 +109,7 @@ SurvivalHud buildSurvivalHud(Scene& s) {
   strip.border = palette::violet.withAlpha(0.55f);
   strip.borderWidth = 2.0f;
   strip.radius = 118.0f;
-  strip.order = 40;
+  strip.order = ui::order::kBackdrop;
   hud.shrink = skillSlot(s, *hud.skillBar, "SkillShrink", Icon::Shrink, palette::lime, -270.0f);
   hud.armour = skillSlot(s, *hud.skillBar, "SkillArmor", Icon::Shield, palette::cyan, 0.0f);
   hud.slowTime = skillSlot(s, *hud.skillBar, "SkillTime", Icon::Clock, palette::violet, 270.0f);

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "scenes/run_texts.hpp"
 
 namespace hx {
 
@@ -22,6 +23,7 @@ struct SurvivalHud {
   SkillSlot shrink, armour, slowTime;
 };
 
+SurvivalHud buildSurvivalHud(Scene& s, const RunTexts& t);
 SurvivalHud buildSurvivalHud(Scene& s);
 
 // A small shape drawn on the canvas, for icons beside labels.

@@ -2,75 +2,79 @@
 
 #include "engine/widgets/sprite.hpp"
 #include "scenes/survival_hud.hpp"
-#include "scenes/ui_kit.hpp"
+#include "ui/modal.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 namespace {
 
-// Full-screen shade plus a neon-bordered card; the card's widgets draw from `order` up.
-GameObject& shadeWithCard(Scene& s, const char* name, Vec2 cardSize, Color border, int order) {
-  GameObject& root = ui::node(s, name, {0.0f, 0.0f});
-  auto& shade = root.add<Panel>();
-  shade.size = {1080.0f, 1920.0f};
-  shade.fill = palette::night.withAlpha(0.62f);
-  shade.borderWidth = 0.0f;
-  shade.radius = 0.0f;
-  shade.order = order;
-  auto& card = ui::panel(s, std::string(name) + "Card", {0.0f, 0.0f}, cardSize, &root, border);
-  card.borderWidth = 5.0f;
-  card.order = order + 1;
-  return root;
-}
+// The game-over panel sits under the pause panel: a lost run can never be paused.
+constexpr int kGameOverBase = ui::order::kRunPanel;
+constexpr int kPauseBase = ui::order::kRunPanel + 4;
 
-Button& cardButton(Scene& s, const char* name, const char* caption, Icon icon, float y, Color accent,
-                   GameObject& parent, int order) {
-  auto& b = ui::button(s, name, caption, icon, {0.0f, y}, {620.0f, 148.0f}, nullptr, &parent, accent);
-  b.captionSize = 50.0f;
-  b.order = order;
-  return b;
+ui::ButtonSpec cardButton(const char* name, std::string caption, Icon icon, float y, Color accent) {
+  return {.name = name, .caption = std::move(caption), .icon = icon, .at = {0.0f, y}, .size = {620.0f, 148.0f},
+          .accent = accent, .captionSize = 50.0f};
 }
 
 }  // namespace
 
-PausePanel buildPausePanel(Scene& s) {
+PausePanel buildPausePanel(Scene& s) { return buildPausePanel(s, RunTexts(s, kRunTexts)); }
+GameOverPanelParts buildGameOverPanel(Scene& s) { return buildGameOverPanel(s, RunTexts(s, kRunTexts)); }
+
+PausePanel buildPausePanel(Scene& s, const RunTexts& t) {
+  ui::Modal m(s, {.name = "PausePanel", .base = kPauseBase, .cardSize = {780.0f, 760.0f}, .startHidden = false});
+  // Labels and buttons hang from the root, not the card: the card is only drawn.
+  GameObject& root = m.root();
+  m.label({.name = "PauseTitle", .text = t[RunText::Paused], .at = {0.0f, 250.0f}, .px = 104.0f,
+           .color = palette::cyan, .glow = true, .parent = &root});
+  m.label({.name = "PauseHint", .text = t[RunText::PausedHint], .at = {0.0f, 150.0f}, .px = 38.0f,
+           .color = palette::dim, .parent = &root});
   PausePanel p;
-  p.root = &shadeWithCard(s, "PausePanel", {780.0f, 760.0f}, palette::cyan, 84);
-  auto& title = ui::label(s, "PauseTitle", "PAUSED", {0.0f, 250.0f}, 104.0f, palette::cyan, p.root);
-  title.glow = true;
-  title.order = 86;
-  auto& hint = ui::label(s, "PauseHint", "The rings will wait for you", {0.0f, 150.0f}, 38.0f, palette::dim, p.root);
-  hint.order = 86;
-  p.resume = &cardButton(s, "ContinueButton", "CONTINUE", Icon::Play, -10.0f, palette::lime, *p.root, 87);
-  p.menu = &cardButton(s, "MenuButton", "MENU", Icon::Home, -200.0f, palette::magenta, *p.root, 87);
-  p.root->setActive(false);
+  p.root = &root;
+  auto resume = cardButton("ContinueButton", t[RunText::Continue], Icon::Play, -10.0f, palette::lime);
+  resume.parent = &root;
+  p.resume = &m.button(std::move(resume));
+  auto menu = cardButton("MenuButton", t[RunText::Menu], Icon::Home, -200.0f, palette::magenta);
+  menu.parent = &root;
+  p.menu = &m.button(std::move(menu));
+  root.setActive(false);
   return p;
 }
 
-GameOverPanelParts buildGameOverPanel(Scene& s) {
-  GameOverPanelParts g;
-  g.root = &shadeWithCard(s, "GameOverPanel", {860.0f, 900.0f}, palette::magenta, 80);
-  auto& title = ui::label(s, "GameOverTitle", "GAME OVER", {0.0f, 330.0f}, 104.0f, palette::magenta, g.root);
-  title.glow = true;
-  title.order = 82;
-  auto& hint = ui::label(s, "GameOverHint", "Keep your score and coins:", {0.0f, 225.0f}, 38.0f, palette::dim, g.root);
-  hint.order = 82;
+GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t) {
+  ui::Modal m(s, {.name = "GameOverPanel", .base = kGameOverBase, .cardSize = {860.0f, 900.0f},
+                  .border = palette::magenta, .startHidden = false});
+  GameObject& root = m.root();
+  m.label({.name = "GameOverTitle", .text = t[RunText::GameOver], .at = {0.0f, 330.0f}, .px = 104.0f,
+           .color = palette::magenta, .glow = true, .parent = &root});
+  m.label({.name = "GameOverHint", .text = t[RunText::GameOverHint], .at = {0.0f, 225.0f}, .px = 38.0f,
+           .color = palette::dim, .parent = &root});
 
+  GameOverPanelParts g;
+  g.root = &root;
   // The resume button draws its own words: the caption on the left, the price on the right.
-  g.resume = &cardButton(s, "ResumeButton", "", Icon::None, 100.0f, palette::cyan, *g.root, 83);
-  auto& words = ui::label(s, "ResumeCaption", "RESUME", {-90.0f, 0.0f}, 50.0f, palette::white, &g.resume->object());
-  words.order = 84;
+  auto resume = cardButton("ResumeButton", "", Icon::None, 100.0f, palette::cyan);
+  resume.parent = &root;
+  g.resume = &m.button(std::move(resume));
+  const int top = m.order(ui::order::ControlText);
+  ui::label(s, {.name = "ResumeCaption", .text = t[RunText::Resume], .at = {-90.0f, 0.0f}, .px = 50.0f,
+                .parent = &g.resume->object(), .order = top});
   GameObject& chip = ui::node(s, "ResumePrice", {180.0f, 0.0f}, &g.resume->object());
   auto& divider = chip.add<Sprite>(PolygonShape{{{-88.0f, -44.0f}, {-85.0f, -44.0f}, {-85.0f, 44.0f}, {-88.0f, 44.0f}}},
-                                   palette::cyan.withAlpha(0.5f), 84);
+                                   palette::cyan.withAlpha(0.5f), top);
   divider.space = Space::Canvas;
-  canvasIcon(s, "ResumeCrystal", {-36.0f, 0.0f}, &chip, 84, true);
-  g.price = &ui::label(s, "ResumePriceLabel", "0", {34.0f, 0.0f}, 52.0f, Color::rgb(0x9BEFFF), &chip, Align::Center,
-                       {90.0f, 70.0f});
-  g.price->order = 84;
+  canvasIcon(s, "ResumeCrystal", {-36.0f, 0.0f}, &chip, top, true);
+  g.price = &ui::label(s, {.name = "ResumePriceLabel", .text = "0", .at = {34.0f, 0.0f}, .px = 52.0f,
+                           .color = Color::rgb(0x9BEFFF), .size = {90.0f, 70.0f}, .parent = &chip, .order = top});
 
-  g.restart = &cardButton(s, "RestartButton", "PLAY AGAIN", Icon::Restart, -90.0f, palette::lime, *g.root, 83);
-  g.menu = &cardButton(s, "OverMenuButton", "MENU", Icon::Home, -280.0f, palette::magenta, *g.root, 83);
-  g.root->setActive(false);
+  auto restart = cardButton("RestartButton", t[RunText::PlayAgain], Icon::Restart, -90.0f, palette::lime);
+  restart.parent = &root;
+  g.restart = &m.button(std::move(restart));
+  auto menu = cardButton("OverMenuButton", t[RunText::Menu], Icon::Home, -280.0f, palette::magenta);
+  menu.parent = &root;
+  g.menu = &m.button(std::move(menu));
+  root.setActive(false);
   return g;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The survival run's pause panel and game-over panel, each over a shade that takes the touches
-// meant for the run beneath it.
+// The survival run's pause panel and game-over panel, each a modal over the run.
 #include "engine/core/scene.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "scenes/run_texts.hpp"
 
 namespace hx {
 
@@ -20,6 +20,8 @@ struct GameOverPanelParts {
   Button* menu = nullptr;
 };
 
+PausePanel buildPausePanel(Scene& s, const RunTexts& t);
+GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t);
 PausePanel buildPausePanel(Scene& s);
 GameOverPanelParts buildGameOverPanel(Scene& s);
 

@@ -1,15 +1,16 @@
 #pragma once
-// Shorthands for laying out widgets in scene builders (canvas pixels, origin at the centre, y up).
+// Older positional shorthands, kept while callers move to the kit (ui/widgets.hpp, ui/modal.hpp,
+// ui/pieces.hpp). New builders use the spec structs.
 #include <functional>
 #include <string>
 
 #include "engine/core/scene.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "scenes/look/palette.hpp"
+#include "ui/palette.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx::ui {
 
-GameObject& node(Scene& s, std::string name, Vec2 at, GameObject* parent = nullptr);
 Panel& panel(Scene& s, std::string name, Vec2 at, Vec2 size, GameObject* parent = nullptr,
              Color border = palette::cyan);
 Label& label(Scene& s, std::string name, std::string text, Vec2 at, float px, Color c = palette::white,

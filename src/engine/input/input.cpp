@@ -47,23 +47,27 @@ void Input::dispatch(Engine& engine) {
   queue_.clear();
   for (const Event& e : events) {
     switch (e.kind) {
-      case Event::Kind::Move: {
-        if (auto it = pointerAt_.find(e.id); it != pointerAt_.end()) {
-          drag_ = drag_ + (e.pos - it->second);
-          it->second = e.pos;
-        }
-        break;
-      }
-      case Event::Kind::Wheel:
-        wheel_ += e.pos.y;
-        break;
       case Event::Kind::Down: {
         pointerAt_[e.id] = e.pos;
         if (pointerHolds_.contains(e.id)) break;
         if (Button* b = buttonAt(engine, e.pos)) {
           pointerHolds_[e.id] = ObjectRef(b->object());
           b->press();
+          if (b->onPointer) b->onPointer(e.pos);
         }
+        break;
+      }
+      case Event::Kind::Wheel:
+        wheel_ += e.pos.y;
+        break;
+      case Event::Kind::Move: {
+        if (auto at = pointerAt_.find(e.id); at != pointerAt_.end()) {
+          drag_ = drag_ + (e.pos - at->second);
+          at->second = e.pos;
+        }
+        if (auto it = pointerHolds_.find(e.id); it != pointerHolds_.end())
+          if (GameObject* o = it->second.get())
+            if (auto* b = o->get<Button>(); b && b->onPointer && b->live()) b->onPointer(e.pos);
         break;
       }
       case Event::Kind::Up: {

@@ -19,7 +19,8 @@ class Input {
 
   void pointerDown(std::int64_t id, Vec2 canvasPos);
   void pointerUp(std::int64_t id);
-  // A pointer that is down moved; what it travelled is offered as a drag.
+  // A held pointer moved: the button it holds hears where (sliders, drags), and what it
+  // travelled is offered as a drag.
   void pointerMove(std::int64_t id, Vec2 canvasPos);
   // Wheel notches, positive away from the user.
   void wheel(float notches);

@@ -72,6 +72,10 @@ class Button : public Widget {
   std::function<void()> onPress;
   std::function<void()> onRelease;
   std::function<void()> onClick;
+  // Where the pointer holding the button is, on press and while it moves (sliders, drags).
+  std::function<void(Vec2)> onPointer;
+  // Arrow keys on the focused button (-1 left or down, +1 right or up); sliders step with it.
+  std::function<void(int)> onStep;
 
   void press();
   void release();

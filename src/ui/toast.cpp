@@ -1,10 +1,11 @@
-#include "scenes/look/toast.hpp"
+#include "ui/toast.hpp"
 
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
-#include "scenes/look/palette.hpp"
-#include "scenes/ui_kit.hpp"
+#include "ui/order.hpp"
+#include "ui/palette.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 
@@ -36,9 +37,9 @@ Toast& toast(Scene& s, const std::string& name, Vec2 at, GameObject* parent) {
   back.color = Color::rgb(0x1B1145, 0.95f);
   back.back = palette::magenta.withAlpha(0.9f);
   back.fillAmount = 1.0f;
-  back.order = 300;
-  auto& text = label(s, name + "Text", "", {0.0f, 0.0f}, 42.0f, palette::white, &root, Align::Center, {680.0f, 60.0f});
-  text.order = 301;
+  back.order = order::kToast;
+  auto& text = label(s, {.name = name + "Text", .px = 42.0f, .size = {680.0f, 60.0f}, .parent = &root,
+                         .order = order::kToast + 1});
   auto& t = root.add<Toast>();
   t.back = back;
   t.text = text;

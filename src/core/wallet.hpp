@@ -1,0 +1,40 @@
+#pragma once
+// The one place that changes a balance: "coin", "almaz", "key", "Coins", "crystal", "kubok"
+// and "energy" under its cap "maxenergy". Every shop, reward, mission and run goes through here.
+//
+// Additions saturate at the stored integer's range, so a huge or tampered balance never wraps.
+// A purchase pays only when the balance covers the price and otherwise changes nothing.
+#include <cstdint>
+#include <string_view>
+
+namespace hx {
+
+class Prefs;
+
+namespace wallet {
+
+// a + b, held inside the stored integer's range.
+[[nodiscard]] std::int32_t saturatedAdd(std::int32_t a, std::int64_t b) noexcept;
+
+// The balance as stored ("coin", "almaz", ...).
+[[nodiscard]] std::int32_t balance(const Prefs& p, std::string_view key);
+// Adds `amount` (a reward, a run's coins); saturates. Returns the new balance.
+std::int32_t add(Prefs& p, std::string_view key, std::int64_t amount);
+// Takes `price` if the balance covers it; returns whether it paid. A negative price never pays.
+bool spend(Prefs& p, std::string_view key, std::int64_t price);
+
+// "maxenergy", never below 0.
+[[nodiscard]] std::int32_t energyCap(const Prefs& p);
+// "energy", never below 0.
+[[nodiscard]] std::int32_t energy(const Prefs& p);
+// Adds energy up to `limit` (by default the cap): the result lies in [0, limit]. An energy
+// already above the limit is cut to it, as every energy source of the game does.
+std::int32_t addEnergy(Prefs& p, std::int64_t amount);
+std::int32_t addEnergy(Prefs& p, std::int64_t amount, std::int32_t limit);
+// Writes "energy" cut to [0, cap]; for the offline credit and the meters that recount it.
+std::int32_t setEnergyCapped(Prefs& p, std::int64_t value);
+// Writes "maxenergy", never below 0.
+void setEnergyCap(Prefs& p, std::int64_t cap);
+
+}  // namespace wallet
+}  // namespace hx

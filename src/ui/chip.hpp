@@ -1,0 +1,41 @@
+#pragma once
+// A balance as the screens show it: a rounded pill, an icon badge on its left, the number.
+#include <functional>
+#include <string>
+
+#include "engine/core/scene.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "ui/spec.hpp"
+
+namespace hx::ui {
+
+struct Chip {
+  GameObject* root = nullptr;
+  Label* value = nullptr;
+  Button* badge = nullptr;
+};
+
+inline constexpr float kChipHeight = 92.0f;
+
+Chip balanceChip(Scene& s, ChipSpec spec);
+
+// The energy pill: "value / cap"; its badge is the energy icon.
+struct EnergyChip {
+  GameObject* root = nullptr;
+  Label* value = nullptr;
+  Label* cap = nullptr;
+  Button* badge = nullptr;
+};
+EnergyChip energyChip(Scene& s, ChipSpec spec);
+
+// Older positional forms.
+inline Chip balanceChip(Scene& s, const std::string& name, Icon icon, Color accent, Vec2 at, float width,
+                        std::function<void()> onBadge, GameObject* parent = nullptr) {
+  return balanceChip(s, ChipSpec{name, icon, accent, at, width, std::move(onBadge), parent});
+}
+inline EnergyChip energyChip(Scene& s, const std::string& name, Vec2 at, float width, std::function<void()> onBadge,
+                             GameObject* parent = nullptr) {
+  return energyChip(s, ChipSpec{name, Icon::Energy, palette::lime, at, width, std::move(onBadge), parent});
+}
+
+}  // namespace hx::ui
