@@ -30,6 +30,7 @@
 #include "scenes/look/gate_look.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/ring_templates.hpp"
+#include "scenes/run_scene.hpp"
 #include "scenes/survival_hud.hpp"
 #include "scenes/ui_kit.hpp"
 
@@ -53,26 +54,6 @@ class StarsOfTheRun : public Component {
   }
 };
 
-std::shared_ptr<const Clip> sound(Scene& s, Sound which) {
-  const SoundBank* bank = s.engine().sounds();
-  return bank ? bank->get(which) : nullptr;
-}
-
-void buildArena(Scene& s, Color accent) {
-  auto& bg = s.create("Background").add<NeonBackground>();
-  bg.accent = accent;
-  GameObject& orbit = s.create("Orbit");
-  auto& guide = orbit.add<Sprite>(CircleShape{{0.0f, 0.0f}, kOrbitRadius}, palette::violet.withAlpha(0.18f), -50);
-  guide.layers[0].stroke = 0.015f;
-  GameObject& core = s.create("Core");
-  core.add<Rotator>();
-  std::vector<Vec2> hex;
-  for (int i = 0; i < 6; ++i) hex.push_back(rotated({0.34f, 0.0f}, 60.0f * static_cast<float>(i)));
-  auto& coreSprite = core.add<Sprite>(PolygonShape{hex}, accent, 5);
-  coreSprite.layers[0].stroke = 0.05f;
-  coreSprite.glow = 0.05f;
-  coreSprite.layers.insert(coreSprite.layers.begin(), SpriteLayer{PolygonShape{hex}, palette::deep, 0.0f});
-}
 
 // The energy top bar of the level screens; its chips only show.
 void buildTopBar(Scene& s) {
@@ -126,174 +107,6 @@ void bind(Button& b, C& target, void (C::*op)()) {
   };
 }
 
-struct Run {
-  Scene* scene = nullptr;
-  GameObject* pauseButton = nullptr;
-  Button* left = nullptr;
-  Button* right = nullptr;
-  GameObject* spawner = nullptr;
-  GameObject* pace = nullptr;
-  DPlayer* player = nullptr;
-  GameObject* body = nullptr;
-  Label* count = nullptr;
-};
-
-// Arena, hero, turn buttons, spawner, pace and pause button: what every level run has.
-template <class Controller>
-Run buildRun(Scene& s, Color accent, const bool groups[5], float rate, int trophyChance) {
-  Run run;
-  run.scene = &s;
-  buildArena(s, accent);
-  buildTopBar(s);
-
-  run.pauseButton = &ui::button(s, "PauseButton", "", Icon::Pause, {460.0f, 745.0f}, {120.0f, 120.0f}, nullptr).object();
-  run.pauseButton->get<Button>()->keys = {SDLK_ESCAPE, SDLK_p};
-  auto& count = ui::label(s, "RingCount", "0", {0.0f, 610.0f}, 110.0f, palette::white, nullptr, Align::Center,
-                          {600.0f, 130.0f});
-  count.glow = true;
-  run.count = &count;
-
-  GameObject& centre = s.create("SpawnPoint");
-  GameObject& spawnerObject = s.create("Spawner");
-  auto& spawner = spawnerObject.add<SpawnerLevels>();
-  spawner.obj = centre;
-  spawner.hexagonPrefab = stageRingTemplates();
-  spawner.spawnRate = rate;
-  spawner.stage1 = groups[0];
-  spawner.stage2 = groups[1];
-  spawner.stage3 = groups[2];
-  spawner.stage4 = groups[3];
-  spawner.stage5 = groups[4];
-  spawner.kubokPrefab = trophyPrefab();
-  spawner.kubokChance = trophyChance;
-  run.spawner = &spawnerObject;
-
-  run.pace = &s.create("TimeSpeed");
-  run.pace->add<TimeSpeed>();
-
-  GameObject& root = s.create("Hero");
-  root.localPosition = {0.0f, -kOrbitRadius};
-  auto& turnSound = root.add<AudioSource>(sound(s, Sound::Turn), 0.55f, true);
-  auto& deathSound = root.add<AudioSource>(sound(s, Sound::Death), 1.0f, false);
-  GameObject& body = makeHeroBody(s, root);
-  GameObject& burst = s.create("DeathEffect");
-  burst.add<DeathBurst>().follow = body;
-  burst.setActive(false);
-  auto& player = root.add<Controller>();
-  player.pauseButton = *run.pauseButton;
-  player.spawner = spawnerObject;
-  player.deathh = burst;
-  player.playerr = body;
-  player.haha = turnSound;
-  player.deathSound = deathSound;
-  run.player = &player;
-  run.body = &body;
-
-  Ref<DPlayer> p = static_cast<DPlayer&>(player);
-  auto& left = ui::holdButton(
-      s, "LeftButton", Icon::Left, {-290.0f, -790.0f}, {440.0f, 300.0f},
-      [p] { if (auto* d = p.get()) d->LeftButtonDown(); }, [p] { if (auto* d = p.get()) d->LeftButtonUp(); });
-  left.keys = {SDLK_LEFT, SDLK_a};
-  left.fill = palette::deep.withAlpha(0.6f);
-  left.discSize = 200.0f;
-  auto& right = ui::holdButton(
-      s, "RightButton", Icon::Right, {290.0f, -790.0f}, {440.0f, 300.0f},
-      [p] { if (auto* d = p.get()) d->RightButtonDown(); }, [p] { if (auto* d = p.get()) d->RightButtonUp(); },
-      nullptr, palette::magenta);
-  right.keys = {SDLK_RIGHT, SDLK_d};
-  right.fill = palette::deep.withAlpha(0.6f);
-  right.discSize = 200.0f;
-  run.left = &left;
-  run.right = &right;
-  return run;
-}
-
-// The pause panel, and the not-enough-energy window its priced buttons share with the won panel.
-struct Pause {
-  LevelsPauseManager* manager = nullptr;
-  GameObject* noEnergy = nullptr;
-};
-
-Pause buildPause(Scene& s, const Run& run, const std::string& curent, const std::string& next, bool priced) {
-  Engine& e = s.engine();
-  Pause out;
-  GameObject& panel = modal(s, "PausePanel", say(e, T::paused), palette::cyan, priced ? 900.0f : 640.0f);
-  auto& m = s.create("LevelsPause").add<LevelsPauseManager>();
-  m.panelPause = panel;
-  m.buttonPause = *run.pauseButton;
-  m.left = run.left->object();
-  m.right = run.right->object();
-  m.timspedd = *run.pace;
-  m.curent = curent;
-  m.nextlvl = next;
-  out.manager = &m;
-  bind(*run.pauseButton->get<Button>(), m, &LevelsPauseManager::PauseButton);
-
-  float y = priced ? 200.0f : 80.0f;
-  auto& resume = modalButton(s, "ResumeButton", say(e, T::resume), Icon::Play, y, panel, palette::lime);
-  bind(resume, m, &LevelsPauseManager::ResumeButton);
-  if (priced) {
-    y -= 160.0f;
-    bind(modalButton(s, "PauseRetryButton", say(e, T::retry) + "  -5", Icon::Energy, y, panel, palette::gold), m,
-         &LevelsPauseManager::ResButton);
-    if (!next.empty()) {
-      y -= 160.0f;
-      bind(modalButton(s, "PauseNextButton", say(e, T::next) + "  -5", Icon::Energy, y, panel, palette::orange), m,
-           &LevelsPauseManager::nextlv);
-    }
-  }
-  y -= 160.0f;
-  bind(modalButton(s, "PauseMenuButton", say(e, T::menu), Icon::Home, y, panel, palette::magenta), m,
-       &LevelsPauseManager::MenuButton);
-
-  if (priced) {
-    const ObjectRef shop = buildEnergyShop(s);
-    GameObject& shortOf = modal(s, "NoEnergyPanel", say(e, T::noEnergy), palette::lime, 620.0f, kModal + 100);
-    ui::label(s, "NoEnergyNote", say(e, T::noEnergyNote), {0.0f, 120.0f}, 38.0f, palette::white,
-              shortOf.children()[1], Align::Center, {820.0f, 52.0f})
-        .order = kModal + 103;
-    auto& buy = modalButton(s, "NoEnergyShop", say(e, levels::mapText::energyShop), Icon::Energy, -20.0f, shortOf,
-                            palette::lime, kModal + 100);
-    buy.onClick = [shop, r = ObjectRef(shortOf)] {
-      r.setActive(false);
-      shop.setActive(true);
-    };
-    auto& close = modalButton(s, "NoEnergyClose", say(e, T::close), Icon::Close, -180.0f, shortOf, palette::magenta,
-                              kModal + 100);
-    close.onClick = [r = ObjectRef(shortOf)] { r.setActive(false); };
-    m.nonenergy = shortOf;
-    out.noEnergy = &shortOf;
-  }
-  // The turn buttons hide with the pause; there is no further control to hide.
-  return out;
-}
-
-void buildGameOver(Scene& s, const Run& run, int sceneIndex, const std::string& note, bool toMap) {
-  Engine& e = s.engine();
-  GameObject& panel = modal(s, "GameOverPanel", say(e, T::lost), palette::red, toMap ? 820.0f : 660.0f);
-  ui::label(s, "GameOverNote", note, {0.0f, toMap ? 250.0f : 170.0f}, 38.0f, palette::white, panel.children()[1],
-            Align::Center, {820.0f, 52.0f})
-      .order = kModal + 3;
-  auto& g = panel.add<LevelsGameOverButtonManager>();
-  g.Panel = panel;
-  g.pauseButton = *run.pauseButton;
-  g.player = *run.body;
-  g.scene = sceneIndex;
-  run.player->GameOverPanel = panel;
-  float y = toMap ? 90.0f : 20.0f;
-  bind(modalButton(s, "GameOverRestartButton", say(e, T::restart), Icon::Restart, y, panel, palette::lime), g,
-       &LevelsGameOverButtonManager::RestartButton);
-  if (toMap) {
-    y -= 160.0f;
-    modalButton(s, "GameOverMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan).onClick = [&e] {
-      e.loadScene(levels::kMap);
-    };
-  }
-  y -= 160.0f;
-  bind(modalButton(s, "GameOverMenuButton", say(e, T::menu), Icon::Home, y, panel, palette::magenta), g,
-       &LevelsGameOverButtonManager::MenuButton);
-}
-
 // Three dim slots with lit stars over them, hidden until lit.
 std::array<GameObject*, 3> starRow(Scene& s, const std::string& base, Vec2 at, float px, float gap,
                                    GameObject* parent, int order) {
@@ -329,12 +142,136 @@ GameObject& amountRow(Scene& s, const std::string& name, Icon icon, Color accent
   return row;
 }
 
-void buildWinPanel(Scene& s, const levels::StageRow& row, const Run& run, const Pause& pause) {
+
+// The not-enough-energy window that the priced buttons of the pause and won panels share.
+GameObject& buildShortage(Scene& s) {
+  Engine& e = s.engine();
+  const ObjectRef shop = buildEnergyShop(s);
+  GameObject& shortOf = modal(s, "NoEnergyPanel", say(e, T::noEnergy), palette::lime, 620.0f, kModal + 100);
+  ui::label(s, "NoEnergyNote", say(e, T::noEnergyNote), {0.0f, 120.0f}, 38.0f, palette::white, shortOf.children()[1],
+            Align::Center, {820.0f, 52.0f})
+      .order = kModal + 103;
+  auto& buy = modalButton(s, "NoEnergyShop", say(e, levels::mapText::energyShop), Icon::Energy, -20.0f, shortOf,
+                          palette::lime, kModal + 100);
+  buy.onClick = [shop, r = ObjectRef(shortOf)] {
+    r.setActive(false);
+    shop.setActive(true);
+  };
+  auto& close = modalButton(s, "NoEnergyClose", say(e, T::close), Icon::Close, -180.0f, shortOf, palette::magenta,
+                            kModal + 100);
+  close.onClick = [r = ObjectRef(shortOf)] { r.setActive(false); };
+  return shortOf;
+}
+
+// The pause panel: resume and menu, and in a stage retry and next stage for 5 energy.
+void buildPause(Scene& s, RunParts& run, const std::string& curent, const std::string& next, bool priced) {
+  Engine& e = s.engine();
+  GameObject& panel = modal(s, "PausePanel", say(e, T::paused), palette::cyan, priced ? 900.0f : 640.0f);
+  auto& m = s.create("LevelsPause").add<LevelsPauseManager>();
+  const RunHero& hero = run.heroes.front();
+  m.panelPause = panel;
+  m.buttonPause = run.hud.pauseButton;
+  m.left = hero.left->object();
+  m.right = hero.right->object();
+  m.centr = run.hud.skillBar;
+  m.timspedd = run.pace;
+  m.curent = curent;
+  m.nextlvl = next;
+  m.nonenergy = s.find("NoEnergyPanel");
+  auto& pauseButton = *run.hud.pauseButton->get<Button>();
+  bind(pauseButton, m, &LevelsPauseManager::PauseButton);
+  pauseButton.keys = {SDLK_ESCAPE, SDLK_p};
+
+  float y = priced ? 200.0f : 80.0f;
+  bind(modalButton(s, "ResumeButton", say(e, T::resume), Icon::Play, y, panel, palette::lime), m,
+       &LevelsPauseManager::ResumeButton);
+  if (priced) {
+    y -= 160.0f;
+    bind(modalButton(s, "PauseRetryButton", say(e, T::retry) + "  -5", Icon::Energy, y, panel, palette::gold), m,
+         &LevelsPauseManager::ResButton);
+    if (!next.empty()) {
+      y -= 160.0f;
+      bind(modalButton(s, "PauseNextButton", say(e, T::next) + "  -5", Icon::Energy, y, panel, palette::orange), m,
+           &LevelsPauseManager::nextlv);
+    }
+  }
+  y -= 160.0f;
+  bind(modalButton(s, "PauseMenuButton", say(e, T::menu), Icon::Home, y, panel, palette::magenta), m,
+       &LevelsPauseManager::MenuButton);
+}
+
+// The game-over panel, before the heroes, which show it when a run is lost.
+void buildGameOverPanel(Scene& s, RunParts& run, const std::string& note, bool toMap) {
+  Engine& e = s.engine();
+  GameObject& panel = modal(s, "GameOverPanel", say(e, T::lost), palette::red, toMap ? 820.0f : 660.0f);
+  ui::label(s, "GameOverNote", note, {0.0f, toMap ? 250.0f : 170.0f}, 38.0f, palette::white, panel.children()[1],
+            Align::Center, {820.0f, 52.0f})
+      .order = kModal + 3;
+  run.gameOver.root = &panel;
+}
+
+void wireGameOver(Scene& s, RunParts& run, int sceneIndex, bool toMap) {
+  Engine& e = s.engine();
+  GameObject& panel = *run.gameOver.root;
+  auto& g = panel.add<LevelsGameOverButtonManager>();
+  g.Panel = panel;
+  g.pauseButton = run.hud.pauseButton;
+  g.player = run.heroes.front().body;
+  g.scene = sceneIndex;
+  float y = toMap ? 90.0f : 20.0f;
+  bind(modalButton(s, "GameOverRestartButton", say(e, T::restart), Icon::Restart, y, panel, palette::lime), g,
+       &LevelsGameOverButtonManager::RestartButton);
+  if (toMap) {
+    y -= 160.0f;
+    modalButton(s, "GameOverMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan).onClick = [&e] {
+      e.loadScene(levels::kMap);
+    };
+  }
+  y -= 160.0f;
+  bind(modalButton(s, "GameOverMenuButton", say(e, T::menu), Icon::Home, y, panel, palette::magenta), g,
+       &LevelsGameOverButtonManager::MenuButton);
+}
+
+// The level spawner, with the table's groups and rate, and trophies on the rings.
+void buildLevelSpawner(Scene& s, RunParts& run, int trophyChance) {
+  const RunDefinition& def = *run.def;
+  GameObject& spawnerObject = s.create("Spawner");
+  auto& spawner = spawnerObject.add<SpawnerLevels>();
+  spawner.obj = run.spawnPoint;
+  spawner.hexagonPrefab = def.rings ? def.rings() : stageRingTemplates();
+  spawner.spawnRate = def.spawnRate;
+  spawner.stage1 = def.openGroups[0];
+  spawner.stage2 = def.openGroups[1];
+  spawner.stage3 = def.openGroups[2];
+  spawner.stage4 = def.openGroups[3];
+  spawner.stage5 = def.openGroups[4];
+  spawner.kubokPrefab = trophyPrefab();
+  spawner.kubokChance = trophyChance;
+  run.spawner = &spawnerObject;
+}
+
+// The survival HUD made a level screen's: the top bar over it, the count under it, the
+// survival's best-score caption, coins and stage banners put away.
+void levelHud(Scene& s, RunParts& run) {
+  buildTopBar(s);
+  for (const char* name : {"ScoreCaption", "CoinIcon", "CoinLabel"})
+    if (GameObject* o = s.find(name)) o->setActive(false);
+  for (GameObject* banner : run.hud.banners)
+    if (banner) banner->setActive(false);
+  run.hud.pauseButton->localPosition = {460.0f, 745.0f};
+  if (Label* count = run.hud.score) {
+    count->object().localPosition = {0.0f, 610.0f};
+    count->pixelSize = 110.0f;
+    count->size = {600.0f, 130.0f};
+  }
+}
+
+void buildWinPanel(Scene& s, const levels::StageRow& row, RunParts& run) {
   Engine& e = s.engine();
   const std::string next = levels::nextSceneName(row);
   GameObject& panel = modal(s, "WinPanel", say(e, next.empty() ? T::lastWon : T::won), palette::lime, 1180.0f);
   GameObject& frame = *panel.children()[1];
-  run.player->win = panel;
+  run.won = &panel;
   const auto stars = starRow(s, "WinStar", {0.0f, 330.0f}, 120.0f, 170.0f, &frame, kModal + 2);
   stars[0]->setActive(true);  // a won stage has its first star
 
@@ -393,7 +330,7 @@ void buildWinPanel(Scene& s, const levels::StageRow& row, const Run& run, const 
   auto& priced = s.create("WinButtons").add<LevelsPauseManager1>();
   priced.curent = levels::sceneName(row.track, row.number);
   priced.nextlvl = next;
-  priced.nonenergy = *pause.noEnergy;
+  priced.nonenergy = buildShortage(s);
   float y = -130.0f;
   if (!next.empty()) {
     bind(modalButton(s, "WinNextButton", say(e, T::next) + "  -5", Icon::Energy, y, panel, palette::lime),
@@ -415,84 +352,111 @@ void buildWinPanel(Scene& s, const levels::StageRow& row, const Run& run, const 
 }  // namespace
 
 void buildStageScene(Scene& s, const levels::StageRow& row) {
-  Engine& e = s.engine();
   const bool dungeon = row.track == levels::Track::Dungeon;
-  const Color accent = dungeon ? palette::orange : row.boss ? palette::red : palette::stage(1 + (row.world() - 1) % 5);
-  const Run run = dungeon ? buildRun<DPlayer1>(s, accent, row.groups, row.spawnRate, row.kubokChance)
-                          : buildRun<DPlayer>(s, accent, row.groups, row.spawnRate, row.kubokChance);
-  run.player->curentLVL = row.number;
-
-  const Text head = dungeon ? T::dungeon : row.boss ? T::bossStage : T::stage;
-  auto& title = ui::label(s, "StageTitle", say(e, head) + std::to_string(row.number), {-250.0f, 745.0f}, 48.0f, accent,
-                          nullptr, Align::Left, {560.0f, 64.0f});
-  title.glow = true;
-  const auto stars = starRow(s, "RunStar", {150.0f, 740.0f}, 62.0f, 74.0f, nullptr, 60);
-  ui::label(s, "StarGoals",
-            say(e, T::stars) + std::to_string(row.st1) + " / " + std::to_string(row.st2) + " / " + std::to_string(row.st3),
-            {0.0f, 520.0f}, 34.0f, palette::dim, nullptr, Align::Center, {800.0f, 48.0f});
-
-  auto& score = run.body->add<RecordLevel>();
-  score.textRecordNo = *run.count;
-  score.st1 = row.st1;
-  score.st2 = row.st2;
-  score.st3 = row.st3;
-  score.star1 = *stars[0];
-  score.star2 = *stars[1];
-  score.star3 = *stars[2];
-
   const std::string name = levels::sceneName(row.track, row.number);
-  const Pause pause = buildPause(s, run, name, levels::nextSceneName(row), true);
-  buildGameOver(s, run, e.sceneIndex(name), say(e, T::lostNote) + " (" + std::to_string(row.st1) + ")", true);
-  buildWinPanel(s, row, run, pause);
-
-  // Gates of the bonus levels: worlds 3-4 in stages 11-20, 5-6 in 21-30, 7-8 in 31-40.
-  if (row.gateRoller >= 2) {
+  RunDefinition d;
+  d.controller = dungeon ? RunDefinition::Controller::Dungeon : RunDefinition::Controller::Level;
+  d.stage = row.number;
+  d.rings = stageRingTemplates;
+  d.openGroups = {row.groups[0], row.groups[1], row.groups[2], row.groups[3], row.groups[4]};
+  d.spawnRate = row.spawnRate;
+  d.stars = {row.st1, row.st2, row.st3};
+  d.spawner = RunDefinition::Spawner::Custom;
+  d.spawnerPiece = [&row](Scene& sc, RunParts& run) { buildLevelSpawner(sc, run, row.kubokChance); };
+  d.gameOverPanelPiece = [&row](Scene& sc, RunParts& run) {
+    buildGameOverPanel(sc, run, say(sc.engine(), T::lostNote) + " (" + std::to_string(row.st1) + ")", true);
+  };
+  d.wonPiece = [&row](Scene& sc, RunParts& run) { buildWinPanel(sc, row, run); };
+  d.score = RunDefinition::Score::Custom;
+  d.scorePiece = [](Scene& sc, RunParts& run, RunHero& hero) {
+    const auto stars = starRow(sc, "RunStar", {150.0f, 740.0f}, 62.0f, 74.0f, nullptr, 60);
+    auto& score = hero.body->add<RecordLevel>();
+    score.textRecordNo = *run.hud.score;
+    score.st1 = run.def->stars[0];
+    score.st2 = run.def->stars[1];
+    score.st3 = run.def->stars[2];
+    score.star1 = *stars[0];
+    score.star2 = *stars[1];
+    score.star3 = *stars[2];
+  };
+  d.pausePiece = [&row, name](Scene& sc, RunParts& run) { buildPause(sc, run, name, levels::nextSceneName(row), true); };
+  d.gameOverPiece = [name](Scene& sc, RunParts& run) { wireGameOver(sc, run, sc.engine().sceneIndex(name), true); };
+  d.extra = [&row](Scene& sc, RunParts& run) {
+    Engine& e = sc.engine();
+    levelHud(sc, run);
+    const bool dungeonRow = row.track == levels::Track::Dungeon;
+    const Color accent = dungeonRow ? palette::orange : row.boss ? palette::red : palette::stage(1 + (row.world() - 1) % 5);
+    if (auto* bg = sc.findComponent<NeonBackground>()) bg->accent = accent;
+    const Text head = dungeonRow ? T::dungeon : row.boss ? T::bossStage : T::stage;
+    auto& title = ui::label(sc, "StageTitle", say(e, head) + std::to_string(row.number), {-250.0f, 745.0f}, 48.0f,
+                            accent, nullptr, Align::Left, {560.0f, 64.0f});
+    title.glow = true;
+    ui::label(sc, "StarGoals",
+              say(e, T::stars) + std::to_string(row.st1) + " / " + std::to_string(row.st2) + " / " +
+                  std::to_string(row.st3),
+              {0.0f, 520.0f}, 34.0f, palette::dim, nullptr, Align::Center, {800.0f, 48.0f});
+    // Gates of the bonus levels: worlds 3-4 in stages 11-20, 5-6 in 21-30, 7-8 in 31-40.
+    if (row.gateRoller < 2) return;
     const int first = 2 * row.gateRoller - 1;
-    GameObject& g1 = makeGateObject(s, first, 90.0f);
-    GameObject& g2 = makeGateObject(s, first + 1, 90.0f);
+    GameObject& g1 = makeGateObject(sc, first, 90.0f);
+    GameObject& g2 = makeGateObject(sc, first + 1, 90.0f);
     auto wire = [&](GateRoller& r) {
       r.levelgameRandom = g1;
       r.level2gameRandom = g2;
     };
     switch (row.gateRoller) {
-      case 2: g1.add<UpLevel3Game>(); g2.add<UpLevel4Game>(); wire(s.create("Gates").add<RandomLevel2Game>()); break;
-      case 3: g1.add<UpLevel5Game>(); g2.add<UpLevel6Game>(); wire(s.create("Gates").add<RandomLevel3Game>()); break;
-      default: g1.add<UpLevel7Game>(); g2.add<UpLevel8Game>(); wire(s.create("Gates").add<RandomLevel4Game>()); break;
+      case 2: g1.add<UpLevel3Game>(); g2.add<UpLevel4Game>(); wire(sc.create("Gates").add<RandomLevel2Game>()); break;
+      case 3: g1.add<UpLevel5Game>(); g2.add<UpLevel6Game>(); wire(sc.create("Gates").add<RandomLevel3Game>()); break;
+      default: g1.add<UpLevel7Game>(); g2.add<UpLevel8Game>(); wire(sc.create("Gates").add<RandomLevel4Game>()); break;
     }
-  }
+  };
+  buildRunScene(s, d);
 }
 
 void buildBonusScene(Scene& s, int world) {
-  Engine& e = s.engine();
-  const Color accent = palette::stage(1 + (world - 1) % 5);
-  // The bonus level plays the rings of its world's stages.
+  // The bonus level plays the rings of its world's stages, without trophies.
   const levels::StageRow& like = *levels::stageRow(levels::Track::Main, 5 * world - 2);
-  const Run run = buildRun<DPlayer>(s, accent, like.groups, like.spawnRate, 0);
-
-  auto& title = ui::label(s, "BonusTitle", say(e, levels::bonusText::title) + std::to_string(world), {-250.0f, 745.0f},
-                          44.0f, accent, nullptr, Align::Left, {600.0f, 64.0f});
-  title.glow = true;
-  ui::label(s, "BonusGoal", say(e, levels::bonusText::goal), {0.0f, 520.0f}, 34.0f, palette::dim, nullptr,
-            Align::Center, {900.0f, 48.0f});
-
-  BonusRecord* score = nullptr;
-  GameObject& body = *run.body;
-  switch (world) {
-    case 1: score = &body.add<RecordLevel1>(); break;
-    case 2: score = &body.add<RecordLevel2>(); break;
-    case 3: score = &body.add<RecordLevel3>(); break;
-    case 4: score = &body.add<RecordLevel4>(); break;
-    case 5: score = &body.add<RecordLevel5>(); break;
-    case 6: score = &body.add<RecordLevel6>(); break;
-    case 7: score = &body.add<RecordLevel7>(); break;
-    default: score = &body.add<RecordLevel8>(); break;
-  }
-  score->textRecordNo = *run.count;
-  if (world != 5) score->norecord = static_cast<float>(levels::bonusTarget(world));
-  run.count->pixelSize = 96.0f;
-
-  buildPause(s, run, {}, {}, false);
-  buildGameOver(s, run, s.index(), say(e, levels::bonusText::goal), false);
+  RunDefinition d;
+  d.rings = stageRingTemplates;
+  d.openGroups = {like.groups[0], like.groups[1], like.groups[2], like.groups[3], like.groups[4]};
+  d.spawnRate = like.spawnRate;
+  d.spawner = RunDefinition::Spawner::Custom;
+  d.spawnerPiece = [](Scene& sc, RunParts& run) { buildLevelSpawner(sc, run, 0); };
+  d.gameOverPanelPiece = [](Scene& sc, RunParts& run) {
+    buildGameOverPanel(sc, run, say(sc.engine(), levels::bonusText::goal), false);
+  };
+  d.score = RunDefinition::Score::Custom;
+  d.scorePiece = [world](Scene&, RunParts& run, RunHero& hero) {
+    GameObject& body = *hero.body;
+    BonusRecord* score = nullptr;
+    switch (world) {
+      case 1: score = &body.add<RecordLevel1>(); break;
+      case 2: score = &body.add<RecordLevel2>(); break;
+      case 3: score = &body.add<RecordLevel3>(); break;
+      case 4: score = &body.add<RecordLevel4>(); break;
+      case 5: score = &body.add<RecordLevel5>(); break;
+      case 6: score = &body.add<RecordLevel6>(); break;
+      case 7: score = &body.add<RecordLevel7>(); break;
+      default: score = &body.add<RecordLevel8>(); break;
+    }
+    score->textRecordNo = *run.hud.score;
+    if (world != 5) score->norecord = static_cast<float>(levels::bonusTarget(world));
+  };
+  d.pausePiece = [](Scene& sc, RunParts& run) { buildPause(sc, run, {}, {}, false); };
+  d.gameOverPiece = [](Scene& sc, RunParts& run) { wireGameOver(sc, run, sc.index(), false); };
+  d.extra = [world](Scene& sc, RunParts& run) {
+    Engine& e = sc.engine();
+    levelHud(sc, run);
+    run.hud.score->pixelSize = 96.0f;
+    const Color accent = palette::stage(1 + (world - 1) % 5);
+    if (auto* bg = sc.findComponent<NeonBackground>()) bg->accent = accent;
+    auto& title = ui::label(sc, "BonusTitle", say(e, levels::bonusText::title) + std::to_string(world),
+                            {-250.0f, 745.0f}, 44.0f, accent, nullptr, Align::Left, {600.0f, 64.0f});
+    title.glow = true;
+    ui::label(sc, "BonusGoal", say(e, levels::bonusText::goal), {0.0f, 520.0f}, 34.0f, palette::dim, nullptr,
+              Align::Center, {900.0f, 48.0f});
+  };
+  buildRunScene(s, d);
 }
 
 }  // namespace hx
