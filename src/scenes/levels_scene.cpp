@@ -32,7 +32,7 @@ using levels::say;
 using levels::Track;
 namespace T = levels::mapText;
 
-constexpr float kWorldHeight = 560.0f;
+constexpr float kWorldHeight = 590.0f;
 constexpr float kStageSize = 164.0f;
 constexpr int kModal = 300;
 
@@ -100,8 +100,40 @@ struct Starts {
   ObjectRef noKey;
 };
 
+// A dim star slot steps aside once its lit star shows, and on a locked stage, which can
+// hold none: each place draws at most one star.
+class StarSlot : public Component {
+ public:
+  ObjectRef lit;
+  ObjectRef lock;
+  void onStart() override {
+    const GameObject* l = lit.get();
+    const GameObject* k = lock.get();
+    if ((l && l->activeSelf()) || (k && k->activeSelf())) object().setActive(false);
+  }
+};
+
+// The lock mark of a stage button: while shown, the button wears a lock in place of its number.
+class LockMark : public Component {
+ public:
+  Ref<Button> button;
+  std::string number;
+  void onEnable() override {
+    if (Button* b = button.get()) {
+      b->caption.clear();
+      b->icon = Icon::Lock;
+    }
+  }
+  void onDisable() override {
+    if (Button* b = button.get()) {
+      b->caption = number;
+      b->icon = Icon::None;
+    }
+  }
+};
+
 // Three dim star slots above a stage button, with the lit stars over them, hidden until earned.
-void starMarks(Scene& s, GameObject& cell, const std::string& base, ObjectRef lit[3]) {
+void starMarks(Scene& s, GameObject& cell, const std::string& base, const ObjectRef& lock, ObjectRef lit[3]) {
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-46.0f + 46.0f * static_cast<float>(i), kStageSize * 0.5f + 34.0f - (i == 1 ? 10.0f : 0.0f)};
     auto& slot = ui::label(s, base + "Slot" + std::to_string(i + 1), "★", at, 44.0f, palette::dim.withAlpha(0.45f),
@@ -113,6 +145,9 @@ void starMarks(Scene& s, GameObject& cell, const std::string& base, ObjectRef li
     star.order = 61;
     star.object().setActive(false);
     lit[i] = star.object();
+    auto& hide = slot.object().add<StarSlot>();
+    hide.lit = lit[i];
+    hide.lock = lock;
   }
 }
 
@@ -147,13 +182,11 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
       p->klickenergi();
   };
 
-  auto& lock = ui::button(s, name + " Lock", "", Icon::Lock, {kStageSize * 0.36f, -kStageSize * 0.36f}, {58.0f, 58.0f},
-                          nullptr, &slot, palette::dim);
-  lock.round = true;
-  lock.interactable = false;
-  lock.clickSound = false;
-  lock.order = 72;
-  lock.object().setActive(!b.interactable);
+  GameObject& lock = ui::node(s, name + " Lock", {0.0f, 0.0f}, &slot);
+  auto& mark = lock.add<LockMark>();
+  mark.button = b;
+  mark.number = std::to_string(number);
+  lock.setActive(!b.interactable);
 
   if (row.boss) {
     auto& tag = ui::label(s, name + " Boss", say(e, T::boss), {0.0f, -kStageSize * 0.5f - 26.0f}, 30.0f, palette::red,
@@ -162,10 +195,10 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
   }
 
   ObjectRef stars[3];
-  starMarks(s, slot, name, stars);
+  starMarks(s, slot, name, lock, stars);
   auto& c = b.object().add<StageButton>();
   c.curentLVL = number;
-  c.lok = lock.object();
+  c.lok = lock;
   c.star1 = stars[0];
   c.star2 = stars[1];
   c.star3 = stars[2];
@@ -176,8 +209,10 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   Engine& e = s.engine();
   const std::string w = "World " + std::to_string(world);
   const Color accent = worldColor(world);
-  auto& card = ui::panel(s, w + " Card", {0.0f, y}, {960.0f, 150.0f}, &cell, palette::violet);
-  card.fill = palette::deep.withAlpha(0.85f);
+  auto& card = ui::panel(s, w + " Card", {0.0f, y}, {960.0f, 170.0f}, &cell, palette::violet);
+  // An outline only: large fills and wide halos are what a software frame pays for most.
+  card.fill = palette::deep.withAlpha(0.0f);
+  card.borderWidth = 2.0f;
   card.radius = 40.0f;
   GameObject& c = card.object();
   ui::label(s, w + " Bonus", say(e, T::bonus) + " " + std::to_string(world), {-160.0f, 30.0f}, 40.0f, accent, &c,
@@ -201,22 +236,22 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
       .order = 63;
   panelLevel.object().setActive(false);
 
-  GameObject& openMark = ui::node(s, w + " Enter Mark", {200.0f, 0.0f}, &c);
-  auto& enter = ui::button(s, w + " Enter", say(e, T::enter), Icon::Play, {0.0f, 0.0f}, {220.0f, 104.0f}, nullptr,
+  GameObject& openMark = ui::node(s, w + " Enter Mark", {140.0f, 10.0f}, &c);
+  auto& enter = ui::button(s, w + " Enter", say(e, T::enter), Icon::Play, {0.0f, 0.0f}, {200.0f, 96.0f}, nullptr,
                            &openMark, palette::lime);
-  enter.captionSize = 34.0f;
+  enter.captionSize = 30.0f;
   enter.order = 71;
   openMark.setActive(false);
 
-  GameObject& wonMark = ui::node(s, w + " Collect Mark", {360.0f, 0.0f}, &c);
-  auto& collect = ui::button(s, w + " Collect", say(e, T::collect), Icon::Gift, {0.0f, 0.0f}, {200.0f, 104.0f}, nullptr,
+  GameObject& wonMark = ui::node(s, w + " Collect Mark", {360.0f, 10.0f}, &c);
+  auto& collect = ui::button(s, w + " Collect", say(e, T::collect), Icon::Gift, {0.0f, 0.0f}, {200.0f, 96.0f}, nullptr,
                              &wonMark, palette::gold);
   collect.captionSize = 28.0f;
   collect.order = 71;
   const WorldReward reward = worldReward(world);
   std::string amount = "+" + std::to_string(reward.Coins);
   if (reward.crystal > 0) amount += "  +" + std::to_string(reward.crystal) + "◆";
-  ui::label(s, w + " Reward", amount, {0.0f, -68.0f}, 26.0f, palette::gold, &wonMark, Align::Center, {260.0f, 34.0f})
+  ui::label(s, w + " Reward", amount, {0.0f, -62.0f}, 26.0f, palette::gold, &wonMark, Align::Center, {260.0f, 34.0f})
       .order = 72;
   wonMark.setActive(false);
 
@@ -259,9 +294,9 @@ MapScroller& mainTrack(Scene& s, const Starts& starts) {
   for (int world = 1; world <= levels::kWorlds; ++world) {
     const float top = -kWorldHeight * static_cast<float>(world - 1);
     // Each world is two cells, its stages and its bonus entry, so each fades on its own.
-    GameObject& cell = ui::node(s, "World " + std::to_string(world) + " Stages", {0.0f, top - 200.0f}, &column);
+    GameObject& cell = ui::node(s, "World " + std::to_string(world) + " Stages", {0.0f, top - 245.0f}, &column);
     auto& head = ui::label(s, "World " + std::to_string(world) + " Title", say(e, T::world) + std::to_string(world),
-                           {-190.0f, 150.0f}, 44.0f, worldColor(world), &cell, Align::Left, {500.0f, 56.0f});
+                           {-190.0f, 205.0f}, 44.0f, worldColor(world), &cell, Align::Left, {500.0f, 56.0f});
     head.glow = true;
     // The path the stages sit on.
     auto& path = ui::panel(s, "World " + std::to_string(world) + " Path", {0.0f, 0.0f}, {860.0f, 10.0f}, &cell,
@@ -275,7 +310,7 @@ MapScroller& mainTrack(Scene& s, const Starts& starts) {
       const Vec2 at{-400.0f + 200.0f * static_cast<float>(k - 1), (k % 2 == 0) ? -12.0f : 12.0f};
       stageButton<Stagelvl, statminus>(s, cell, Track::Main, n, at, starts);
     }
-    GameObject& bonus = ui::node(s, "World " + std::to_string(world) + " Entry", {0.0f, top - 455.0f}, &column);
+    GameObject& bonus = ui::node(s, "World " + std::to_string(world) + " Entry", {0.0f, top - 495.0f}, &column);
     worldEntryOf(s, bonus, world, 0.0f);
   }
   auto& scroller = track.add<MapScroller>();
@@ -346,16 +381,17 @@ void buildLevelsScene(Scene& s) {
     if (auto* m = mainRef.get()) m->show(!toDungeon);
     if (auto* d = dungeonRef.get()) d->show(toDungeon);
   };
-  auto& mainTab = ui::button(s, "Main Track", say(e, T::mainTab), Icon::Levels, {-250.0f, 650.0f}, {470.0f, 104.0f},
+  auto& mainTab = ui::button(s, "Main Track", say(e, T::mainTab), Icon::Levels, {-250.0f, 655.0f}, {470.0f, 88.0f},
                              nullptr, nullptr, palette::cyan);
-  auto& dungeonTab = ui::button(s, "Dungeon Track", say(e, T::dungeonTab), Icon::Key, {250.0f, 650.0f},
-                                {470.0f, 104.0f}, nullptr, nullptr, palette::orange);
+  auto& dungeonTab = ui::button(s, "Dungeon Track", say(e, T::dungeonTab), Icon::Key, {250.0f, 655.0f},
+                                {470.0f, 88.0f}, nullptr, nullptr, palette::orange);
   mainTab.captionSize = 38.0f;
   dungeonTab.captionSize = 38.0f;
   Ref<Button> mt = mainTab, dt = dungeonTab;
   auto mark = [mt, dt](bool toDungeon) {
-    if (auto* b = mt.get()) b->fill = toDungeon ? Color::rgb(0x140F2E, 0.9f) : palette::cyan.withAlpha(0.3f);
-    if (auto* b = dt.get()) b->fill = toDungeon ? palette::orange.withAlpha(0.3f) : Color::rgb(0x140F2E, 0.9f);
+    // The chosen tab is filled with its colour, the other left as an outline.
+    if (auto* b = mt.get()) b->fill = toDungeon ? palette::night.withAlpha(0.0f) : palette::cyan.withAlpha(0.3f);
+    if (auto* b = dt.get()) b->fill = toDungeon ? palette::orange.withAlpha(0.3f) : palette::night.withAlpha(0.0f);
   };
   mark(false);
   mainTab.onClick = [select, mark] {
