@@ -5,6 +5,7 @@
 
 #include "app/app.hpp"
 #include "busy_run.hpp"
+#include "content/icon.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/scene_renderer.hpp"
@@ -49,6 +50,7 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly) {
   test::TestEngine t;
   bench::warmBusyRun(t);
   Painter painter(target.renderer.get(), fontPath());
+  painter.setIconArt(&drawIcon);
   for (auto _ : state) {
     SDL_SetRenderDrawColor(target.renderer.get(), 7, 5, 26, 255);
     SDL_RenderClear(target.renderer.get());

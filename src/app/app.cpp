@@ -10,9 +10,11 @@
 #include <filesystem>
 
 #include "app/autopilot.hpp"
+#include "app/identity.hpp"
 #include "app/sdl_device.hpp"
+#include "content/icon.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/audio/audio.hpp"
-#include "engine/audio/synth.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
@@ -53,11 +55,12 @@ App::App(AppOptions options) : options_(std::move(options)) {
     script_ = InputScript::load(*options_.input, why);
     if (!script_) {
       error_ = why;
+      badArguments_ = true;
       return;
     }
   }
 
-  prefs_ = std::make_unique<Prefs>(options_.store ? *options_.store : defaultStorePath());
+  prefs_ = std::make_unique<Prefs>(options_.store ? *options_.store : defaultStorePath(kStoreFolder));
   if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
   else if (options_.headless)
@@ -79,6 +82,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   platform.sounds = sounds_.get();
   platform.ads = ads_.get();
   platform.device = device_.get();
+  platform.name = std::string(kProgramName);
   const std::uint64_t seed = options_.seed.value_or(
       options_.headless ? 1u : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   engine_ = std::make_unique<Engine>(platform, seed);
@@ -95,6 +99,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (first < 0) {
       error_ = "no scene '" + *options_.scene + "' (indexes 0 to " + std::to_string(engine_->sceneCount() - 1) +
                ", or a name such as Menu)";
+      badArguments_ = true;
       return;
     }
   }
@@ -130,6 +135,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
     painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
+    painter_->setIconArt(&drawIcon);
     device_->keepScreenOn(true);
     gamepads_ = std::make_unique<Gamepads>();
   }
@@ -268,6 +274,7 @@ bool App::ensureSoftwareRenderer() {
   softRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!softRenderer_) return false;
   softPainter_ = std::make_unique<Painter>(softRenderer_.get(), fontPath());
+  softPainter_->setIconArt(&drawIcon);
   return true;
 }
 
@@ -318,6 +325,14 @@ void App::printTexts() {
 }
 
 int App::runHeadless() {
+  // A frame that is never drawn would otherwise pass silently as a missing picture.
+  for (const auto& shot : options_.screenshots) {
+    if (shot.frame > options_.frames) {
+      std::fprintf(stderr, "hexorbit: cannot save %s: frame %lld is past --frames %lld\n", shot.file.string().c_str(),
+                   static_cast<long long>(shot.frame), static_cast<long long>(options_.frames));
+      return 1;
+    }
+  }
   int code = 0;
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
     engine_->frame(kHeadlessFrame);

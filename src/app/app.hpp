@@ -33,6 +33,8 @@ class App {
   // False when start-up failed; `error()` says why.
   [[nodiscard]] bool ok() const noexcept { return error_.empty(); }
   [[nodiscard]] const std::string& error() const noexcept { return error_; }
+  // The failure came from the command line (a bad --input or --scene), not from the machine.
+  [[nodiscard]] bool badArguments() const noexcept { return badArguments_; }
 
   // One frame of the windowed game: events, then simulation and drawing when a tick is due
   // (at most 60 per second). False once the player quits.
@@ -60,6 +62,7 @@ class App {
 
   AppOptions options_;
   std::string error_;
+  bool badArguments_ = false;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Audio> audio_;

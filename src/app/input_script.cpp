@@ -1,9 +1,15 @@
 #include "app/input_script.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/engine.hpp"
@@ -15,14 +21,44 @@
 namespace hx {
 
 std::optional<InputScript> InputScript::load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read input script " + file.string();
+  // Non-blocking, so that a FIFO without a writer cannot hang the open; only a regular
+  // file is read, and only up to a size no real script comes near.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot read input script " + file.string() + ": " + std::strerror(errno);
     return std::nullopt;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return parse(buffer.str(), error);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "input script " + file.string() + " is not a regular file";
+    return std::nullopt;
+  }
+  if (st.st_size > static_cast<off_t>(kMaxBytes)) {
+    error = "input script " + file.string() + " is larger than " + std::to_string(kMaxBytes / 1024) + " KiB";
+    return std::nullopt;
+  }
+  std::string text;
+  std::array<char, 16384> buf{};
+  for (;;) {
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "cannot read input script " + file.string() + ": " + std::strerror(errno);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buf.data(), static_cast<std::size_t>(n));
+    // The file may grow while we read it.
+    if (text.size() > kMaxBytes) {
+      error = "input script " + file.string() + " is larger than " + std::to_string(kMaxBytes / 1024) + " KiB";
+      return std::nullopt;
+    }
+  }
+  return parse(text, error);
 }
 
 std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {

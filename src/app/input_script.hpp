@@ -1,6 +1,7 @@
 #pragma once
 // Scripted input for headless runs: "<frame> press|release|click <object name>" per line, and
 // "<frame> set <object name> <value>" for sliders and toggles (0 off, anything else on).
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,9 +19,12 @@ struct ScriptedAction {
 };
 
 struct InputScript {
+  static constexpr std::size_t kMaxBytes = 1024 * 1024;
+
   std::vector<ScriptedAction> actions;  // sorted by frame, file order kept within a frame
 
-  // A clear message in `error` for a bad file.
+  // A clear message in `error` for a bad file, one that is not a regular file, or a
+  // file larger than kMaxBytes.
   [[nodiscard]] static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
   [[nodiscard]] static std::optional<InputScript> parse(const std::string& text, std::string& error);
   // Applies the actions of `frame`; names that match no active button are reported.

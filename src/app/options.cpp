@@ -5,6 +5,13 @@
 namespace hx {
 namespace {
 
+// Digits only: from_chars would take a minus sign, and "-1" is no hour.
+bool parseDigits(const std::string& s, int& out) {
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc{} && ptr == s.data() + s.size();
+}
+
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
   const auto* end = s.data() + s.size();
@@ -38,9 +45,11 @@ std::optional<SysTime> parseIsoInstant(const std::string& t) {
       t[16] != ':' || t[19] != 'Z')
     return std::nullopt;
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (!parseNumber(t.substr(0, 4), y) || !parseNumber(t.substr(5, 2), mo) || !parseNumber(t.substr(8, 2), d) ||
-      !parseNumber(t.substr(11, 2), h) || !parseNumber(t.substr(14, 2), mi) || !parseNumber(t.substr(17, 2), s))
+  if (!parseDigits(t.substr(0, 4), y) || !parseDigits(t.substr(5, 2), mo) || !parseDigits(t.substr(8, 2), d) ||
+      !parseDigits(t.substr(11, 2), h) || !parseDigits(t.substr(14, 2), mi) || !parseDigits(t.substr(17, 2), s))
     return std::nullopt;
+  // Year 0 has no place in the stored instants (tick counts start at year 1).
+  if (y < 1) return std::nullopt;
   const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
   if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
   return SysTime{sys_days{ymd} + hours{h} + minutes{mi} + seconds{s}};

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/identity.hpp"
 #include "engine/store/pref_value.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/store/store_file.hpp"
@@ -143,9 +144,29 @@ StoreOpenSettings cliSettings(bool writing) {
   return s;
 }
 
+bool emptyOrAbsent(const std::filesystem::path& p) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(p, ec);
+  return ec || size == 0;
+}
+
+// Reading changes nothing, so it opens read-only: a full disk (no room for the shared-memory
+// file) or a read-only folder must not stop it. Without a log to replay, the file alone
+// holds every value and may be read as it lies.
+StoreProblem openForReading(const std::filesystem::path& file, StoreFile& store) {
+  StoreOpenSettings s = cliSettings(false);
+  s.readOnly = true;
+  s.wal = false;
+  StoreProblem p = StoreFile::open(file, s, store);
+  if (p.ok() || p.kind != StoreProblem::Kind::Unavailable || !emptyOrAbsent(withSuffix(file, "-wal"))) return p;
+  s.immutable = true;
+  StoreProblem again = StoreFile::open(file, s, store);
+  return again.ok() ? again : p;
+}
+
 int dump(const std::filesystem::path& file) {
   StoreFile store;
-  const StoreProblem p = StoreFile::open(file, cliSettings(false), store);
+  const StoreProblem p = openForReading(file, store);
   LoadedPrefs loaded;
   if (p.kind == StoreProblem::Kind::Missing) {
     print("{}\n");
@@ -175,7 +196,7 @@ int dump(const std::filesystem::path& file) {
 
 int get(const std::filesystem::path& file, std::string_view key) {
   StoreFile store;
-  const StoreProblem p = StoreFile::open(file, cliSettings(false), store);
+  const StoreProblem p = openForReading(file, store);
   if (p.kind == StoreProblem::Kind::Missing) return kAbsent;
   if (!p.ok()) return storeError(file, p);
   LoadedPrefs loaded;
@@ -228,7 +249,7 @@ int runPrefsCommand(int argc, char** argv) {
   for (std::size_t i = 1; i < w.size(); ++i) {
     if (!isValidUtf8(w[i])) return usage("arguments must be UTF-8 text");
   }
-  const std::filesystem::path file = args->store ? *args->store : defaultStorePath();
+  const std::filesystem::path file = args->store ? *args->store : defaultStorePath(kStoreFolder);
 
   if (cmd == "dump") return argsOk(1) ? dump(file) : usage("dump takes no operands");
   if (cmd == "get") return argsOk(2) ? get(file, w[1]) : usage("get takes one KEY");

@@ -83,6 +83,9 @@ inline constexpr std::string_view volume = "volume";
 inline constexpr std::string_view svol = "svol";
 inline constexpr std::string_view lang = "lang";
 inline constexpr std::string_view tut = "tut";
+// Our own, beside the catalogue: play for everyone (0 off, 1 on).
+inline constexpr std::string_view calmVisuals = "calmVisuals";
+inline constexpr std::string_view highContrast = "highContrast";
 
 // Families built from a positive number: 12curentLVL, 7curentLVL1, 10lvlhero.
 [[nodiscard]] inline std::string curentLVL(int stage) { return std::to_string(stage) + "curentLVL"; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/first_run.hpp"
 #include "core/keys.hpp"
 #include "core/offline_energy.hpp"
 #include "core/utils.hpp"
@@ -28,16 +29,7 @@ void Menu::resScenTutorrial() { engine().loadScene("Menu 1"); }
 
 void Menu::onCreate() {
   Prefs& p = engine().prefs();
-  setIfAbsent(p, keys::coin, 500);
-  setIfAbsent(p, keys::almaz, 0);
-  setIfAbsent(p, keys::energy, 100);
-  setIfAbsent(p, keys::maxenergy, 100);
-  setIfAbsent(p, keys::MaxTimeLittle, 10);
-  setIfAbsent(p, keys::MaxArmor, 1);
-  setIfAbsent(p, keys::MaxTime, 5);
-  setIfAbsent(p, keys::lvltime, 1);
-  setIfAbsent(p, keys::lvllittle, 1);
-  setIfAbsent(p, keys::lvlarm, 1);
+  for (const auto& [key, value] : firstRun::kDefaults) setIfAbsent(p, key, value);
 
   const SysTime now = engine().clock().utcNow();
   // Also cuts an energy that was above the cap before the credit.

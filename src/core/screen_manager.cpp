@@ -27,6 +27,9 @@ void ScreenManager::fixedStep() {
   // Restarting at 1 rather than 0 makes the period 179 s.
   if (timeStart <= 1.0f) {
     timeStart = kPeriod;
+    // Before the main menu wrote the first-run cap, a point would be cut to a cap of 0 and
+    // the menu would then keep that 0 instead of giving the new player a full meter.
+    if (!p.hasKey(keys::maxenergy)) return;
     wallet::addEnergy(p, 1);
   }
 }

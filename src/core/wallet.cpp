@@ -38,6 +38,17 @@ bool spend(Prefs& p, std::string_view key, std::int64_t price) {
   return true;
 }
 
+std::int32_t moveAll(Prefs& p, std::string_view from, std::string_view to) {
+  const std::int64_t have = p.getInt(from);
+  if (have <= 0) return 0;
+  const std::int64_t room = kMax - std::max<std::int64_t>(p.getInt(to), 0);
+  const auto moved = static_cast<std::int32_t>(std::min(have, room));
+  if (moved <= 0) return 0;
+  add(p, to, moved);
+  p.setInt(from, static_cast<std::int32_t>(have - moved));
+  return moved;
+}
+
 std::int32_t energyCap(const Prefs& p) { return std::max<std::int32_t>(0, p.getInt(keys::maxenergy)); }
 
 std::int32_t energy(const Prefs& p) { return std::max<std::int32_t>(0, p.getInt(keys::energy)); }

@@ -23,6 +23,10 @@ std::int32_t add(Prefs& p, std::string_view key, std::int64_t amount);
 // Takes `price` if the balance covers it; returns whether it paid. A negative price never pays.
 bool spend(Prefs& p, std::string_view key, std::int64_t price);
 
+// Moves the whole of a positive balance `from` into `to`, as much as `to` can hold; what does
+// not fit stays in `from`. Returns the amount moved (0 when `from` holds nothing).
+std::int32_t moveAll(Prefs& p, std::string_view from, std::string_view to);
+
 // "maxenergy", never below 0.
 [[nodiscard]] std::int32_t energyCap(const Prefs& p);
 // "energy", never below 0.

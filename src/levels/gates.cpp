@@ -1,6 +1,7 @@
 #include "levels/gates.hpp"
 
 #include "core/keys.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"

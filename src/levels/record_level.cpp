@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"

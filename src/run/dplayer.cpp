@@ -20,9 +20,17 @@ void DPlayer::onCreate() {
   moveSpeedRight = p.getFloat(keys::msr);
 }
 
+bool DPlayer::inPlay() const {
+  const GameObject* body = playerr.get();
+  if (!body || !live()) return false;
+  const auto* collider = body->get<Collider>();
+  return !collider || collider->enabled();
+}
+
 void DPlayer::LeftButtonDown() {
   left = true;
-  if (auto* s = haha.get()) s->play();
+  // Keys still reach the turn buttons behind an end panel; a hero out of play stays silent.
+  if (auto* s = haha.get(); s && inPlay()) s->play();
 }
 
 void DPlayer::LeftButtonUp() {
@@ -32,7 +40,7 @@ void DPlayer::LeftButtonUp() {
 
 void DPlayer::RightButtonDown() {
   right = true;
-  if (auto* s = haha.get()) s->play();
+  if (auto* s = haha.get(); s && inPlay()) s->play();
 }
 
 void DPlayer::RightButtonUp() {

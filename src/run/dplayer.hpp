@@ -48,6 +48,7 @@ class DPlayer : public Component {
   [[nodiscard]] virtual std::string starsKey() const;
 
  private:
+  [[nodiscard]] bool inPlay() const;
   void ovv();
   void over();
   void recordWin(int stars);

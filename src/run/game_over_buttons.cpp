@@ -23,6 +23,8 @@ void GameOverButtonManager::tick() {
 }
 
 void GameOverButtonManager::leave(int scene) {
+  // Slow time may still hold the scale at 0.5; the next scenes must not inherit it.
+  engine().time().setTimeScale(1.0f);
   engine().loadScene(scene);
   if (GameObject* hero = player.get())
     if (auto* money = hero->get<MoneyPlayer>()) {

@@ -1,6 +1,7 @@
 #include "run/record_player.hpp"
 
 #include "core/keys.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -8,7 +9,13 @@
 
 namespace hx {
 
-void RecordPlayer::onCreate() { norecord = engine().prefs().getFloat(keys::Record); }
+void RecordPlayer::onCreate() {
+  Prefs& p = engine().prefs();
+  norecord = p.getFloat(keys::Record);
+  // A level stage killed after its first star leaves "gs" behind; read by the hero, it would
+  // turn every death of this run into a silent stage win.
+  p.setInt(keys::gs, 0);
+}
 
 void RecordPlayer::tick() {
   // Formatting only when a number changed keeps the tick free of allocations.

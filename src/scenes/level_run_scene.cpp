@@ -9,8 +9,6 @@
 #include "core/hp_bar.hpp"
 #include "core/keys.hpp"
 #include "core/menukey.hpp"
-#include "engine/audio/audio_source.hpp"
-#include "engine/audio/synth.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/sprite.hpp"
@@ -113,11 +111,11 @@ std::array<GameObject*, 3> starRow(Scene& s, const std::string& base, Vec2 at, f
   std::array<GameObject*, 3> lit{};
   for (int i = 0; i < 3; ++i) {
     const Vec2 p{at.x + gap * static_cast<float>(i - 1), at.y + (i == 1 ? px * 0.2f : 0.0f)};
-    auto& slot = ui::label(s, base + "Slot" + std::to_string(i + 1), "★", p, px, palette::dim.withAlpha(0.4f), parent,
+    auto& slot = ui::label(s, base + "Slot" + std::to_string(i + 1), std::string(levels::kStarGlyph), p, px, palette::dim.withAlpha(0.4f), parent,
                            Align::Center, {px * 1.2f, px * 1.2f});
     slot.bold = false;
     slot.order = order;
-    auto& star = ui::label(s, base + std::to_string(i + 1), "★", p, px, palette::gold, parent, Align::Center,
+    auto& star = ui::label(s, base + std::to_string(i + 1), std::string(levels::kStarGlyph), p, px, palette::gold, parent, Align::Center,
                            {px * 1.2f, px * 1.2f});
     star.bold = false;
     star.glow = true;

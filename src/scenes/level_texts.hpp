@@ -18,6 +18,10 @@ struct Text {
 // The entry for the stored language (English unless "lang" is "ru").
 [[nodiscard]] std::string say(const Engine& e, Text t);
 
+// Marks drawn as letters of the font.
+inline constexpr std::string_view kStarGlyph = "★";
+inline constexpr std::string_view kCrystalGlyph = "◆";
+
 namespace mapText {
 inline constexpr Text title{"LEVELS", "УРОВНИ"};
 inline constexpr Text mainTab{"MAIN TRACK", "ОСНОВНОЙ"};

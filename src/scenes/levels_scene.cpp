@@ -17,6 +17,7 @@
 #include "levels/menu_level.hpp"
 #include "levels/stagelvl.hpp"
 #include "scenes/energy_shop_panel.hpp"
+#include "scenes/level_names.hpp"
 #include "scenes/level_texts.hpp"
 #include "scenes/look/balance_chip.hpp"
 #include "scenes/look/map_scroller.hpp"
@@ -30,6 +31,7 @@ namespace {
 
 using levels::say;
 using levels::Track;
+namespace names = levels::names;
 namespace T = levels::mapText;
 
 constexpr float kWorldHeight = 590.0f;
@@ -136,10 +138,10 @@ class LockMark : public Component {
 void starMarks(Scene& s, GameObject& cell, const std::string& base, const ObjectRef& lock, ObjectRef lit[3]) {
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-46.0f + 46.0f * static_cast<float>(i), kStageSize * 0.5f + 34.0f - (i == 1 ? 10.0f : 0.0f)};
-    auto& slot = ui::label(s, base + "Slot" + std::to_string(i + 1), "★", at, 44.0f, palette::dim.withAlpha(0.45f),
+    auto& slot = ui::label(s, base + "Slot" + std::to_string(i + 1), std::string(levels::kStarGlyph), at, 44.0f, palette::dim.withAlpha(0.45f),
                            &cell, Align::Center, {48.0f, 52.0f});
     slot.bold = false;
-    auto& star = ui::label(s, base + "Star" + std::to_string(i + 1), "★", at, 44.0f, palette::gold, &cell,
+    auto& star = ui::label(s, base + "Star" + std::to_string(i + 1), std::string(levels::kStarGlyph), at, 44.0f, palette::gold, &cell,
                            Align::Center, {48.0f, 52.0f});
     star.bold = false;
     star.order = 61;
@@ -155,8 +157,8 @@ template <class StageButton, class Priced>
 void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, const Starts& starts) {
   const bool dungeon = track == Track::Dungeon;
   const levels::StageRow& row = *levels::stageRow(track, number);
-  const std::string name = (dungeon ? "Dungeon " : "Stage ") + std::to_string(number);
-  GameObject& slot = ui::node(s, name + " Cell", at, &cell);
+  const std::string name = names::stage(dungeon, number);
+  GameObject& slot = ui::node(s, names::of(name, "Cell"), at, &cell);
   const Color accent = dungeon ? palette::orange : row.boss ? palette::red : worldColor(row.world());
 
   auto& b = ui::button(s, name, std::to_string(number), Icon::None, {0.0f, 0.0f}, {kStageSize, kStageSize}, nullptr,
@@ -166,7 +168,7 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
   b.interactable = !dungeon || number == 1;  // the dungeon's scene state: only its first stage open
 
   // The price sits on an object of its own, so its availability check leaves the lock alone.
-  GameObject& price = ui::node(s, name + " Price", {0.0f, 0.0f}, &b.object());
+  GameObject& price = ui::node(s, names::of(name, "Price"), {0.0f, 0.0f}, &b.object());
   auto& priced = price.add<Priced>();
   priced.SceneName = levels::sceneName(track, number);
   Ref<Priced> pricedRef = priced;
@@ -182,14 +184,14 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
       p->klickenergi();
   };
 
-  GameObject& lock = ui::node(s, name + " Lock", {0.0f, 0.0f}, &slot);
+  GameObject& lock = ui::node(s, names::of(name, "Lock"), {0.0f, 0.0f}, &slot);
   auto& mark = lock.add<LockMark>();
   mark.button = b;
   mark.number = std::to_string(number);
   lock.setActive(!b.interactable);
 
   if (row.boss) {
-    auto& tag = ui::label(s, name + " Boss", say(e, T::boss), {0.0f, -kStageSize * 0.5f - 26.0f}, 30.0f, palette::red,
+    auto& tag = ui::label(s, names::of(name, "Boss"), say(e, T::boss), {0.0f, -kStageSize * 0.5f - 26.0f}, 30.0f, palette::red,
                           &slot, Align::Center, {160.0f, 40.0f});
     tag.glow = true;
   }
@@ -207,15 +209,15 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
 template <class Entry>
 void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   Engine& e = s.engine();
-  const std::string w = "World " + std::to_string(world);
+  const std::string w = names::world(world);
   const Color accent = worldColor(world);
-  auto& card = ui::panel(s, w + " Card", {0.0f, y}, {960.0f, 170.0f}, &cell, palette::violet);
+  auto& card = ui::panel(s, names::of(w, "Card"), {0.0f, y}, {960.0f, 170.0f}, &cell, palette::violet);
   // An outline only: large fills and wide halos are what a software frame pays for most.
   card.fill = palette::deep.withAlpha(0.0f);
   card.borderWidth = 2.0f;
   card.radius = 40.0f;
   GameObject& c = card.object();
-  ui::label(s, w + " Bonus", say(e, T::bonus) + " " + std::to_string(world), {-160.0f, 30.0f}, 40.0f, accent, &c,
+  ui::label(s, names::of(w, "Bonus"), say(e, T::bonus) + " " + std::to_string(world), {-160.0f, 30.0f}, 40.0f, accent, &c,
             Align::Left, {560.0f, 52.0f})
       .order = 61;
   // Worlds 1-2 have their gates in the survival run, 3-4 in stages 11-20, 5-6 in 21-30, 7-8 in 31-40.
@@ -223,35 +225,36 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   const std::string hint = world <= 2 ? say(e, T::gateSurvival)
                                       : say(e, T::gateStages) + std::to_string(10 * (roller - 1) + 1) + "-" +
                                             std::to_string(10 * roller);
-  auto& note = ui::label(s, w + " Hint", hint, {-160.0f, -30.0f}, 30.0f, palette::dim, &c, Align::Left, {560.0f, 44.0f});
+  auto& note = ui::label(s, names::of(w, "Hint"), hint, {-160.0f, -30.0f}, 30.0f, palette::dim, &c, Align::Left, {560.0f, 44.0f});
   note.order = 61;
 
   // Shown while the bonus level is open, over the hint.
-  auto& panelLevel = ui::panel(s, w + " Open", {-160.0f, -30.0f}, {560.0f, 48.0f}, &c, palette::lime);
+  auto& panelLevel = ui::panel(s, names::of(w, "Open"), {-160.0f, -30.0f}, {560.0f, 48.0f}, &c, palette::lime);
   panelLevel.fill = palette::deep;
   panelLevel.borderWidth = 0.0f;
   panelLevel.order = 62;
-  ui::label(s, w + " Open Text", say(e, T::open), {0.0f, 0.0f}, 32.0f, palette::lime, &panelLevel.object(), Align::Left,
+  ui::label(s, names::of(w, "OpenText"), say(e, T::open), {0.0f, 0.0f}, 32.0f, palette::lime, &panelLevel.object(), Align::Left,
             {560.0f, 44.0f})
       .order = 63;
   panelLevel.object().setActive(false);
 
-  GameObject& openMark = ui::node(s, w + " Enter Mark", {140.0f, 10.0f}, &c);
-  auto& enter = ui::button(s, w + " Enter", say(e, T::enter), Icon::Play, {0.0f, 0.0f}, {200.0f, 96.0f}, nullptr,
+  GameObject& openMark = ui::node(s, names::of(w, "EnterMark"), {140.0f, 10.0f}, &c);
+  auto& enter = ui::button(s, names::of(w, "Enter"), say(e, T::enter), Icon::Play, {0.0f, 0.0f}, {200.0f, 96.0f}, nullptr,
                            &openMark, palette::lime);
   enter.captionSize = 30.0f;
   enter.order = 71;
   openMark.setActive(false);
 
-  GameObject& wonMark = ui::node(s, w + " Collect Mark", {360.0f, 10.0f}, &c);
-  auto& collect = ui::button(s, w + " Collect", say(e, T::collect), Icon::Gift, {0.0f, 0.0f}, {200.0f, 96.0f}, nullptr,
+  GameObject& wonMark = ui::node(s, names::of(w, "CollectMark"), {360.0f, 10.0f}, &c);
+  auto& collect = ui::button(s, names::of(w, "Collect"), say(e, T::collect), Icon::Gift, {0.0f, 0.0f}, {200.0f, 96.0f}, nullptr,
                              &wonMark, palette::gold);
   collect.captionSize = 28.0f;
   collect.order = 71;
   const WorldReward reward = worldReward(world);
-  std::string amount = "+" + std::to_string(reward.Coins);
-  if (reward.crystal > 0) amount += "  +" + std::to_string(reward.crystal) + "◆";
-  ui::label(s, w + " Reward", amount, {0.0f, -62.0f}, 26.0f, palette::gold, &wonMark, Align::Center, {260.0f, 34.0f})
+  std::string amount = "+";
+  amount.append(std::to_string(reward.Coins));
+  if (reward.crystal > 0) amount.append("  +").append(std::to_string(reward.crystal)).append(levels::kCrystalGlyph);
+  ui::label(s, names::of(w, "Reward"), amount, {0.0f, -62.0f}, 26.0f, palette::gold, &wonMark, Align::Center, {260.0f, 34.0f})
       .order = 72;
   wonMark.setActive(false);
 
@@ -294,12 +297,12 @@ MapScroller& mainTrack(Scene& s, const Starts& starts) {
   for (int world = 1; world <= levels::kWorlds; ++world) {
     const float top = -kWorldHeight * static_cast<float>(world - 1);
     // Each world is two cells, its stages and its bonus entry, so each fades on its own.
-    GameObject& cell = ui::node(s, "World " + std::to_string(world) + " Stages", {0.0f, top - 245.0f}, &column);
-    auto& head = ui::label(s, "World " + std::to_string(world) + " Title", say(e, T::world) + std::to_string(world),
+    GameObject& cell = ui::node(s, names::of(names::world(world), "Stages"), {0.0f, top - 245.0f}, &column);
+    auto& head = ui::label(s, names::of(names::world(world), "Title"), say(e, T::world) + std::to_string(world),
                            {-190.0f, 205.0f}, 44.0f, worldColor(world), &cell, Align::Left, {500.0f, 56.0f});
     head.glow = true;
     // The path the stages sit on.
-    auto& path = ui::panel(s, "World " + std::to_string(world) + " Path", {0.0f, 0.0f}, {860.0f, 10.0f}, &cell,
+    auto& path = ui::panel(s, names::of(names::world(world), "Path"), {0.0f, 0.0f}, {860.0f, 10.0f}, &cell,
                            worldColor(world).withAlpha(0.4f));
     path.fill = worldColor(world).withAlpha(0.35f);
     path.borderWidth = 0.0f;
@@ -310,7 +313,7 @@ MapScroller& mainTrack(Scene& s, const Starts& starts) {
       const Vec2 at{-400.0f + 200.0f * static_cast<float>(k - 1), (k % 2 == 0) ? -12.0f : 12.0f};
       stageButton<Stagelvl, statminus>(s, cell, Track::Main, n, at, starts);
     }
-    GameObject& bonus = ui::node(s, "World " + std::to_string(world) + " Entry", {0.0f, top - 495.0f}, &column);
+    GameObject& bonus = ui::node(s, names::of(names::world(world), "Entry"), {0.0f, top - 495.0f}, &column);
     worldEntryOf(s, bonus, world, 0.0f);
   }
   auto& scroller = track.add<MapScroller>();
@@ -323,16 +326,16 @@ MapScroller& dungeonTrack(Scene& s, const Starts& starts) {
   Engine& e = s.engine();
   GameObject& track = s.create("DungeonTrackView");
   GameObject& column = ui::node(s, "DungeonColumn", {0.0f, 0.0f}, &track);
-  GameObject& head = ui::node(s, "Dungeon Head", {0.0f, -90.0f}, &column);
-  ui::label(s, "Dungeon Hint", say(e, T::dungeonHint), {0.0f, 20.0f}, 38.0f, palette::orange, &head, Align::Center,
+  GameObject& head = ui::node(s, std::string(names::kDungeonHead), {0.0f, -90.0f}, &column);
+  ui::label(s, std::string(names::kDungeonHint), say(e, T::dungeonHint), {0.0f, 20.0f}, 38.0f, palette::orange, &head, Align::Center,
             {960.0f, 52.0f});
-  ui::label(s, "Dungeon Price", say(e, T::dungeonPrice), {0.0f, -36.0f}, 32.0f, palette::dim, &head, Align::Center,
+  ui::label(s, std::string(names::kDungeonPrice), say(e, T::dungeonPrice), {0.0f, -36.0f}, 32.0f, palette::dim, &head, Align::Center,
             {960.0f, 44.0f});
   constexpr int kPerRow = 4;
   for (int r = 0; r < levels::kDungeonStages / kPerRow; ++r) {
-    GameObject& cell = ui::node(s, "Dungeon Row " + std::to_string(r + 1), {0.0f, -360.0f - 330.0f * static_cast<float>(r)},
+    GameObject& cell = ui::node(s, names::dungeonRow(r + 1), {0.0f, -360.0f - 330.0f * static_cast<float>(r)},
                                 &column);
-    auto& path = ui::panel(s, "Dungeon Path " + std::to_string(r + 1), {0.0f, 0.0f}, {760.0f, 10.0f}, &cell,
+    auto& path = ui::panel(s, names::dungeonPath(r + 1), {0.0f, 0.0f}, {760.0f, 10.0f}, &cell,
                            palette::orange.withAlpha(0.4f));
     path.fill = palette::orange.withAlpha(0.3f);
     path.borderWidth = 0.0f;
@@ -381,9 +384,9 @@ void buildLevelsScene(Scene& s) {
     if (auto* m = mainRef.get()) m->show(!toDungeon);
     if (auto* d = dungeonRef.get()) d->show(toDungeon);
   };
-  auto& mainTab = ui::button(s, "Main Track", say(e, T::mainTab), Icon::Levels, {-250.0f, 655.0f}, {470.0f, 88.0f},
+  auto& mainTab = ui::button(s, std::string(names::kMainTab), say(e, T::mainTab), Icon::Levels, {-250.0f, 655.0f}, {470.0f, 88.0f},
                              nullptr, nullptr, palette::cyan);
-  auto& dungeonTab = ui::button(s, "Dungeon Track", say(e, T::dungeonTab), Icon::Key, {250.0f, 655.0f},
+  auto& dungeonTab = ui::button(s, std::string(names::kDungeonTab), say(e, T::dungeonTab), Icon::Key, {250.0f, 655.0f},
                                 {470.0f, 88.0f}, nullptr, nullptr, palette::orange);
   mainTab.captionSize = 38.0f;
   dungeonTab.captionSize = 38.0f;

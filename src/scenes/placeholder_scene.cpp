@@ -1,20 +1,27 @@
 #include "scenes/placeholder_scene.hpp"
 
+#include <string>
+
 #include "engine/core/engine.hpp"
 #include "scenes/look/neon_background.hpp"
-#include "scenes/ui_kit.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 
-void buildPlaceholderScene(Scene& s, std::string title, std::string note) {
+void buildPlaceholderScene(Scene& s, PlaceholderText title, PlaceholderText note, int number) {
+  const PlaceholderTexts t(s, kPlaceholderTexts);
+  const std::string n = std::to_string(number);
   s.create("Background").add<NeonBackground>();
-  auto& panel = ui::panel(s, "Panel", {0.0f, 80.0f}, {860.0f, 760.0f}, nullptr, palette::violet);
+  auto& panel = ui::panel(s, {.name = "Panel", .at = {0.0f, 80.0f}, .size = {860.0f, 760.0f}, .border = palette::violet});
   GameObject& root = panel.object();
-  ui::label(s, "Title", std::move(title), {0.0f, 250.0f}, 80.0f, palette::gold, &root).glow = true;
-  ui::label(s, "Soon", "COMING SOON", {0.0f, 120.0f}, 56.0f, palette::magenta, &root);
-  ui::label(s, "Note", std::move(note), {0.0f, 20.0f}, 38.0f, palette::dim, &root);
-  ui::button(s, "MenuButton", "BACK", Icon::Home, {0.0f, -200.0f}, {520.0f, 140.0f},
-             [&s] { s.engine().loadScene(0); }, &root);
+  ui::label(s, {.name = "Title", .text = t.format(title, {n}), .at = {0.0f, 250.0f}, .px = 80.0f, .color = palette::gold,
+                .glow = true, .parent = &root});
+  ui::label(s, {.name = "Soon", .text = t[PlaceholderText::Soon], .at = {0.0f, 120.0f}, .px = 56.0f,
+                .color = palette::magenta, .parent = &root});
+  ui::label(s, {.name = "Note", .text = t.format(note, {n}), .at = {0.0f, 20.0f}, .px = 38.0f, .color = palette::dim,
+                .parent = &root});
+  ui::button(s, {.name = "MenuButton", .caption = t[PlaceholderText::Back], .icon = Icon::Home, .at = {0.0f, -200.0f},
+                 .size = {520.0f, 140.0f}, .onClick = [&s] { s.engine().loadScene(0); }, .parent = &root});
 }
 
 }  // namespace hx

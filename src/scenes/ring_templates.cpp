@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/keys.hpp"
 #include "engine/contacts/collider.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "run/hexagon.hpp"
 #include "run/pickups.hpp"
@@ -144,6 +147,9 @@ Prefab makeRing(int number, int stage, RingDesign design, bool pickups) {
   return Prefab{"Ring" + std::to_string(number), [design, color, stage, number, pickups,
                                                   powerUps = powerUpPickups()](GameObject& root) {
                   Scene& scene = root.scene();
+                  // High contrast: white walls, whatever the stage.
+                  const Color wallColor =
+                      scene.engine().prefs().getInt(keys::highContrast) == 1 ? palette::white : color;
                   root.add<Hexagon>().shrinkSpeed = design.shrinkSpeed;
                   if (design.spins) root.add<Rotator>();
                   auto& info = root.add<RingInfo>();
@@ -170,7 +176,7 @@ Prefab makeRing(int number, int stage, RingDesign design, bool pickups) {
                       wall.setTag("Dead");
                       const PolygonShape shape = piece(band.inner, band.outer, side, t0, t1);
                       wall.add<Collider>(shape);
-                      auto& sprite = wall.add<Sprite>(shape, color, 10);
+                      auto& sprite = wall.add<Sprite>(shape, wallColor, 10);
                       sprite.glow = 0.035f;
                     }
                     outermost = std::max(outermost, band.outer);

@@ -4,7 +4,7 @@
 #include <SDL_keycode.h>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/audio/synth.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "run/armor_item.hpp"
@@ -30,7 +30,7 @@ namespace hx {
 namespace {
 
 std::shared_ptr<const Clip> sound(Scene& s, Sound which) {
-  const SoundBank* bank = s.engine().sounds();
+  const ClipBank* bank = s.engine().sounds();
   return bank ? bank->get(which) : nullptr;
 }
 

@@ -21,6 +21,7 @@
 
 #include <SDL_keycode.h>
 
+#include "content/icon.hpp"
 #include "engine/core/scene.hpp"
 #include "scenes/ring_templates.hpp"
 #include "scenes/run_texts.hpp"

@@ -18,8 +18,9 @@ void registerScenes(Engine& engine) {
   // The indexes are addressed by number from the game's buttons: keep their order.
   engine.addScene("Loading", buildStartupScene);
   engine.addScene("Survival", buildSurvivalScene);
-  engine.addScene("TwoPlayers",
-                  [](Scene& s) { buildPlaceholderScene(s, "TWO PLAYERS", "One screen, two heroes"); });
+  engine.addScene("TwoPlayers", [](Scene& s) {
+    buildPlaceholderScene(s, PlaceholderText::TwoPlayers, PlaceholderText::TwoPlayersNote);
+  });
   for (int world = 1; world <= 8; ++world)
     engine.addScene("Bonus" + std::to_string(world), [world](Scene& s) { buildBonusScene(s, world); });
   engine.addScene("Menu", buildMenuScene);

@@ -1,5 +1,7 @@
 #include "scenes/stage_table.hpp"
 
+#include "scenes/level_names.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -74,7 +76,7 @@ const StageRow* stageRow(Track track, int number) {
 }
 
 std::string sceneName(Track track, int number) {
-  return (track == Track::Main ? "Level " : "Dungeon ") + std::to_string(number);
+  return std::string(track == Track::Main ? kStagePrefix : kDungeonPrefix) + std::to_string(number);
 }
 
 std::string nextSceneName(const StageRow& row) {

@@ -7,21 +7,21 @@
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/loading_progress.hpp"
 #include "scenes/look/neon_background.hpp"
-#include "scenes/ui_kit.hpp"
+#include "scenes/startup_texts.hpp"
+#include "ui/pieces.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 
 void buildStartupScene(Scene& s) {
+  const StartupTexts t(s, kStartupTexts);
   s.create("Background").add<NeonBackground>();
   // Alone on its object: it moves to the kept scene when created.
   s.create("ScreenManager").add<ScreenManager>();
   s.create("LodingLoby1").add<LodingLoby1>();
 
-  auto& title = ui::label(s, "Title", "HEXORBIT", {0.0f, 600.0f}, 150.0f, palette::cyan, nullptr, Align::Center,
-                          {1000.0f, 190.0f});
-  title.glow = true;
-  ui::label(s, "Tagline", "ORBIT  \xC2\xB7  DODGE  \xC2\xB7  SURVIVE", {0.0f, 470.0f}, 44.0f, palette::magenta, nullptr,
-            Align::Center, {1000.0f, 60.0f});
+  ui::title(s, {.text = t[StartupText::Title], .tagline = t[StartupText::Tagline], .px = 150.0f, .height = 190.0f,
+                .taglineY = 470.0f, .taglinePx = 44.0f, .taglineHeight = 60.0f});
 
   GameObject& logo = ui::node(s, "Spinner", {0.0f, 20.0f});
   logo.add<HexSpinner>().radius = 300.0f;
@@ -32,17 +32,18 @@ void buildStartupScene(Scene& s) {
   bar.color = palette::lime;
   bar.back = Color::rgb(0x1A1533, 0.9f);
   bar.fillAmount = 0.0f;
-  bar.order = 60;
-  auto& percent = ui::label(s, "Percent", "LOADING 0%", {0.0f, 80.0f}, 40.0f, palette::white, &loading,
-                            Align::Center, {760.0f, 56.0f});
-  auto& tip = ui::label(s, "Tip", "", {0.0f, -110.0f}, 36.0f, palette::dim, &loading, Align::Center, {980.0f, 50.0f});
+  bar.order = ui::order::kLabel;
+  auto& percent = ui::label(s, {.name = "Percent", .text = t.format(StartupText::Loading, {"0"}), .at = {0.0f, 80.0f},
+                                .px = 40.0f, .size = {760.0f, 56.0f}, .parent = &loading});
+  auto& tip = ui::label(s, {.name = "Tip", .at = {0.0f, -110.0f}, .px = 36.0f, .color = palette::dim,
+                            .size = {980.0f, 50.0f}, .parent = &loading});
   auto& progress = loading.add<LoadingProgress>();
   progress.seconds = LodingLoby1::kWaitSeconds;
   progress.bar = bar;
   progress.percent = percent;
   progress.tip = tip;
-  progress.tips = {"Hold LEFT or RIGHT to circle the core", "Slip through the gap of every ring",
-                   "Energy refills while you play"};
+  progress.percentText = t[StartupText::Loading];
+  progress.tips = {t[StartupText::Tip1], t[StartupText::Tip2], t[StartupText::Tip3]};
 }
 
 }  // namespace hx

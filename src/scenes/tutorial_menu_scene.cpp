@@ -4,63 +4,54 @@
 
 #include "core/menu1.hpp"
 #include "core/menukey.hpp"
-#include "core/play_button_animation.hpp"
 #include "engine/core/engine.hpp"
-#include "scenes/look/balance_chip.hpp"
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
-#include "scenes/look/toast.hpp"
-#include "scenes/ui_kit.hpp"
+#include "scenes/startup_texts.hpp"
+#include "ui/pieces.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 
 void buildTutorialMenuScene(Scene& s) {
+  const TutorialMenuTexts t(s, kTutorialMenuTexts);
   Engine& e = s.engine();
   s.create("Background").add<NeonBackground>();
   Menu1& menu = s.create("Menu1").add<Menu1>();
-  Ref<Toast> toast = ui::toast(s, "Toast", {0.0f, 760.0f});
-  auto soon = [toast] {
-    if (Toast* t = toast.get()) t->show("SHOP - COMING SOON");
+  Ref<Toast> toast = ui::toast(s, {.at = {0.0f, 760.0f}});
+  auto soon = [toast, note = t[TutorialMenuText::ShopSoon]] {
+    if (Toast* n = toast.get()) n->show(note);
   };
 
-  constexpr float kTop = 868.0f;
-  auto coins = ui::balanceChip(s, "Coins", Icon::Coin, palette::gold, {-340.0f, kTop}, 300.0f, soon);
-  auto crystals = ui::balanceChip(s, "Crystals", Icon::Crystal, palette::cyan, {0.0f, kTop}, 300.0f, soon);
-  auto keysChip = ui::balanceChip(s, "Keys", Icon::Key, palette::orange, {340.0f, kTop}, 300.0f, soon);
-  menu.textMoney = coins.value;
-  menu.textCrystal = crystals.value;
-  keysChip.root->add<Menukey>().key = keysChip.value;
+  const ui::BalanceBar bar = ui::balanceBar(s, {.entries = {{"Coins", Icon::Coin, palette::gold, 300.0f, soon},
+                                                            {"Crystals", Icon::Crystal, palette::cyan, 300.0f, soon},
+                                                            {"Keys", Icon::Key, palette::orange, 300.0f, soon}},
+                                                .gap = 40.0f});
+  menu.textMoney = bar.chips[0].value;
+  menu.textCrystal = bar.chips[1].value;
+  bar.chips[2].root->add<Menukey>().key = bar.chips[2].value;
 
-  auto& title = ui::label(s, "Title", "HEXORBIT", {0.0f, 600.0f}, 132.0f, palette::cyan, nullptr, Align::Center,
-                          {1000.0f, 170.0f});
-  title.glow = true;
-  ui::label(s, "Welcome", "WELCOME, PILOT", {0.0f, 500.0f}, 44.0f, palette::magenta, nullptr, Align::Center,
-            {1000.0f, 60.0f});
+  ui::title(s, {.text = t[TutorialMenuText::Title], .tagline = t[TutorialMenuText::Welcome], .taglineName = "Welcome",
+                .taglinePx = 44.0f, .taglineHeight = 60.0f});
   GameObject& logo = ui::node(s, "Arena", {0.0f, 260.0f});
   auto& spinner = logo.add<HexSpinner>();
   spinner.radius = 170.0f;
   spinner.ringSeconds = 3.0f;
 
-  auto& card = ui::panel(s, "HowToPlay", {0.0f, -130.0f}, {880.0f, 400.0f}, nullptr, palette::violet);
+  auto& card = ui::panel(s, {.name = "HowToPlay", .at = {0.0f, -130.0f}, .size = {880.0f, 400.0f},
+                             .border = palette::violet});
   GameObject& c = card.object();
-  ui::label(s, "HowToPlayTitle", "HOW TO PLAY", {0.0f, 130.0f}, 56.0f, palette::gold, &c, Align::Center,
-            {800.0f, 70.0f})
-      .glow = true;
-  constexpr const char* kLines[3] = {"Hold LEFT or RIGHT to circle the core", "Slip through the gap of every ring",
-                                     "Each ring you pass scores a point"};
+  ui::label(s, {.name = "HowToPlayTitle", .text = t[TutorialMenuText::HowToPlay], .at = {0.0f, 130.0f}, .px = 56.0f,
+                .color = palette::gold, .size = {800.0f, 70.0f}, .glow = true, .parent = &c});
+  constexpr TutorialMenuText kLines[3] = {TutorialMenuText::Line1, TutorialMenuText::Line2, TutorialMenuText::Line3};
   for (int i = 0; i < 3; ++i)
-    ui::label(s, "HowToPlayLine", kLines[i], {0.0f, 30.0f - 80.0f * static_cast<float>(i)}, 38.0f, palette::white,
-              &c, Align::Center, {820.0f, 56.0f});
+    ui::label(s, {.name = "HowToPlayLine", .text = t[kLines[i]], .at = {0.0f, 30.0f - 80.0f * static_cast<float>(i)},
+                  .px = 38.0f, .size = {820.0f, 56.0f}, .parent = &c});
 
-  auto& play = ui::button(s, "PlayButton", "PLAY", Icon::Play, {0.0f, -500.0f}, {600.0f, 190.0f},
-                          [&e] { e.loadScene(1); }, nullptr, palette::lime);
-  play.captionSize = 86.0f;
-  play.fill = Color::rgb(0x142A12, 0.92f);
-  play.object().add<PlayButtonAnimation>();
-
-  auto& toMenu = ui::button(s, "MainMenuButton", "MAIN MENU", Icon::Home, {0.0f, -740.0f}, {460.0f, 110.0f},
-                            [&e] { e.loadScene("Menu"); }, nullptr, palette::cyan);
-  toMenu.captionSize = 40.0f;
+  ui::playButton(s, {.caption = t[TutorialMenuText::Play], .onClick = [&e] { e.loadScene(1); }, .at = {0.0f, -500.0f}});
+  ui::button(s, {.name = "MainMenuButton", .caption = t[TutorialMenuText::MainMenu], .icon = Icon::Home,
+                 .at = {0.0f, -740.0f}, .size = {460.0f, 110.0f}, .captionSize = 40.0f,
+                 .onClick = [&e] { e.loadScene("Menu"); }});
 }
 
 }  // namespace hx

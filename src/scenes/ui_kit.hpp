@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/scene.hpp"
+#include "content/icon.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "ui/palette.hpp"
 #include "ui/widgets.hpp"

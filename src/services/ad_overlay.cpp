@@ -7,7 +7,6 @@
 #include "engine/core/engine.hpp"
 #include "scenes/look/palette.hpp"
 #include "scenes/ui_kit.hpp"
-#include "services/desktop_ads.hpp"
 
 namespace hx {
 namespace {
@@ -114,9 +113,7 @@ void AdOverlay::onCreate() {
 
   auto& close = ui::button(
       s, "CloseAd", "", Icon::Close, {430.0f, 860.0f}, {110.0f, 110.0f},
-      [&e = engine()] {
-        if (auto* video = dynamic_cast<DesktopAds*>(&e.ads())) video->close();
-      },
+      [&e = engine()] { e.ads().close(); },
       &screen, palette::white);
   close.round = true;
   close.order = kOrder + 7;
@@ -142,18 +139,15 @@ void AdOverlay::onCreate() {
 }
 
 void AdOverlay::tick() {
-  AdService& service = engine().ads();
-  service.update(engine().time().unscaledDeltaTime());
-  const auto* video = dynamic_cast<const DesktopAds*>(&service);
-  const bool on = video && video->showing();
-  screen_.setActive(on);
-  if (on) animate(*video);
+  const std::optional<VideoProgress> video = engine().ads().video();
+  screen_.setActive(video.has_value());
+  if (video) animate(*video);
 }
 
-void AdOverlay::animate(const DesktopAds& video) {
-  const float t = video.played();
-  const float length = std::max(0.1f, video.videoSeconds());
-  const bool done = video.canClose();
+void AdOverlay::animate(const VideoProgress& video) {
+  const float t = video.played;
+  const float length = std::max(0.1f, video.length);
+  const bool done = video.closable;
   closeButton_.setActive(done);
   countdown_.setActive(!done);
   endCard_.setActive(done);

@@ -1,17 +1,16 @@
 #pragma once
-// Drives the advertising service every frame and, while the desktop service plays a video,
-// covers the whole screen with it (the cover swallows touches) until the player closes it.
-// One per engine, in the kept scene.
+// While the advertising service plays a video that the game draws, covers the whole screen
+// with it (the cover swallows touches) until the player closes it. One per engine, in the
+// kept scene.
 #include <array>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/platform/services.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace hx {
-
-class DesktopAds;
 
 class AdOverlay : public Component {
  public:
@@ -22,7 +21,7 @@ class AdOverlay : public Component {
   void tick() override;
 
  private:
-  void animate(const DesktopAds& video);
+  void animate(const VideoProgress& video);
 
   ObjectRef screen_;
   ObjectRef closeButton_;

@@ -34,6 +34,11 @@ void DesktopAds::close() {
   clock_ = 0.0f;
 }
 
+std::optional<VideoProgress> DesktopAds::video() const {
+  if (!showing()) return std::nullopt;
+  return VideoProgress{clock_, timing_.videoSeconds, canClose()};
+}
+
 void DesktopAds::update(float realSeconds) {
   if (!std::isfinite(realSeconds) || realSeconds <= 0.0f) return;
   switch (state_) {

@@ -1,7 +1,7 @@
 #pragma once
 // Rewarded videos on the desktop: after initialising, a video "loads" for a moment, then plays
 // full screen for a few seconds (drawn by AdOverlay) until the player closes it, after which the
-// next one loads. Timing follows the real frame time the overlay feeds in.
+// next one loads. Timing follows the real frame time the engine feeds in.
 #include <string>
 #include <string_view>
 
@@ -32,7 +32,8 @@ class DesktopAds final : public AdService {
   [[nodiscard]] float videoSeconds() const noexcept { return timing_.videoSeconds; }
   // The close button works once the video has played through.
   [[nodiscard]] bool canClose() const noexcept { return showing() && clock_ >= timing_.videoSeconds; }
-  void close();
+  void close() override;
+  [[nodiscard]] std::optional<VideoProgress> video() const override;
   [[nodiscard]] bool initialized() const noexcept { return !gameId_.empty(); }
   [[nodiscard]] const std::string& placement() const noexcept { return placement_; }
   [[nodiscard]] int shown() const noexcept { return shown_; }

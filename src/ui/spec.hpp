@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/icon.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "ui/palette.hpp"

@@ -1,4 +1,4 @@
-#include "engine/audio/synth.hpp"
+#include "content/sound/sounds.hpp"
 
 #include <gtest/gtest.h>
 

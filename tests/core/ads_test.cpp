@@ -136,3 +136,84 @@ TEST(AdOverlay, OneOverlayDrivesTheVideoAndSwallowsTapsUntilClosed) {
 
 }  // namespace
 }  // namespace hx
+
+namespace hx {
+namespace {
+
+// A service of some other platform: it reports its video through the state question only.
+class OtherVideo final : public AdService {
+ public:
+  float realTime = 0.0f;
+  int updates = 0;
+  bool playing = false;
+  bool closed = false;
+  [[nodiscard]] bool isSupported() const override { return true; }
+  void initialize(std::string_view, bool) override {}
+  [[nodiscard]] bool isReady() const override { return !playing; }
+  void show(std::string_view) override { playing = true; }
+  void update(float realSeconds) override {
+    realTime += realSeconds;
+    ++updates;
+  }
+  [[nodiscard]] bool showing() const override { return playing; }
+  [[nodiscard]] std::optional<VideoProgress> video() const override {
+    if (!playing) return std::nullopt;
+    return VideoProgress{realTime, 1.0f, realTime >= 1.0f};
+  }
+  void close() override {
+    playing = false;
+    closed = true;
+  }
+};
+
+struct OtherVideoRig {
+  Prefs prefs;
+  ManualClock clock{test::at(2026, 12, 23, 10)};
+  OtherVideo ads;
+  NullDevice device;
+  std::unique_ptr<Engine> engine;
+  OtherVideoRig() {
+    Platform p;
+    p.prefs = &prefs;
+    p.clock = &clock;
+    p.ads = &ads;
+    p.device = &device;
+    engine = std::make_unique<Engine>(p, 1);
+    engine->addScene("Test", [](Scene&) {});
+    engine->openScene(0);
+  }
+  [[nodiscard]] bool covered() {
+    GameObject* o = engine->persistentScene().find("AdScreen");
+    return o && o->activeInHierarchy();
+  }
+};
+
+TEST(AdService, TheEngineFrameAdvancesItInRealTimeEvenWhenPaused) {
+  OtherVideoRig r;  // no component has touched the service
+  r.engine->time().setTimeScale(0.0f);
+  for (int i = 0; i < 30; ++i) r.engine->frame(1.0f / 60.0f);
+  EXPECT_EQ(r.ads.updates, 30);
+  EXPECT_NEAR(r.ads.realTime, 0.5f, 1e-4f);
+}
+
+TEST(AdOverlay, DrawsAnyServiceThatReportsAVideoAndClosesItThroughTheService) {
+  OtherVideoRig r;
+  ads::initialise(*r.engine, "1234567");
+  r.engine->frame(1.0f / 60.0f);
+  EXPECT_FALSE(r.covered());
+  ASSERT_TRUE(ads::showRewarded(*r.engine));
+  r.ads.realTime = 0.0f;
+  r.engine->frame(1.0f / 60.0f);
+  EXPECT_TRUE(r.covered());
+  EXPECT_EQ(r.engine->persistentScene().find("CloseAd")->activeSelf(), false);
+  for (int i = 0; i < 70; ++i) r.engine->frame(1.0f / 60.0f);
+  GameObject* close = r.engine->persistentScene().find("CloseAd");
+  ASSERT_TRUE(close && close->activeInHierarchy());
+  close->get<Button>()->click();
+  EXPECT_TRUE(r.ads.closed);
+  r.engine->frame(1.0f / 60.0f);
+  EXPECT_FALSE(r.covered());
+}
+
+}  // namespace
+}  // namespace hx

@@ -71,5 +71,45 @@ TEST_F(Session, StartUpMenuShopRunAndBack) {
   EXPECT_NE(dump.out.find("\"Record\": {\"kind\": \"float\""), std::string::npos) << dump.out;
 }
 
+// A new player: the tutorial menu for 200 s (past an energy point) before the main menu first
+// opens, which must still show the full meter; then a run whose coins reach the menu's bank,
+// and one press moving them into the wallet.
+TEST_F(Session, NewPlayerKeepsFullEnergyAndBanksTheRunCoins) {
+  const auto stay = dir_ / "stay.txt";
+  std::ofstream(stay) << "# \"Menu 1\" opens at frame 361; 200 s later the main menu\n"
+                         "12400 click MainMenuButton\n";
+  const Output first = shell(bin_ + " --headless --frames 12450 --seed 1 --store " + store() + " --input " +
+                             stay.string() + " --list");
+  ASSERT_EQ(first.code, 0) << first.out;
+  EXPECT_NE(first.out.find(" Menu\n"), std::string::npos) << first.out;
+  EXPECT_EQ(shell(prefs("get energy")).out, "100\n");
+  EXPECT_EQ(shell(prefs("get maxenergy")).out, "100\n");
+
+  const auto run = dir_ / "run.txt";
+  std::ofstream(run) << "10 click PlayButton\n"
+                        "3000 click PauseButton\n"
+                        "3010 click MenuButton\n";
+  const Output played = shell(bin_ + " --headless --frames 3100 --seed 1 --autoplay --scene Menu --store " + store() +
+                              " --input " + run.string());
+  ASSERT_EQ(played.code, 0) << played.out;
+  const std::string banked = shell(prefs("get Coins")).out;
+  ASSERT_FALSE(banked.empty());
+  const int coins = std::stoi(banked);
+  ASSERT_GT(coins, 0) << "the pilot picks coins up on its way";
+  EXPECT_EQ(shell(prefs("get coin")).out, "500\n") << "banked apart from the wallet";
+
+  const auto collect = dir_ / "collect.txt";
+  std::ofstream(collect) << "20 click Bank Collect\n";
+  const Output menu = shell(bin_ + " --headless --frames 10 --scene Menu --store " + store() + " --texts");
+  EXPECT_NE(menu.out.find("\n" + std::to_string(coins) + "\n"), std::string::npos) << "the bank shows them\n"
+                                                                                 << menu.out;
+  const Output collected =
+      shell(bin_ + " --headless --frames 30 --scene Menu --store " + store() + " --input " + collect.string());
+  ASSERT_EQ(collected.code, 0) << collected.out;
+  EXPECT_EQ(collected.out.find("no active button"), std::string::npos) << collected.out;
+  EXPECT_EQ(shell(prefs("get coin")).out, std::to_string(500 + coins) + "\n");
+  EXPECT_EQ(shell(prefs("get Coins")).out, "0\n");
+}
+
 }  // namespace
 }  // namespace hx

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/menu1.hpp"
 #include "core/screen_manager.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
@@ -27,6 +28,30 @@ TEST_F(Startup, PassedTutorialOpensTheMainMenuWithItsDefaults) {
   EXPECT_EQ(prefs.getInt(keys::almaz), 0);
   EXPECT_EQ(prefs.getInt(keys::energy), 100);
   EXPECT_EQ(prefs.getInt(keys::maxenergy), 100);
+}
+
+// A new player who lingers in the tutorial menu past an energy point, then opens the main
+// menu, finds the full first-run meter; the tutorial menu shows the balances to come.
+TEST_F(Startup, LingeringInTheTutorialMenuKeepsTheFirstRunBalances) {
+  launch();
+  t.seconds(6.1);
+  ASSERT_EQ(active(), "Menu 1");
+  auto* tutorial = t->activeScene().findComponent<Menu1>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->textMoney->text, "500");
+  EXPECT_EQ(tutorial->textCrystal->text, "0");
+  t.seconds(200.0);
+  EXPECT_FALSE(prefs.hasKey(keys::energy));
+  t->loadScene("Menu");
+  t.frames(2);
+  ASSERT_EQ(active(), "Menu");
+  EXPECT_EQ(energy(), 100);
+  EXPECT_EQ(prefs.getInt(keys::maxenergy), 100);
+  EXPECT_EQ(prefs.getInt(keys::coin), 500);
+  // Once the cap exists the running points count as before.
+  prefs.setInt(keys::energy, 50);
+  t.seconds(180.0);
+  EXPECT_EQ(energy(), 51);
 }
 
 TEST_F(Startup, SceneListHasTheFixedIndexesAndNames) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "run/run_rig.hpp"
 
@@ -121,6 +123,66 @@ TEST(GameOver, AResumedHeroTurnsScoresCollectsIsShieldedAndCanLoseAgain) {
   EXPECT_TRUE(r.object("GameOverPanel").activeSelf());
   EXPECT_TRUE(r.object("DeathEffect").activeSelf());
   EXPECT_FALSE(r.object("PauseButton").activeSelf());
+}
+
+// Left in slow time, the run must not hand its scale of 0.5 to the start-up scene and the menu.
+TEST(GameOver, LeavingDuringSlowTimeRestoresTheTimeScale) {
+  for (const char* button : {"RestartButton", "OverMenuButton"}) {
+    RunRig r;
+    r.open();
+    r.powerUp(2);
+    r.step();
+    ASSERT_FLOAT_EQ(r.timeScale(), 0.5f);
+    r.lose();
+    ASSERT_TRUE(r.object("GameOverPanel").activeSelf());
+    r.button(button).click();
+    EXPECT_FLOAT_EQ(r.timeScale(), 1.0f) << button;
+    r.t.frames(2);
+    EXPECT_FLOAT_EQ(r.timeScale(), 1.0f) << button;
+  }
+}
+
+TEST(GameOver, TurnKeysAreSilentOnceTheRunIsLost) {
+  RunRig r;
+  r.open();
+  r.button("LeftButton").press();
+  r.button("LeftButton").release();
+  ASSERT_EQ(r.controller().haha->timesStarted(), 1) << "in play, a press starts the sound";
+  r.lose();
+  ASSERT_TRUE(r.object("GameOverPanel").activeSelf());
+  const int before = r.controller().haha->timesStarted();
+  r.button("LeftButton").press();
+  r.button("RightButton").press();
+  EXPECT_EQ(r.controller().haha->timesStarted(), before);
+}
+
+// A level stage killed after its first star leaves "gs" at 1 or 2; a survival run must still
+// end in its game-over panel, not in a stage win nobody can leave.
+TEST(GameOver, ALeftoverStarCountDoesNotWinTheSurvivalRun) {
+  for (const int stale : {1, 2, 3}) {
+    RunRig r;
+    r.t.prefs.setInt(keys::gs, stale);
+    r.open();
+    EXPECT_EQ(r.t.prefs.getInt(keys::gs), 0) << stale;
+    r.lose();
+    EXPECT_TRUE(r.object("GameOverPanel").activeSelf()) << stale;
+  }
+}
+
+// A long-time player's bank near the top of the stored range: a run's coins fill it up to
+// the top instead of wrapping it to a large debt.
+TEST(GameOver, BankingOnAHugeBankSaturates) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  for (const std::int32_t bank : {kTop - 2, kTop}) {
+    RunRig r;
+    r.t.prefs.setInt(keys::Coins, bank);
+    r.open();
+    r.coin(4);
+    r.step();
+    r.lose();
+    r.button("OverMenuButton").click();
+    EXPECT_EQ(r.t.prefs.getInt(keys::Coins), kTop) << bank;
+  }
 }
 
 }  // namespace

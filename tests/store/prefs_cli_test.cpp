@@ -2,6 +2,7 @@
 // the store open.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/prefs_cli.hpp"
 #include "engine/store/prefs.hpp"
 #include "store/store_test_support.hpp"
+#include "support/shell.hpp"
 
 namespace hx {
 namespace {
@@ -157,6 +159,31 @@ TEST_F(StoreCli, DamagedStoreIsReportedAndLeftAlone) {
     EXPECT_NE(err.find("start the game"), std::string::npos) << err;
   }
   EXPECT_TRUE(test::readBytes(file()) == std::string(8192, 'z'));
+}
+
+// A full disk: no file may grow, so not even the shared-memory file of the log can be made.
+// Reading needs neither; writing is refused with the store left as it was.
+TEST_F(StoreCli, ReadsAStoreOnAFullDisk) {
+  const char* bin = std::getenv("HX_BIN");
+  if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
+  {
+    Prefs p(file());
+    p.setInt("coin", 812);
+    p.setString("lang", "ru");
+  }
+  const auto full = [&](const std::string& words) {
+    return test::shell("bash -c \"trap '' XFSZ; ulimit -f 0; exec " + std::string(bin) + " prefs " + words +
+                       " --store " + file().string() + "\"");
+  };
+  const auto got = full("get coin");
+  EXPECT_EQ(got.code, 0) << got.out;
+  EXPECT_EQ(got.out, "812\n");
+  const auto dumped = full("dump");
+  EXPECT_EQ(dumped.code, 0) << dumped.out;
+  EXPECT_NE(dumped.out.find("\"lang\": {\"kind\": \"text\", \"value\": \"ru\"}"), std::string::npos) << dumped.out;
+  EXPECT_EQ(full("get absent").code, 1);
+  Prefs after(file());
+  EXPECT_EQ(after.getInt("coin"), 812);
 }
 
 }  // namespace

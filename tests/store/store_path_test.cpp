@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/identity.hpp"
 #include "engine/store/prefs.hpp"
 #include "store/store_test_support.hpp"
 
@@ -44,13 +45,13 @@ TEST(StorePath, XdgDataHomeThenHomeAndTheFolderIsMade) {
   {
     EnvOverride a("XDG_DATA_HOME", xdg.c_str());
     EnvOverride b("HOME", home.c_str());
-    EXPECT_EQ(defaultStorePath(), xdg / "hexorbit" / "prefs.db");
+    EXPECT_EQ(defaultStorePath(kStoreFolder), xdg / "hexorbit" / "prefs.db");
     EXPECT_TRUE(std::filesystem::is_directory(xdg / "hexorbit"));
   }
   for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
     EnvOverride a("XDG_DATA_HOME", unusable);
     EnvOverride b("HOME", home.c_str());
-    EXPECT_EQ(defaultStorePath(), home / ".local" / "share" / "hexorbit" / "prefs.db");
+    EXPECT_EQ(defaultStorePath(kStoreFolder), home / ".local" / "share" / "hexorbit" / "prefs.db");
   }
   EXPECT_TRUE(std::filesystem::is_directory(home / ".local" / "share" / "hexorbit"));
 }

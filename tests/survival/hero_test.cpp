@@ -16,6 +16,7 @@ struct HeroRig {
   test::TestEngine t;
   DPlayer* player = nullptr;
   AudioSource* turning = nullptr;
+  AudioSource* dying = nullptr;
   GameObject* body = nullptr;
   GameObject* wall = nullptr;
   GameObject *panel = nullptr, *pause = nullptr, *spawner = nullptr, *death = nullptr, *win = nullptr;
@@ -33,6 +34,8 @@ struct HeroRig {
       GameObject& hero = s.create("Hero");
       hero.localPosition = {0.0f, -1.5f};
       turning = &hero.add<AudioSource>(std::make_shared<Clip>(Clip{std::vector<std::int16_t>(44100), 44100}), 1.0f, true);
+      // A second source of the same type on the same object, as the game wires it.
+      dying = &hero.add<AudioSource>(std::make_shared<Clip>(Clip{std::vector<std::int16_t>(4410), 44100}), 1.0f, false);
       body = &s.create("Body", &hero);
       body->add<Collider>(CircleShape{{0, 0}, 0.1f}, true).relay = hero;
       player = dungeon ? &hero.add<DPlayer1>() : &hero.add<DPlayer>();
@@ -44,6 +47,7 @@ struct HeroRig {
       player->playerr = body;
       player->win = win;
       player->haha = turning;
+      player->deathSound = dying;
       wall = &s.create("Wall");
       wall->setTag("Dead");
       wall->add<Collider>(PolygonShape{{{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, 0.2f}, {-0.2f, 0.2f}}});
@@ -113,6 +117,8 @@ TEST_F(HeroTest, LostRunEndsOnceAndShowsThePanelOneSecondLater) {
   build();
   touchWall();
   t.frames(2);
+  EXPECT_EQ(dying->timesStarted(), 1);
+  EXPECT_EQ(turning->timesStarted(), 0);
   EXPECT_TRUE(death->activeSelf());
   EXPECT_FALSE(pause->activeSelf());
   EXPECT_FALSE(spawner->activeSelf());

@@ -5,11 +5,11 @@
 
 namespace hx {
 
-void playEffect(Engine& engine, Sound sound, float volume) {
+void playEffect(Engine& engine, ClipId clip, float volume) {
   Audio* audio = engine.audio();
-  const SoundBank* bank = engine.sounds();
+  const ClipBank* bank = engine.sounds();
   if (!audio || !bank || !audio->hasDevice()) return;
-  audio->play(bank->get(sound), volume, false);
+  if (auto c = bank->get(clip)) audio->play(std::move(c), volume, false);
 }
 
 }  // namespace hx

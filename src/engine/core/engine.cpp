@@ -27,7 +27,8 @@ int Engine::sceneIndex(std::string_view name) const noexcept {
 
 bool Engine::loadScene(int index) {
   if (index < 0 || index >= sceneCount()) {
-    std::fprintf(stderr, "hexorbit: no scene with index %d; staying in \"%s\"\n", index, active_->name().c_str());
+    std::fprintf(stderr, "%s: no scene with index %d; staying in \"%s\"\n", platform_.name.c_str(), index,
+                 active_->name().c_str());
     return false;
   }
   pendingLoad_ = index;
@@ -37,8 +38,8 @@ bool Engine::loadScene(int index) {
 bool Engine::loadScene(std::string_view name) {
   const int index = sceneIndex(name);
   if (index < 0) {
-    std::fprintf(stderr, "hexorbit: no scene named \"%.*s\"; staying in \"%s\"\n", static_cast<int>(name.size()),
-                 name.data(), active_->name().c_str());
+    std::fprintf(stderr, "%s: no scene named \"%.*s\"; staying in \"%s\"\n", platform_.name.c_str(),
+                 static_cast<int>(name.size()), name.data(), active_->name().c_str());
     return false;
   }
   pendingLoad_ = index;
@@ -68,7 +69,12 @@ void Engine::frame(float realSeconds) {
   if (onInput) onInput();
   input_.dispatch(*this);
   for (int i = 0; i < steps; ++i) forEachScene([](Scene& s) { s.runFixedStep(); });
+  // The ad service moves on with real time, like the store's writer: videos load and play
+  // even while the game is paused.
+  if (platform_.ads) platform_.ads->update(time_.unscaledDeltaTime());
   forEachScene([](Scene& s) { s.runTicks(); });
+  const float gameDelta = time_.deltaTime();
+  forEachScene([gameDelta](Scene& s) { s.runTweens(gameDelta); });
   const double now = time_.gameTime();
   forEachScene([now](Scene& s) { s.runScheduled(now); });
   forEachScene([](Scene& s) { s.sweepDestroyed(); });

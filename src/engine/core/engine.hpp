@@ -20,16 +20,18 @@ namespace hx {
 
 class Prefs;
 class Audio;
-class SoundBank;
+class ClipBank;
 
 // Services the program hands to the engine; it owns them and outlives the engine.
 struct Platform {
   Prefs* prefs = nullptr;
   Clock* clock = nullptr;
   Audio* audio = nullptr;
-  const SoundBank* sounds = nullptr;
+  const ClipBank* sounds = nullptr;
   AdService* ads = nullptr;
   DeviceService* device = nullptr;
+  // How the engine signs its messages.
+  std::string name = "engine";
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -46,7 +48,7 @@ class Engine {
   [[nodiscard]] Prefs& prefs() const noexcept { return *platform_.prefs; }
   [[nodiscard]] Clock& clock() const noexcept { return *platform_.clock; }
   [[nodiscard]] Audio* audio() const noexcept { return platform_.audio; }
-  [[nodiscard]] const SoundBank* sounds() const noexcept { return platform_.sounds; }
+  [[nodiscard]] const ClipBank* sounds() const noexcept { return platform_.sounds; }
   [[nodiscard]] AdService& ads() const noexcept { return *platform_.ads; }
   [[nodiscard]] DeviceService& device() const noexcept { return *platform_.device; }
   [[nodiscard]] ObjectRegistry& objects() noexcept { return objects_; }

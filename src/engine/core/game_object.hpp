@@ -130,22 +130,21 @@ class ObjectRef {
   ObjectId id_ = 0;
 };
 
-// A reference to a component on a referenced object.
+// A reference to one component; empty once its object is destroyed.
 template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(T* c) : obj_(c ? &c->object() : nullptr) {}  // NOLINT(google-explicit-constructor)
-  Ref(T& c) : obj_(&c.object()) {}                 // NOLINT(google-explicit-constructor)
-  [[nodiscard]] T* get() const noexcept {
-    auto* o = obj_.get();
-    return o ? o->template get<T>() : nullptr;
-  }
+  Ref(T* c) : obj_(c ? &c->object() : nullptr), component_(c) {}  // NOLINT(google-explicit-constructor)
+  Ref(T& c) : Ref(&c) {}                                          // NOLINT(google-explicit-constructor)
+  // Components live exactly as long as their object, so a live object means a live component.
+  [[nodiscard]] T* get() const noexcept { return obj_.get() ? component_ : nullptr; }
   [[nodiscard]] T* operator->() const noexcept { return get(); }
   explicit operator bool() const noexcept { return get() != nullptr; }
 
  private:
   ObjectRef obj_;
+  T* component_ = nullptr;
 };
 
 }  // namespace hx

@@ -11,6 +11,7 @@ Scene::Scene(Engine& engine, std::string name, int index) : engine_(&engine), na
 
 Scene::~Scene() {
   scheduler_.clear();
+  tweens_.clear();
   live_.clear();
   pending_.clear();
   // Children before parents is not needed: objects hold no owning links to each other.
@@ -97,7 +98,14 @@ void Scene::runFixedStep() {
 
 void Scene::runTicks() { runEach(&Component::tick); }
 
-void Scene::runScheduled(double now) { scheduler_.run(now); }
+void Scene::runScheduled(double now) {
+  // Objects destroyed earlier in the frame are swept after this; their work must not run meanwhile.
+  const ObjectRegistry& registry = engine_->objects();
+  scheduler_.run(now, [&registry](ObjectId id) {
+    const GameObject* o = registry.find(id);
+    return o != nullptr && !o->destroyed();
+  });
+}
 
 void Scene::sweepDestroyed() {
   if (destroyQueue_.empty()) return;
@@ -109,6 +117,7 @@ void Scene::sweepDestroyed() {
   for (const auto& o : objects_) {
     if (!o->destroyed()) continue;
     scheduler_.dropOwner(o->id());
+    tweens_.dropOwner(o->id());
     for (const auto& comp : o->components_)
       if (auto* col = dynamic_cast<Collider*>(comp.get())) contacts_.remove(*col);
   }
@@ -120,6 +129,10 @@ void Scene::moveTo(GameObject& root, Scene& target) {
   std::vector<GameObject*> subtree{&root};
   for (std::size_t i = 0; i < subtree.size(); ++i)
     for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
+  std::vector<ObjectId> ids;
+  ids.reserve(subtree.size());
+  for (GameObject* o : subtree) ids.push_back(o->id());
+  scheduler_.moveOwners(ids, target.scheduler_);
   for (GameObject* o : subtree) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
     if (it == objects_.end()) continue;

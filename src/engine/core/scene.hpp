@@ -9,6 +9,7 @@
 #include "engine/contacts/contact_world.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scheduler.hpp"
+#include "engine/core/tweens.hpp"
 
 namespace hx {
 
@@ -31,6 +32,7 @@ class Scene {
   [[nodiscard]] int index() const noexcept { return index_; }
   [[nodiscard]] Engine& engine() const noexcept { return *engine_; }
   [[nodiscard]] Scheduler& scheduler() noexcept { return scheduler_; }
+  [[nodiscard]] Tweens& tweens() noexcept { return tweens_; }
   [[nodiscard]] ContactWorld& contacts() noexcept { return contacts_; }
 
   GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -62,6 +64,7 @@ class Scene {
   void runFixedStep();
   void runTicks();
   void runScheduled(double now);
+  void runTweens(float gameSeconds) { tweens_.advance(gameSeconds); }
   void sweepDestroyed();
 
   // Moves a root object with its subtree into another scene (kept across loads).
@@ -82,6 +85,7 @@ class Scene {
   std::vector<Component*> pending_;
   std::vector<GameObject*> destroyQueue_;
   Scheduler scheduler_;
+  Tweens tweens_;
   ContactWorld contacts_;
   int building_ = 0;
 };

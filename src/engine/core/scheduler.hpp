@@ -18,7 +18,10 @@ class Scheduler {
   // Takes ownership of a routine and runs it until its first wait.
   void start(ObjectId owner, Routine routine);
   // Runs everything due at `now`, in due order; calls queued meanwhile for `now` run too.
-  void run(double now);
+  // Work of an owner that `alive` rejects is skipped: it was destroyed earlier in the frame.
+  void run(double now, const std::function<bool(ObjectId)>& alive);
+  // Hands every pending call and routine of these owners to another scheduler.
+  void moveOwners(const std::vector<ObjectId>& owners, Scheduler& target);
   // Drops every pending call and routine of an object.
   void dropOwner(ObjectId owner);
   void clear();

@@ -1,9 +1,17 @@
 #pragma once
 // Platform services behind small interfaces: each has a desktop form and a scripted one for tests.
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace hx {
+
+// How far the video on screen has played, for whatever draws it.
+struct VideoProgress {
+  float played = 0.0f;   // seconds of real time
+  float length = 0.0f;   // seconds
+  bool closable = false; // played through: the player may close it now
+};
 
 // Rewarded videos.
 class AdService {
@@ -14,10 +22,14 @@ class AdService {
   // About the service's default placement.
   [[nodiscard]] virtual bool isReady() const = 0;
   virtual void show(std::string_view placement) = 0;
-  // Called every frame with the real frame length (loading, playing).
+  // The engine calls this every frame with the real frame length (loading, playing).
   virtual void update(float /*realSeconds*/) {}
   // True while a video covers the screen.
   [[nodiscard]] virtual bool showing() const { return false; }
+  // While a video that the game must draw covers the screen: how far it has played.
+  [[nodiscard]] virtual std::optional<VideoProgress> video() const { return std::nullopt; }
+  // The player closed the video; ignored until it is closable.
+  virtual void close() {}
 };
 
 class DeviceService {

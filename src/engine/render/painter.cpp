@@ -40,12 +40,12 @@ std::vector<Vec2> roundRectPoints(Vec2 c, Vec2 h, float r) {
 
 Painter::Painter(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-    std::fprintf(stderr, "hexorbit: text disabled: %s\n", TTF_GetError());
+    std::fprintf(stderr, "painter: text disabled: %s\n", TTF_GetError());
     return;
   }
   TTF_Font* probe = TTF_OpenFont(fontPath_.c_str(), 32);
   if (!probe) {
-    std::fprintf(stderr, "hexorbit: cannot open font %s: %s\n", fontPath_.c_str(), TTF_GetError());
+    std::fprintf(stderr, "painter: cannot open font %s: %s\n", fontPath_.c_str(), TTF_GetError());
     return;
   }
   fonts_[32] = probe;
@@ -53,6 +53,10 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath) : renderer_(rende
   if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   fontOk_ = true;
   vertices_.reserve(4096);
+}
+
+void Painter::icon(IconId which, Vec2 center, float size, Color c) {
+  if (iconArt_ && !which.none()) iconArt_(*this, which, center, size, c);
 }
 
 Painter::~Painter() {

@@ -32,7 +32,10 @@ class Painter {
   void strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c);
   void strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed = true, bool roundJoints = true);
   void line(Vec2 a, Vec2 b, float width, Color c);
-  void icon(Icon icon, Vec2 center, float size, Color c);
+  // Draws with the program's icon art; nothing until it is set, or for no icon.
+  using IconArt = void (*)(Painter&, IconId, Vec2 center, float size, Color c);
+  void setIconArt(IconArt art) noexcept { iconArt_ = art; }
+  void icon(IconId icon, Vec2 center, float size, Color c);
   // Text centred vertically on `anchor`; aligned horizontally by `align`. Returns the width drawn.
   float text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align = Align::Center, bool bold = true);
   [[nodiscard]] float textWidth(const std::string& s, float pixelSize, bool bold = true);
@@ -84,6 +87,7 @@ class Painter {
   std::unordered_map<std::string, Glyphs> text_;
   unsigned long frame_ = 0;
   Stats stats_;
+  IconArt iconArt_ = nullptr;
 };
 
 }  // namespace hx

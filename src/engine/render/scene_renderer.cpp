@@ -103,12 +103,12 @@ void drawButton(const Button& b, Painter& p) {
     p.strokeRoundRect(r.center, r.half, radius, 4.0f, accent);
   }
   const float iconSize = std::min(r.half.x, r.half.y) * 1.1f;
-  if (b.icon != Icon::None && b.caption.empty()) {
+  if (!b.icon.none() && b.caption.empty()) {
     p.icon(b.icon, r.center, iconSize, accent);
   } else if (!b.caption.empty()) {
     const float scale = r.half.y * 2.0f / std::max(1.0f, b.size.y);
     const float size = b.captionSize * scale;
-    if (b.icon != Icon::None) {
+    if (!b.icon.none()) {
       const float tw = p.textWidth(b.caption, size);
       const float total = tw + iconSize * 0.9f + 12.0f;
       const float left = r.center.x - total * 0.5f;

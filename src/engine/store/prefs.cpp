@@ -87,8 +87,12 @@ Prefs::Prefs(const std::filesystem::path& file, PrefsOptions options) : impl_(st
   impl_->entries.reserve(opened.loaded.values.size() + 64);
   for (auto& [key, value] : opened.loaded.values) impl_->entries.emplace(key, Impl::Entry{std::move(value), false});
   if (opened.persist) {
-    impl_->backend = std::make_unique<PrefsBackend>(file, std::move(opened.file), opened.verified,
-                                                    options.maxPageCount);
+    PrefsBackend::Settings settings;
+    settings.backupFirst = opened.verified;
+    settings.maxPageCount = options.maxPageCount;
+    settings.backupInterval = options.backupInterval;
+    settings.clock = impl_->clock;
+    impl_->backend = std::make_unique<PrefsBackend>(file, std::move(opened.file), std::move(settings));
   } else {
     impl_->openWarning = std::move(opened.warning);
   }

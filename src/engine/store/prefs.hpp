@@ -28,7 +28,11 @@ struct PrefsOptions {
   // Cap on the file's size in database pages, 0 for none: a quota against runaway
   // growth, and how tests make the disk look full.
   std::uint32_t maxPageCount = 0;
-  // Time source of the write-behind timer; empty means the steady clock.
+  // Longest time between two refreshes of the backup while the game writes; it is also
+  // refreshed when the store opens sound and when it closes.
+  std::chrono::milliseconds backupInterval{std::chrono::minutes{3}};
+  // Time source of the write-behind timer and the backup's; empty means the steady clock.
+  // The writer thread calls it too.
   std::function<std::chrono::steady_clock::time_point()> clock;
 };
 
@@ -81,7 +85,7 @@ class Prefs {
   std::unique_ptr<Impl> impl_;
 };
 
-// The default file: $XDG_DATA_HOME/hexorbit/prefs.db (or ~/.local/share/...).
-[[nodiscard]] std::filesystem::path defaultStorePath();
+// The default file: $XDG_DATA_HOME/<folder>/prefs.db (or ~/.local/share/<folder>/...).
+[[nodiscard]] std::filesystem::path defaultStorePath(std::string_view folder);
 
 }  // namespace hx

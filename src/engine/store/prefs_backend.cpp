@@ -32,9 +32,14 @@ constexpr std::chrono::seconds kMaxRetryDelay{30};
 
 }  // namespace
 
-PrefsBackend::PrefsBackend(std::filesystem::path path, std::optional<StoreFile> file, bool backupFirst,
-                           std::uint32_t maxPageCount)
-    : path_(std::move(path)), maxPageCount_(maxPageCount), backupDue_(backupFirst), file_(std::move(file)) {
+PrefsBackend::PrefsBackend(std::filesystem::path path, std::optional<StoreFile> file, Settings settings)
+    : path_(std::move(path)),
+      maxPageCount_(settings.maxPageCount),
+      backupInterval_(settings.backupInterval),
+      clock_(std::move(settings.clock)),
+      backupDue_(settings.backupFirst),
+      file_(std::move(file)) {
+  lastBackup_ = now();
   if (!file_) {
     // Opening already said so on stderr; count it as the first failed attempt.
     lastError_ = {SQLITE_CANTOPEN, "not writable"};
@@ -43,7 +48,7 @@ PrefsBackend::PrefsBackend(std::filesystem::path path, std::optional<StoreFile> 
     warning_ = playerWarning(lastError_);
   }
 #ifdef __EMSCRIPTEN__
-  refreshBackup();
+  if (backupDue_) refreshBackup("at start");
 #else
   thread_ = std::thread([this] { run(); });
 #endif
@@ -105,7 +110,7 @@ void PrefsBackend::setAfterFlush(std::function<void()> hook) {
 
 #ifndef __EMSCRIPTEN__
 void PrefsBackend::run() {
-  refreshBackup();
+  if (backupDue_) refreshBackup("at start");
   std::unique_lock lk(m_);
   for (;;) {
     const auto ready = [&] { return stop_ || !incoming_.empty() || requested_ != served_; };
@@ -149,8 +154,12 @@ bool PrefsBackend::attempt(PrefChanges batch) {
   }
   if (ok) {
     unsaved_.clear();
-    std::lock_guard lk(hookMutex_);
-    if (afterFlush_) afterFlush_();
+    committedSinceBackup_ = true;
+    {
+      std::lock_guard lk(hookMutex_);
+      if (afterFlush_) afterFlush_();
+    }
+    if (now() - lastBackup_ >= backupInterval_) refreshBackup("during play");
   }
   record(ok);
   return ok;
@@ -178,13 +187,23 @@ void PrefsBackend::record(bool ok) {
   degraded_ = true;
 }
 
-void PrefsBackend::refreshBackup() {
-  if (!backupDue_ || !file_) return;
+void PrefsBackend::refreshBackup(const char* why) {
+  if (!file_) return;
   backupDue_ = false;
+  lastBackup_ = now();
   const auto bak = backupPathFor(path_);
-  if (const sql::Status s = file_->backupTo(bak); !s.ok()) {
-    say(fmt::format("could not refresh the backup {}: {}", bak.string(), s.message));
+  // A file gone bad since it was opened must not replace the good copy.
+  std::string verdict;
+  if (const sql::Status s = file_->quickCheck(verdict); !s.ok() || verdict != "ok") {
+    say(fmt::format("{} fails its check ({}); the backup {} is left as it was", path_.string(),
+                    s.ok() ? verdict : s.message, bak.string()));
+    return;
   }
+  if (const sql::Status s = file_->backupTo(bak); !s.ok()) {
+    say(fmt::format("could not refresh the backup {} {}: {}", bak.string(), why, s.message));
+    return;
+  }
+  committedSinceBackup_ = false;
 }
 
 void PrefsBackend::finish() {
@@ -194,6 +213,8 @@ void PrefsBackend::finish() {
   }
   if (file_) {
     (void)file_->checkpoint();
+    // Only a session that saved anything (and saved it all) has something new to keep.
+    if (committedSinceBackup_ && unsaved_.empty()) refreshBackup("at exit");
     file_.reset();
   }
 }

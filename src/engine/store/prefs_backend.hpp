@@ -25,11 +25,21 @@ namespace hx {
 
 class PrefsBackend {
  public:
+  using Clock = std::chrono::steady_clock;
+
+  struct Settings {
+    // Copy the file to its backup first thing, off the game thread (it was just checked).
+    bool backupFirst = false;
+    std::uint32_t maxPageCount = 0;
+    // A damaged file is restored from the backup, so it is refreshed this often while
+    // commits succeed, and at a clean close: a restore then costs minutes, not a session.
+    std::chrono::milliseconds backupInterval{std::chrono::minutes{3}};
+    std::function<Clock::time_point()> clock;  // empty: the steady clock
+  };
+
   // `file` may be empty: the writer then tries to open `path` for writing on each
-  // flush (a folder that was read-only at start). backupFirst: copy the file to
-  // its backup first thing, off the game thread.
-  PrefsBackend(std::filesystem::path path, std::optional<StoreFile> file, bool backupFirst,
-               std::uint32_t maxPageCount);
+  // flush (a folder that was read-only at start).
+  PrefsBackend(std::filesystem::path path, std::optional<StoreFile> file, Settings settings);
   ~PrefsBackend();  // writes what is left, then closes the file
   PrefsBackend(const PrefsBackend&) = delete;
   PrefsBackend& operator=(const PrefsBackend&) = delete;
@@ -46,20 +56,24 @@ class PrefsBackend {
   void setAfterFlush(std::function<void()> hook);
 
  private:
-  using Clock = std::chrono::steady_clock;
-
 #ifndef __EMSCRIPTEN__
   void run();
 #endif
   // Merges `batch` into the unsaved set and tries to commit it. Writer side only.
   bool attempt(PrefChanges batch);
   void record(bool ok);
-  void refreshBackup();
+  // Copies the file to its backup if it passes a quick check; `why` goes into a failure line.
+  void refreshBackup(const char* why);
   void finish();
+  [[nodiscard]] Clock::time_point now() const { return clock_ ? clock_() : Clock::now(); }
 
   const std::filesystem::path path_;
   const std::uint32_t maxPageCount_;
+  const std::chrono::milliseconds backupInterval_;
+  const std::function<Clock::time_point()> clock_;
   bool backupDue_;
+  bool committedSinceBackup_ = false;
+  Clock::time_point lastBackup_;
 
   // Writer side only.
   std::optional<StoreFile> file_;

@@ -1,15 +1,22 @@
 #include "engine/store/store_file.hpp"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
+
+#include <atomic>
+#include <charconv>
 
 #include "engine/store/pref_value.hpp"
 
@@ -89,6 +96,23 @@ void removeWithSidecars(const std::filesystem::path& p) {
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) removeQuietly(withSuffix(p, suffix));
 }
 
+// Puts a finished new store under its real name unless a file is there already: another
+// process that got there first made it, and its file (with whatever it wrote since) wins.
+// A hard link never replaces; where the file system has none, a rename does, after a check.
+sql::Status publishNew(const std::filesystem::path& fresh, const std::filesystem::path& file) {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+  if (::link(fresh.c_str(), file.c_str()) == 0 || errno == EEXIST) return {};
+  if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS && errno != EXDEV) {
+    return {SQLITE_CANTOPEN, std::string("cannot move the new store into place: ") + std::strerror(errno)};
+  }
+#endif
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) return {};
+  std::filesystem::rename(fresh, file, ec);
+  if (ec) return {SQLITE_CANTOPEN, "cannot move the new store into place: " + ec.message()};
+  return {};
+}
+
 }  // namespace
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
@@ -109,6 +133,38 @@ void syncFolderOf(const std::filesystem::path& file) noexcept {
 #else
   (void)file;
 #endif
+}
+
+std::filesystem::path uniqueTempFor(const std::filesystem::path& base) {
+  static std::atomic<unsigned> counter{0};
+#ifndef _WIN32
+  const long pid = static_cast<long>(::getpid());
+#else
+  const long pid = 0;
+#endif
+  return withSuffix(base, fmt::format(".{}.{}", pid, counter.fetch_add(1)));
+}
+
+void removeDeadTemps(const std::filesystem::path& base) noexcept {
+  removeWithSidecars(base);
+  std::error_code ec;
+  std::filesystem::path dir = base.parent_path();
+  if (dir.empty()) dir = ".";
+  const std::string prefix = base.filename().string() + ".";
+  std::vector<std::filesystem::path> dead;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    long pid = 0;
+    const auto [ptr, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (err != std::errc{} || ptr == rest.data() || *ptr != '.' || pid <= 0) continue;
+#ifndef _WIN32
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // still running
+#endif
+    dead.push_back(it->path());
+  }
+  for (const auto& p : dead) removeQuietly(p);
 }
 
 StoreProblem StoreFile::open(const std::filesystem::path& file, const StoreOpenSettings& settings, StoreFile& out) {
@@ -182,7 +238,7 @@ StoreProblem StoreFile::open(const std::filesystem::path& file, const StoreOpenS
 }
 
 sql::Status StoreFile::createEmpty(const std::filesystem::path& file) {
-  const auto fresh = withSuffix(file, ".new");
+  const auto fresh = uniqueTempFor(withSuffix(file, ".new"));
   removeWithSidecars(fresh);
   {
     sql::Db db;
@@ -201,12 +257,11 @@ sql::Status StoreFile::createEmpty(const std::filesystem::path& file) {
       return s;
     }
   }
-  std::error_code ec;
-  std::filesystem::rename(fresh, file, ec);
-  if (ec) {
+  if (sql::Status s = publishNew(fresh, file); !s.ok()) {
     removeWithSidecars(fresh);
-    return {SQLITE_CANTOPEN, "cannot move the new store into place: " + ec.message()};
+    return s;
   }
+  removeWithSidecars(fresh);
   syncFolderOf(file);
   return {};
 }
@@ -270,7 +325,7 @@ sql::Status StoreFile::commit(const PrefChangeSet& changes) {
 }
 
 sql::Status StoreFile::backupTo(const std::filesystem::path& dest) {
-  const auto tmp = withSuffix(dest, ".tmp");
+  const auto tmp = uniqueTempFor(withSuffix(dest, ".tmp"));
   removeWithSidecars(tmp);
   sql::Status result;
   {
@@ -303,6 +358,11 @@ sql::Status StoreFile::backupTo(const std::filesystem::path& dest) {
     syncFolderOf(dest);
   }
   return result;
+}
+
+sql::Status StoreFile::quickCheck(std::string& verdict) {
+  if (!db_) return {SQLITE_MISUSE, "store not open"};
+  return db_.queryText("PRAGMA quick_check", verdict);
 }
 
 sql::Status StoreFile::checkpoint() {

@@ -67,6 +67,8 @@ class StoreFile {
   // A consistent copy written beside `dest` and renamed over it.
   [[nodiscard]] sql::Status backupTo(const std::filesystem::path& dest);
   [[nodiscard]] sql::Status checkpoint();
+  // PRAGMA quick_check: "ok" in `verdict` when the file's structure is sound.
+  [[nodiscard]] sql::Status quickCheck(std::string& verdict);
 
   [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
   [[nodiscard]] bool isOpen() const noexcept { return static_cast<bool>(db_); }
@@ -84,5 +86,11 @@ class StoreFile {
 [[nodiscard]] std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix);
 // Makes a finished rename survive a power cut.
 void syncFolderOf(const std::filesystem::path& file) noexcept;
+// A name beside `base` that no other process or call uses: base.<pid>.<n>. Two games
+// starting at once must never build their files under the same name.
+[[nodiscard]] std::filesystem::path uniqueTempFor(const std::filesystem::path& base);
+// Removes what uniqueTempFor left under `base` for processes that are gone, and the
+// plain `base` itself (older versions used it); a live process keeps its own.
+void removeDeadTemps(const std::filesystem::path& base) noexcept;
 
 }  // namespace hx

@@ -3,9 +3,18 @@
 #include <fmt/chrono.h>
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <system_error>
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+#include "engine/store/wal_check.hpp"
 
 namespace hx {
 namespace {
@@ -43,13 +52,73 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
   return target;
 }
 
-// Leftovers of a copy or a creation cut short by a kill: never user data.
-void removeStaleTemps(const std::filesystem::path& file) {
+// Copies the store and its damaged log to file.damaged-<time>[-n] and -wal, for a look by
+// hand later; SQLite then replays what it can of the original. Empty if the copy failed.
+std::filesystem::path copyAsideWithLog(const std::filesystem::path& file) {
+  const std::string base = ".damaged-" + stamp();
+  std::filesystem::path target = withSuffix(file, base);
+  for (int n = 2; present(target) && n < 1000; ++n) target = withSuffix(file, base + "-" + std::to_string(n));
   std::error_code ec;
-  for (const auto& tmp : {withSuffix(file, ".new"), withSuffix(file, ".tmp"), withSuffix(backupPathFor(file), ".tmp")}) {
-    for (const char* side : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(withSuffix(tmp, side), ec);
+  std::filesystem::copy_file(file, target, ec);
+  if (!ec) std::filesystem::copy_file(withSuffix(file, "-wal"), withSuffix(target, "-wal"), ec);
+  if (ec) {
+    std::filesystem::remove(target, ec);
+    return {};
+  }
+  syncFolderOf(file);
+  return target;
+}
+
+// What a killed session left in its log, said before SQLite silently drops any of it.
+void checkLeftoverLog(const std::filesystem::path& file) {
+  const LogCheck log = checkLog(file);
+  if (log.verdict == LogCheck::Verdict::Lost) {
+    say(fmt::format("the write-ahead log of {} is missing; the changes of its last session that were not yet "
+                    "copied into the file ({} log frame(s)) are lost",
+                    file.string(), log.committed));
+  } else if (log.verdict == LogCheck::Verdict::Damaged) {
+    const auto aside = copyAsideWithLog(file);
+    say(fmt::format("the write-ahead log of {} is damaged: only its first {} frame(s) can be replayed{}", file.string(),
+                    log.replayable,
+                    aside.empty() ? "; could not keep a copy" : "; kept a copy of the store and its log as " +
+                                                                     aside.string()));
   }
 }
+
+// Leftovers of a copy or a creation cut short by a kill: never user data.
+void removeStaleTemps(const std::filesystem::path& file) {
+  for (const auto& tmp : {withSuffix(file, ".new"), withSuffix(file, ".tmp"), withSuffix(backupPathFor(file), ".tmp")}) {
+    removeDeadTemps(tmp);
+  }
+}
+
+// Held while a game decides what its store is: a second game launched at the same moment
+// waits here and then finds the first one's file instead of making its own.
+class OpenLock {
+ public:
+  explicit OpenLock(const std::filesystem::path& file) {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    fd_ = ::open(withSuffix(file, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Without a lock file (read-only folder) nothing can be created anyway.
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+#else
+    (void)file;
+#endif
+  }
+  ~OpenLock() {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+#endif
+  }
+  OpenLock(const OpenLock&) = delete;
+  OpenLock& operator=(const OpenLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 StoreOpenSettings checkedSettings(std::uint32_t maxPageCount) {
   StoreOpenSettings s;
@@ -129,7 +198,9 @@ OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPa
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);  // a failure shows below
   }
+  const OpenLock lock(file);
   removeStaleTemps(file);
+  if (present(file)) checkLeftoverLog(file);
   const auto settings = checkedSettings(maxPageCount);
   Attempt a = openAndLoad(file, settings);
 

@@ -1,11 +1,12 @@
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #include "engine/store/prefs.hpp"
 
 namespace hx {
 
-std::filesystem::path defaultStorePath() {
+std::filesystem::path defaultStorePath(std::string_view folder) {
   std::filesystem::path base;
   // Relative values are to be ignored, as the XDG base directory rules say.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
@@ -15,7 +16,7 @@ std::filesystem::path defaultStorePath() {
   } else {
     base = ".";
   }
-  const auto dir = base / "hexorbit";
+  const auto dir = base / std::filesystem::path(folder);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);  // a failure shows when the store opens
   return dir / "prefs.db";

@@ -1,10 +1,19 @@
 #pragma once
-// Icons drawn from shapes; every picture in the game is ours.
+// Names a picture a button shows; the program's own enum of icons converts to it, and the
+// program's icon art (set on the painter) draws it. Zero is no icon.
+#include <type_traits>
+
 namespace hx {
 
-enum class Icon {
-  None, Left, Right, Pause, Play, Restart, Home, Close, Crystal, Coin, Shield, Shrink, Clock,
-  Energy, Key, Trophy, Star, Video, Gear, Cart, Gift, Lock, Hero, Levels, Wheel, Mission
+struct IconId {
+  int value = 0;
+  constexpr IconId() = default;
+  constexpr explicit IconId(int v) : value(v) {}
+  template <class E>
+    requires std::is_enum_v<E>
+  constexpr IconId(E e) : value(static_cast<int>(e)) {}  // NOLINT(google-explicit-constructor)
+  [[nodiscard]] constexpr bool none() const noexcept { return value == 0; }
+  friend constexpr bool operator==(IconId, IconId) = default;
 };
 
 }  // namespace hx

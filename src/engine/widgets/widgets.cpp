@@ -7,12 +7,20 @@
 #include "engine/core/game_object.hpp"
 
 namespace hx {
+namespace {
+
+void playClick(Engine& engine) {
+  if (const ClipBank* bank = engine.sounds())
+    if (const auto click = bank->buttonClick()) playEffect(engine, *click, 0.35f);
+}
+
+}  // namespace
 
 void Button::press() {
   if (!interactable || !live()) return;
   ++holders_;
   flash_ = 1.0f;
-  if (clickSound) playEffect(engine(), Sound::Click, 0.35f);
+  if (clickSound) playClick(engine());
   if (onPress) onPress();
   if (onClick) onClick();
 }
@@ -26,7 +34,7 @@ void Button::release() {
 void Button::click() {
   if (!interactable || !live()) return;
   flash_ = 1.0f;
-  if (clickSound) playEffect(engine(), Sound::Click, 0.35f);
+  if (clickSound) playClick(engine());
   if (onClick) onClick();
 }
 

@@ -58,7 +58,7 @@ class Button : public Widget {
  public:
   std::string caption;
   float captionSize = 44.0f;
-  Icon icon = Icon::None;
+  IconId icon;
   Color accent = Color::rgb(0x39E6FF);
   Color fill = Color::rgb(0x140F2E, 0.9f);
   bool interactable = true;

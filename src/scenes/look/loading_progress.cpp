@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.hpp"
+#include "ui/texts.hpp"
 
 namespace hx {
 
@@ -18,7 +19,7 @@ void LoadingProgress::tick() {
   // Eased so the bar starts brisk and settles, like a real load.
   const float shown = 1.0f - (1.0f - t) * (1.0f - t);
   if (auto* b = bar.get()) b->fillAmount = shown;
-  if (auto* p = percent.get()) p->text = "LOADING " + std::to_string(static_cast<int>(shown * 100.0f)) + "%";
+  if (auto* p = percent.get()) p->text = ui::fill(percentText, {std::to_string(static_cast<int>(shown * 100.0f))});
   if (auto* l = tip.get(); l && !tips.empty()) {
     const auto index = static_cast<std::size_t>(std::max(0.0f, elapsed) / std::max(0.1f, tipSeconds)) % tips.size();
     l->text = tips[index];

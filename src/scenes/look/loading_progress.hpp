@@ -17,6 +17,8 @@ class LoadingProgress : public Component {
   Ref<Label> percent;
   Ref<Label> tip;
   std::vector<std::string> tips;
+  // The percentage's text; "{}" is the number.
+  std::string percentText = "{}%";
 
   void onCreate() override;
   void tick() override;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/keys.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "engine/widgets/widgets.hpp"
 
@@ -16,6 +18,7 @@ Color lerp(Color x, Color y, float t) {
 }  // namespace
 
 void NeonBackground::onCreate() {
+  calm_ = engine().prefs().getInt(keys::calmVisuals) == 1;
   // Wedges far larger than the screen, so their corners never show.
   constexpr float kReach = 14.0f;
   // Only the lighter three wedges are drawn; the screen is cleared to the darker colour.
@@ -34,10 +37,11 @@ void NeonBackground::onCreate() {
 
 void NeonBackground::tick() {
   const float t = static_cast<float>(engine().time().realTime());
-  object().localRotation += spin * engine().time().unscaledDeltaTime();
+  // Calm visuals: a slow drift and no beat.
+  object().localRotation += (calm_ ? 0.25f : 1.0f) * spin * engine().time().unscaledDeltaTime();
   // A soft beat: quick rise, slow fall.
   const float phase = std::fmod(t * beatsPerSecond, 1.0f);
-  const float beat = std::exp(-phase * 5.0f) * 0.55f;
+  const float beat = calm_ ? 0.0f : std::exp(-phase * 5.0f) * 0.55f;
   for (const ObjectRef& wedge : wedges_) {
     if (GameObject* w = wedge.get())
       if (auto* s = w->get<Sprite>()) s->color = lerp(a, accent, 0.05f + beat * 0.06f);
@@ -71,11 +75,14 @@ void DeathBurst::tick() {
   }
 }
 
-void BannerPulse::onEnable() { age_ = 0.0f; }
+void BannerPulse::onEnable() {
+  age_ = 0.0f;
+  calm_ = engine().prefs().getInt(keys::calmVisuals) == 1;
+}
 
 void BannerPulse::tick() {
   age_ += engine().time().unscaledDeltaTime();
-  const float pop = age_ < 0.25f ? 0.7f + 0.3f * (age_ / 0.25f) + 0.15f * std::sin(age_ / 0.25f * 3.14159f) : 1.0f;
+  const float pop = calm_ ? 1.0f : age_ < 0.25f ? 0.7f + 0.3f * (age_ / 0.25f) + 0.15f * std::sin(age_ / 0.25f * 3.14159f) : 1.0f;
   object().localScale = {pop, pop, 1.0f};
   const float fadeStart = visibleFor;
   const float alpha = age_ < fadeStart ? 1.0f : std::max(0.0f, 1.0f - (age_ - fadeStart) / 0.6f);

@@ -24,6 +24,7 @@ class NeonBackground : public Component {
  private:
   std::array<ObjectRef, 3> wedges_;
   ObjectRef core_;
+  bool calm_ = false;
 };
 
 // A burst of sparks that plays once when shown.
@@ -49,6 +50,7 @@ class BannerPulse : public Component {
 
  private:
   float age_ = 0.0f;
+  bool calm_ = false;
 };
 
 }  // namespace hx

@@ -11,8 +11,9 @@ namespace hx {
 class VideoHint : public Component {
  public:
   Ref<Label> text;
-  std::string ready = "A video is ready";
-  std::string waiting = "Loading a video...";
+  // The two texts, from the screen's text table.
+  std::string ready;
+  std::string waiting;
   Color readyColor = Color::rgb(0xB8FF3A);
   Color waitingColor = Color::rgb(0x8C86B8);
 

@@ -2,7 +2,7 @@
 // as long as a turn button is. One second that repeats seamlessly: every
 // frequency is a whole number of hertz, and the filters run round the loop
 // twice so their state at the end is their state at the start.
-#include "engine/audio/recipes.hpp"
+#include "content/sound/recipes.hpp"
 
 namespace hx::recipes {
 

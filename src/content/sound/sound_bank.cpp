@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "engine/audio/recipes.hpp"
-#include "engine/audio/synth.hpp"
+#include "content/sound/recipes.hpp"
+#include "content/sound/sounds.hpp"
 
 namespace hx {
 namespace {
@@ -57,16 +57,12 @@ Clip synthesize(Sound sound) {
   return dsp::finish(r.make(), r.peak, r.drive);
 }
 
-SoundBank::SoundBank() = default;
-
-// Built on first use: the music alone takes a few hundred milliseconds, which start-up must not wait for.
-std::shared_ptr<const Clip> SoundBank::get(Sound sound) const noexcept {
-  auto& clip = clips_[indexOf(sound)];
-  if (!clip) clip = std::make_shared<const Clip>(synthesize(sound));
-  return clip;
+SoundBank::SoundBank() {
+  for (const Sound s : kAllSounds) add(s, [s] { return synthesize(s); });
+  setButtonClick(Sound::Click);
 }
 
-std::shared_ptr<const Clip> SoundBank::get(std::string_view name) const noexcept {
+std::shared_ptr<const Clip> SoundBank::get(std::string_view name) const {
   const std::optional<Sound> s = soundByName(name);
   return s ? get(*s) : nullptr;
 }

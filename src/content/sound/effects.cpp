@@ -2,7 +2,7 @@
 // is faded to silence at its end, so none of them clicks.
 #include <array>
 
-#include "engine/audio/recipes.hpp"
+#include "content/sound/recipes.hpp"
 
 namespace hx::recipes {
 namespace {

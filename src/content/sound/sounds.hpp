@@ -1,16 +1,16 @@
 #pragma once
 // Every sound the game makes is synthesised here, identically on every run.
 // To add one: name it in `Sound` and kAllSounds, declare its recipe in recipes.hpp and
-// write it (effects.cpp, or a file of its own) from the helpers in synth_dsp.hpp, with a
-// ramp in and a fade out so it neither starts nor ends in a click; then give it a row in
-// kRecipes (sound_bank.cpp) and an expected length in tests/audio/synth_test.cpp.
+// write it (effects.cpp, or a file of its own) from the helpers in engine/audio/synth_dsp.hpp,
+// with a ramp in and a fade out so it neither starts nor ends in a click; then give it a row
+// in kRecipes (sound_bank.cpp) and an expected length in tests/audio/synth_test.cpp.
 #include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string_view>
 
-#include "engine/audio/clip.hpp"
+#include "engine/audio/clip_bank.hpp"
 
 namespace hx {
 
@@ -29,16 +29,14 @@ inline constexpr std::size_t kSoundCount = kAllSounds.size();
 // Builds one sound from scratch; the Music takes the longest (about 0.2 s in a release build).
 [[nodiscard]] Clip synthesize(Sound sound);
 
-// Every sound, each built once when first asked for; hand its clips to Audio.
-class SoundBank {
+// The engine's clip bank holding every Sound, each built once when first asked for; the
+// buttons click with Sound::Click.
+class SoundBank final : public ClipBank {
  public:
   SoundBank();
-  [[nodiscard]] std::shared_ptr<const Clip> get(Sound sound) const noexcept;
+  using ClipBank::get;
   // Null for a name that is no Sound.
-  [[nodiscard]] std::shared_ptr<const Clip> get(std::string_view name) const noexcept;
-
- private:
-  mutable std::array<std::shared_ptr<const Clip>, kSoundCount> clips_;
+  [[nodiscard]] std::shared_ptr<const Clip> get(std::string_view name) const;
 };
 
 }  // namespace hx

@@ -4,7 +4,7 @@
 // round it twice, and the sidechain pump follows the beat, which divides the loop.
 #include <array>
 
-#include "engine/audio/recipes.hpp"
+#include "content/sound/recipes.hpp"
 
 namespace hx::recipes {
 namespace {

@@ -1,0 +1,39 @@
+#pragma once
+// The game's ten music tracks. Track 1 is the original synthwave loop; tracks 2 to 10 are
+// composed from a style each (tempo, key, chords, instruments, drums), so they differ at
+// once in pace and colour. Every track is a seamless loop of whole bars.
+#include <array>
+#include <string_view>
+
+#include "engine/audio/synth_dsp.hpp"
+
+namespace hx::music {
+
+inline constexpr int kTrackCount = 10;
+
+enum class Drums { None, FourOnTheFloor, Breakbeat, HalfTime, Shuffle };
+enum class Bass { Eighths, Octaves, Offbeat, Held, Walking };
+
+struct Style {
+  std::string_view name;
+  double bpm;
+  int root;                      // MIDI note of the key's tonic, second octave
+  bool minor;
+  std::array<int, 8> chords;     // scale degrees 0..6, two bars each
+  dsp::Wave lead;
+  dsp::Wave bassWave;
+  Bass bass;
+  Drums drums;
+  bool pad;
+  double leadCutoff;             // Hz, the lead's brightness
+  int arpEvery;                  // sixteenths between lead notes (1 busy .. 4 sparse)
+  double echo;                   // 0 dry .. 0.5 wide
+};
+
+// Styles of tracks 2 to 10.
+[[nodiscard]] const std::array<Style, kTrackCount - 1>& styles() noexcept;
+
+// Track n, 1 to 10; anything else gives an empty buffer.
+[[nodiscard]] dsp::Buffer track(int n);
+
+}  // namespace hx::music

@@ -1,0 +1,41 @@
+#pragma once
+// The reward window grows and fades in when shown, and shrinks away when closed.
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/tweens.hpp"
+
+namespace hx {
+
+class Button;
+
+class RewardWindowTween : public Component {
+ public:
+  static constexpr float kFadeIn = 1.0f;
+  static constexpr float kGrow = 0.8f;
+  static constexpr float kClose = 1.0f;
+
+  ObjectRef box;
+  // Every widget under this object fades together.
+  ObjectRef background;
+  Ref<Button> button;
+
+  void onEnable() override;
+  void tick() override;
+  void Close();
+  void OnComplete();
+
+  [[nodiscard]] float alpha() const noexcept { return alpha_; }
+  // True while a fade or scale is under way.
+  [[nodiscard]] bool animating() const;
+
+ private:
+  void setAlpha(float a);
+  void setScale(float s);
+  void stopAll();
+
+  float alpha_ = 1.0f;
+  TweenId alphaTween_ = 0;
+  TweenId scaleTween_ = 0;
+};
+
+}  // namespace hx
