@@ -386,7 +386,7 @@ void buildStageScene(Scene& s, const levels::StageRow& row) {
     const Color accent = dungeonRow ? palette::orange : row.boss ? palette::red : palette::stage(1 + (row.world() - 1) % 5);
     if (auto* bg = sc.findComponent<NeonBackground>()) bg->accent = accent;
     const Text head = dungeonRow ? T::dungeon : row.boss ? T::bossStage : T::stage;
-    auto& title = ui::label(sc, "StageTitle", say(e, head) + std::to_string(row.number), {-250.0f, 745.0f}, 48.0f,
+    auto& title = ui::label(sc, "StageTitle", say(e, head) + std::to_string(row.number), {-220.0f, 745.0f}, 48.0f,
                             accent, nullptr, Align::Left, {560.0f, 64.0f});
     title.glow = true;
     ui::label(sc, "StarGoals",
@@ -449,7 +449,7 @@ void buildBonusScene(Scene& s, int world) {
     const Color accent = palette::stage(1 + (world - 1) % 5);
     if (auto* bg = sc.findComponent<NeonBackground>()) bg->accent = accent;
     auto& title = ui::label(sc, "BonusTitle", say(e, levels::bonusText::title) + std::to_string(world),
-                            {-250.0f, 745.0f}, 44.0f, accent, nullptr, Align::Left, {600.0f, 64.0f});
+                            {-200.0f, 745.0f}, 44.0f, accent, nullptr, Align::Left, {600.0f, 64.0f});
     title.glow = true;
     ui::label(sc, "BonusGoal", say(e, levels::bonusText::goal), {0.0f, 520.0f}, 34.0f, palette::dim, nullptr,
               Align::Center, {900.0f, 48.0f});
