@@ -69,6 +69,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     clock_ = std::make_unique<SystemClock>();
   audio_ = Audio::open(!options_.headless);
   sounds_ = std::make_unique<SoundBank>();
+#ifndef __EMSCRIPTEN__
+  // Music is made off the game thread, so a scene's first frame never waits for it.
+  sounds_->setBackground(!options_.headless);
+#endif
   ads_ = makeAdService(options_.headless);
   if (options_.headless)
     device_ = std::make_unique<NullDevice>();

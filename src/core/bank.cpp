@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "content/sound/sounds.hpp"
 #include "core/keys.hpp"
+#include "content/sound/sounds.hpp"
 #include "core/wallet.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/effect.hpp"

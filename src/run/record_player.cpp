@@ -12,6 +12,7 @@ namespace hx {
 void RecordPlayer::onCreate() {
   Prefs& p = engine().prefs();
   norecord = p.getFloat(keys::Record);
+  bestBefore_ = norecord;
   // A level stage killed after its first star leaves "gs" behind; read by the hero, it would
   // turn every death of this run into a silent stage win.
   p.setInt(keys::gs, 0);

@@ -17,7 +17,11 @@ class RecordPlayer : public Component {
   void tick() override;
   void onTrigger(GameObject& other) override;
 
+  // The best as it stood when the run began: a score above it is this run's new best.
+  [[nodiscard]] float bestBefore() const noexcept { return bestBefore_; }
+
  private:
+  float bestBefore_ = 0.0f;
   float shownBest_ = -1.0f;
   float shownScore_ = -1.0f;
   bool cheered_ = false;

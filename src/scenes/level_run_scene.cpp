@@ -396,8 +396,9 @@ void buildStageScene(Scene& s, const levels::StageRow& row) {
     // Gates of the bonus levels: worlds 3-4 in stages 11-20, 5-6 in 21-30, 7-8 in 31-40.
     if (row.gateRoller < 2) return;
     const int first = 2 * row.gateRoller - 1;
-    GameObject& g1 = makeGateObject(sc, first, 90.0f);
-    GameObject& g2 = makeGateObject(sc, first + 1, 90.0f);
+    const float at = gateDegrees(run.def->heroes.front().start);
+    GameObject& g1 = makeGateObject(sc, first, at);
+    GameObject& g2 = makeGateObject(sc, first + 1, at);
     auto wire = [&](GateRoller& r) {
       r.levelgameRandom = g1;
       r.level2gameRandom = g2;

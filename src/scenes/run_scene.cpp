@@ -1,11 +1,14 @@
 // The run-scene kit: the survival run's pieces, and the definition that strings them together.
 #include "scenes/run_scene.hpp"
 
+#include "scenes/game_over_stats.hpp"
+
 #include <SDL_keycode.h>
 
 #include "engine/audio/audio_source.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/core/engine.hpp"
+#include "settings/volumes.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "run/armor_item.hpp"
 #include "run/dplayer.hpp"
@@ -85,6 +88,9 @@ RunHero buildHero(Scene& s, RunParts& run, const HeroPlace& place) {
   root.localPosition = place.start;
   auto& turnSound = root.add<AudioSource>(sound(s, Sound::Turn), 0.55f, true);
   auto& deathSound = root.add<AudioSource>(sound(s, Sound::Death), 1.0f, false);
+  // The turn sound follows the effects slider as it moves; the death sound takes it once.
+  root.add<SoundVolume1>().source = turnSound;
+  root.add<SoundVolume>().source = deathSound;
 
   GameObject& body = makeHeroBody(s, root);
   GameObject& shield = makeShield(s, body);
@@ -167,7 +173,10 @@ void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place) {
                               .accent = at.accent,
                               .keys = at.keys,
                               .fill = palette::deep.withAlpha(0.6f),
-                              .discSize = place.discSize});
+                              .discSize = place.discSize,
+                              .discOffset = {at.at.x < 0.0f ? place.discOffset.x : -place.discOffset.x,
+                                             place.discOffset.y},
+                              .order = ui::order::kBackdrop - 2});
   };
   hero.left = &ui::bindHold(make(place.left), *hero.controller, &DPlayer::LeftButtonDown, &DPlayer::LeftButtonUp);
   hero.right = &ui::bindHold(make(place.right), *hero.controller, &DPlayer::RightButtonDown, &DPlayer::RightButtonUp);
@@ -209,6 +218,23 @@ void wireGameOver(RunParts& run) {
   ui::bind(*parts.resume, over, &GameOverButtonManager::ResumeButton);
   ui::bind(*parts.restart, over, &GameOverButtonManager::RestartButton);
   ui::bind(*parts.menu, over, &GameOverButtonManager::MenuButton);
+
+  auto& stats = parts.root->add<GameOverStats>();
+  stats.score = hero.body->get<RecordPlayer>();
+  stats.coins = hero.body->get<MoneyPlayer>();
+  stats.over = over;
+  stats.scoreText = parts.score;
+  stats.bestText = parts.best;
+  stats.newBest = parts.newBest;
+  stats.coinsText = parts.coins;
+  stats.crystalsText = parts.crystals;
+  stats.resume = parts.resume;
+  stats.resumeCaption = parts.resumeCaption;
+  stats.price = parts.price;
+  stats.scorePattern = run.texts[RunText::Score];
+  stats.bestPattern = run.texts[RunText::Best];
+  stats.coinsPattern = run.texts[RunText::ToBank];
+  stats.crystalsPattern = run.texts[RunText::YourCrystals];
 }
 
 RunParts buildRunScene(Scene& s, const RunDefinition& def) {

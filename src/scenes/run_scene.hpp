@@ -47,11 +47,16 @@ struct TurnButtonPlace {
 // Where one hero starts and the two buttons that turn it.
 struct HeroPlace {
   std::string name = "Hero";
-  Vec2 start{0.0f, -kOrbitRadius};  // on the orbit, below the core
-  TurnButtonPlace left{"LeftButton", Icon::Left, {-290.0f, -790.0f}, palette::cyan, {SDLK_LEFT, SDLK_a}};
-  TurnButtonPlace right{"RightButton", Icon::Right, {290.0f, -790.0f}, palette::magenta, {SDLK_RIGHT, SDLK_d}};
-  Vec2 buttonSize{440.0f, 300.0f};
+  // On the orbit above the core, so that the left button first moves it left.
+  Vec2 start{0.0f, kOrbitRadius};
+  // Each turn button takes the whole left or right lower part of the screen; the skill tray
+  // above its disc keeps its own taps (the turn buttons lie below it in the draw order).
+  TurnButtonPlace left{"LeftButton", Icon::Left, {-270.0f, -605.0f}, palette::cyan, {SDLK_LEFT, SDLK_a}};
+  TurnButtonPlace right{"RightButton", Icon::Right, {270.0f, -605.0f}, palette::magenta, {SDLK_RIGHT, SDLK_d}};
+  Vec2 buttonSize{540.0f, 710.0f};
   float discSize = 200.0f;
+  // The disc stays where a thumb rests: its offset from each area's centre (x mirrored).
+  Vec2 discOffset{-20.0f, -185.0f};
 };
 
 // One hero as built: what the hooks and panels wire to.

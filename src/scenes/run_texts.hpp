@@ -7,7 +7,8 @@ namespace hx {
 enum class RunText {
   Stage, Stage1Tag, Stage2Tag, Stage3Tag, Stage4Tag, Stage5Tag, BestScore,
   Paused, PausedHint, Continue, Menu,
-  GameOver, GameOverHint, Resume, PlayAgain,
+  GameOver, Resume, PlayAgain,
+  Score, Best, NewBest, ToBank, YourCrystals, CrystalsFrom,
   Count
 };
 
@@ -24,9 +25,15 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
     {RunText::Continue, "CONTINUE", "ПРОДОЛЖИТЬ"},
     {RunText::Menu, "MENU", "МЕНЮ"},
     {RunText::GameOver, "GAME OVER", "КОНЕЦ ИГРЫ"},
-    {RunText::GameOverHint, "Keep your score and coins:", "Сохрани счёт и монеты:"},
     {RunText::Resume, "RESUME", "ЕЩЁ ШАНС"},
     {RunText::PlayAgain, "PLAY AGAIN", "ЕЩЁ РАЗ"},
+    {RunText::Score, "SCORE {}", "СЧЁТ {}"},
+    {RunText::Best, "BEST {}", "РЕКОРД {}"},
+    {RunText::NewBest, "NEW BEST!", "НОВЫЙ РЕКОРД!"},
+    {RunText::ToBank, "+{} TO THE BANK", "+{} В КОПИЛКУ"},
+    {RunText::YourCrystals, "YOUR CRYSTALS: {} / {}", "ТВОИ КРИСТАЛЛЫ: {} / {}"},
+    {RunText::CrystalsFrom, "Crystals come from daily rewards and bonus levels",
+     "Кристаллы дают ежедневные награды и бонусные уровни"},
 });
 
 using RunTexts = ui::Texts<RunText, static_cast<std::size_t>(RunText::Count)>;

@@ -7,6 +7,7 @@
 #include "scenes/levels_scene.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/placeholder_scene.hpp"
+#include "scenes/scene_music.hpp"
 #include "scenes/stage_table.hpp"
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
@@ -30,6 +31,7 @@ void registerScenes(Engine& engine) {
   for (const auto track : {levels::Track::Main, levels::Track::Dungeon})
     for (const levels::StageRow& row : track == levels::Track::Main ? levels::mainTrack() : levels::dungeonTrack())
       engine.addScene(levels::sceneName(track, row.number), [&row](Scene& s) { buildStageScene(s, row); });
+  engine.afterSceneBuild = addSceneMusic;
 }
 
 }  // namespace hx

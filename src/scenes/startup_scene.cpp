@@ -8,6 +8,7 @@
 #include "scenes/look/loading_progress.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/startup_texts.hpp"
+#include "settings/volumes.hpp"
 #include "ui/pieces.hpp"
 #include "ui/widgets.hpp"
 
@@ -17,7 +18,9 @@ void buildStartupScene(Scene& s) {
   const StartupTexts t(s, kStartupTexts);
   s.create("Background").add<NeonBackground>();
   // Alone on its object: it moves to the kept scene when created.
-  s.create("ScreenManager").add<ScreenManager>();
+  GameObject& manager = s.create("ScreenManager");
+  manager.add<ScreenManager>();
+  manager.add<EffectsVolume>();
   s.create("LodingLoby1").add<LodingLoby1>();
 
   ui::title(s, {.text = t[StartupText::Title], .tagline = t[StartupText::Tagline], .px = 150.0f, .height = 190.0f,

@@ -85,6 +85,14 @@ SurvivalHud buildSurvivalHud(Scene& s) { return buildSurvivalHud(s, RunTexts(s, 
 SurvivalHud buildSurvivalHud(Scene& s, const RunTexts& t) {
   SurvivalHud hud;
 
+  // Dark plates under the score and the coins keep them readable when a wall sweeps past.
+  ui::panel(s, {.name = "ScorePlate", .at = {0.0f, kTop + 18.0f}, .size = {470.0f, 196.0f},
+                .border = palette::violet.withAlpha(0.35f), .fill = palette::night.withAlpha(0.88f), .radius = 40.0f,
+                .borderWidth = 2.0f, .order = ui::order::kBackdrop});
+  ui::panel(s, {.name = "CoinPlate", .at = {-395.0f, kTop}, .size = {250.0f, 104.0f},
+                .border = palette::gold.withAlpha(0.35f), .fill = palette::night.withAlpha(0.88f), .radius = 52.0f,
+                .borderWidth = 2.0f, .order = ui::order::kBackdrop});
+
   // Score, centred at the top: best first, then this run.
   ui::label(s, {.name = "ScoreCaption", .text = t[RunText::BestScore], .at = {0.0f, kTop + 62.0f}, .px = 30.0f,
                 .color = palette::dim});

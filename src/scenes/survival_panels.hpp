@@ -18,6 +18,13 @@ struct GameOverPanelParts {
   Label* price = nullptr;
   Button* restart = nullptr;
   Button* menu = nullptr;
+  // The run's account: filled by GameOverStats.
+  Label* score = nullptr;
+  Label* best = nullptr;
+  GameObject* newBest = nullptr;
+  Label* coins = nullptr;
+  Label* crystals = nullptr;
+  Label* resumeCaption = nullptr;
 };
 
 PausePanel buildPausePanel(Scene& s, const RunTexts& t);

@@ -10,10 +10,11 @@ namespace hx {
 void buildSurvivalScene(Scene& s) {
   RunDefinition d;
   // In about one run of four a portal to the bonus level of world 1 or 2 waits on the orbit.
-  d.extra = [](Scene& sc, RunParts&) {
-    GameObject& gate1 = makeGateObject(sc, 1, 90.0f);
+  d.extra = [](Scene& sc, RunParts& run) {
+    const float at = gateDegrees(run.def->heroes.front().start);
+    GameObject& gate1 = makeGateObject(sc, 1, at);
     gate1.add<UpLevelGame>();
-    GameObject& gate2 = makeGateObject(sc, 2, 90.0f);
+    GameObject& gate2 = makeGateObject(sc, 2, at);
     gate2.add<UpLevel2Game>();
     auto& gates = sc.create("Gates").add<RandomLevelGame>();
     gates.levelgameRandom = gate1;

@@ -1,13 +1,12 @@
-// The tutorial menu, "Menu 1". The tutorial's own steps come with the tutorial; until then a
-// card explains the controls.
+// The tutorial menu, "Menu 1": balances, the tutorial's steps, play and the way to the menu.
 #include "scenes/tutorial_menu_scene.hpp"
 
 #include "core/menu1.hpp"
 #include "core/menukey.hpp"
 #include "engine/core/engine.hpp"
-#include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/startup_texts.hpp"
+#include "scenes/tutorial_steps.hpp"
 #include "ui/pieces.hpp"
 #include "ui/widgets.hpp"
 
@@ -33,20 +32,7 @@ void buildTutorialMenuScene(Scene& s) {
 
   ui::title(s, {.text = t[TutorialMenuText::Title], .tagline = t[TutorialMenuText::Welcome], .taglineName = "Welcome",
                 .taglinePx = 44.0f, .taglineHeight = 60.0f});
-  GameObject& logo = ui::node(s, "Arena", {0.0f, 260.0f});
-  auto& spinner = logo.add<HexSpinner>();
-  spinner.radius = 170.0f;
-  spinner.ringSeconds = 3.0f;
-
-  auto& card = ui::panel(s, {.name = "HowToPlay", .at = {0.0f, -130.0f}, .size = {880.0f, 400.0f},
-                             .border = palette::violet});
-  GameObject& c = card.object();
-  ui::label(s, {.name = "HowToPlayTitle", .text = t[TutorialMenuText::HowToPlay], .at = {0.0f, 130.0f}, .px = 56.0f,
-                .color = palette::gold, .size = {800.0f, 70.0f}, .glow = true, .parent = &c});
-  constexpr TutorialMenuText kLines[3] = {TutorialMenuText::Line1, TutorialMenuText::Line2, TutorialMenuText::Line3};
-  for (int i = 0; i < 3; ++i)
-    ui::label(s, {.name = "HowToPlayLine", .text = t[kLines[i]], .at = {0.0f, 30.0f - 80.0f * static_cast<float>(i)},
-                  .px = 38.0f, .size = {820.0f, 56.0f}, .parent = &c});
+  buildTutorialSteps(s, {0.0f, 60.0f});
 
   ui::playButton(s, {.caption = t[TutorialMenuText::Play], .onClick = [&e] { e.loadScene(1); }, .at = {0.0f, -500.0f}});
   ui::button(s, {.name = "MainMenuButton", .caption = t[TutorialMenuText::MainMenu], .icon = Icon::Home,

@@ -1,6 +1,7 @@
 #include "settings/volumes.hpp"
 
 #include "core/keys.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -15,14 +16,33 @@ float effectsVolume(Engine& e) {
   return prefs.getFloat(keys::svol);
 }
 
+AudioSource* governed(Ref<AudioSource>& source, GameObject& o) {
+  if (!source.get()) source = o.get<AudioSource>();
+  return source.get();
+}
+
 }  // namespace
 
 void MusicVolume::onCreate() {
   rr_ = engine().random().range(0, 11);
   auto* source = object().get<AudioSource>();
   if (!source) source = &object().add<AudioSource>();
-  source->clip = audio[static_cast<std::size_t>(trackOf(rr_) - 1)];
   source->loop = true;
+  // Silent runs make no music at all.
+  const Audio* a = engine().audio();
+  waiting_ = a && a->hasDevice() && engine().sounds();
+  if (!waiting_) source->play();
+  startWhenReady();
+}
+
+void MusicVolume::startWhenReady() {
+  if (!waiting_) return;
+  auto* source = object().get<AudioSource>();
+  auto clip = engine().sounds()->getSoon(audio[static_cast<std::size_t>(trackOf(rr_) - 1)]);
+  if (!source || !clip) return;
+  waiting_ = false;
+  source->clip = std::move(clip);
+  source->volume = engine().prefs().getFloat(keys::volume);
   source->play();
 }
 
@@ -34,19 +54,28 @@ void MusicVolume::onStart() {
 }
 
 void MusicVolume::fixedStep() {
+  startWhenReady();
   musicVolume_ = engine().prefs().getFloat(keys::volume);
   if (audioSrc_) audioSrc_->setVolume(musicVolume_);
 }
 
 void SoundVolume::onCreate() {
   const float v = effectsVolume(engine());
-  if (auto* source = object().get<AudioSource>()) source->setVolume(v);
+  if (AudioSource* a = governed(source, object())) a->setVolume(a->volume * v);
 }
 
-void SoundVolume1::onCreate() { (void)effectsVolume(engine()); }
+void SoundVolume1::onCreate() {
+  (void)effectsVolume(engine());
+  if (AudioSource* a = governed(source, object())) level_ = a->volume;
+}
 
 void SoundVolume1::fixedStep() {
-  if (auto* source = object().get<AudioSource>()) source->setVolume(engine().prefs().getFloat(keys::svol));
+  if (AudioSource* a = governed(source, object())) a->setVolume(level_ * engine().prefs().getFloat(keys::svol));
+}
+
+void EffectsVolume::fixedStep() {
+  Prefs& prefs = engine().prefs();
+  engine().effectsVolume = prefs.hasKey(keys::svol) ? prefs.getFloat(keys::svol) : 1.0f;
 }
 
 }  // namespace hx

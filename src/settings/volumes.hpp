@@ -3,17 +3,19 @@
 #include <array>
 #include <memory>
 
-#include "engine/audio/clip.hpp"
+#include "engine/audio/clip_bank.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 
 namespace hx {
 
 class AudioSource;
 
 // Picks one of ten tracks when created (the first twice as likely) and follows "volume".
+// The tracks are named by clip id; the chosen one starts as soon as the bank has made it.
 class MusicVolume : public Component {
  public:
-  std::array<std::shared_ptr<const Clip>, 10> audio{};  // audio1 ... audio10
+  std::array<ClipId, 10> audio{};  // audio1 ... audio10
 
   // Runs before the rest of the scene starts.
   [[nodiscard]] int creationOrder() const noexcept override { return -100; }
@@ -26,21 +28,37 @@ class MusicVolume : public Component {
   [[nodiscard]] static int trackOf(int draw) noexcept { return draw <= 1 ? 1 : draw; }
 
  private:
+  void startWhenReady();
   AudioSource* audioSrc_ = nullptr;
   float musicVolume_ = 1.0f;
   int rr_ = 0;
+  bool waiting_ = false;
 };
 
-// Takes "svol" once, when created.
+// Takes "svol" once, when created. `source` names the sound it governs (default: the object's
+// first); the volume it sets is the sound's own level times "svol", so the mix keeps its balance.
 class SoundVolume : public Component {
  public:
+  Ref<AudioSource> source;
   void onCreate() override;
 };
 
-// Follows "svol" at every fixed step (turn and button sounds).
+// Follows "svol" at every fixed step (the turn sound).
 class SoundVolume1 : public Component {
  public:
+  Ref<AudioSource> source;
   void onCreate() override;
+  void fixedStep() override;
+
+ private:
+  float level_ = 1.0f;
+};
+
+// Every fire-and-forget effect (button clicks, coins, stings) at "svol", from the next fixed
+// step on. Lives on the screen manager, which outlives every scene.
+class EffectsVolume : public Component {
+ public:
+  void onCreate() override { fixedStep(); }
   void fixedStep() override;
 };
 

@@ -63,6 +63,7 @@ struct HoldButtonSpec {
   std::vector<int> keys{};
   Color fill = Color::rgb(0x140F2E, 0.9f);
   float discSize = 0.0f;  // drawn as a disc this wide inside the touch area (0: as big as it)
+  Vec2 discOffset{};      // the disc's place from the touch area's centre
   GameObject* parent = nullptr;
   int order = kAuto;
 };

@@ -50,6 +50,7 @@ Button& holdButton(Scene& s, HoldButtonSpec spec) {
   b.keys = std::move(spec.keys);
   b.fill = spec.fill;
   b.discSize = spec.discSize;
+  b.discOffset = spec.discOffset;
   b.clickSound = false;
   b.order = orderOr(spec.order, order::kButton);
   return b;

@@ -132,10 +132,13 @@ TEST(LevelSession, AGateInASurvivalRunOpensABonusLevelThatIsWonAndCollectedOnce)
   ASSERT_NE(world, 0);
   Session p(seed - 1);
   p.open("Survival");
-  // Turn the hero half round the orbit, onto the gate at the top.
-  GameObject& gate = *p.scene().find("Gate" + std::to_string(world));
-  ASSERT_TRUE(gate.activeSelf());
-  p.scene().find("Hero")->rotateAround({0.0f, 0.0f}, 180.0f);
+  // Turn the hero half round the orbit, onto the gate across from its start.
+  GameObject* gate = p.scene().find("Gate" + std::to_string(world));
+  ASSERT_NE(gate, nullptr);
+  ASSERT_TRUE(gate->activeSelf());
+  GameObject* hero = p.scene().find("Hero");
+  ASSERT_NE(hero, nullptr);
+  hero->rotateAround({0.0f, 0.0f}, 180.0f);
   p.t.frames(3);
   EXPECT_EQ(p.prefs().getInt(keys::NumberGameLevel(world)), 1);
 
@@ -160,6 +163,7 @@ TEST(LevelSession, AGateInASurvivalRunOpensABonusLevelThatIsWonAndCollectedOnce)
   EXPECT_EQ(p.prefs().getInt(keys::crystal), world == 1 ? 0 : 1);
   EXPECT_EQ(p.prefs().getInt(keys::coin), coinsBefore);
   EXPECT_FALSE(p.shown(w + " Collect"));
+  ASSERT_NE(p.button(w + " Collect"), nullptr);
   EXPECT_FALSE(p.button(w + " Collect")->live()) << "a second tap cannot pay again";
   EXPECT_EQ(p.prefs().getInt(keys::NumberGameLevel(world)), 0);
 }

@@ -185,5 +185,45 @@ TEST(GameOver, BankingOnAHugeBankSaturates) {
   }
 }
 
+// The panel accounts for the run: score and best (and a new best right there), the coins
+// going to the bank, the resume crystals against the price, and a resume that cannot pay is
+// plainly unusable.
+TEST(GameOver, PanelShowsTheRunAndWhetherAResumeIsCovered) {
+  struct Case {
+    int crystals;
+    float best;
+    bool usable;
+    const char* crystalsLine;
+    const char* bestLine;
+    bool newBest;
+  } const cases[] = {
+      {3, 1.0f, false, "YOUR CRYSTALS: 3 / 10", "BEST 2", true},
+      {10, 5.0f, true, "YOUR CRYSTALS: 10 / 10", "BEST 5", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.crystals);
+    RunRig r;
+    r.t.prefs.setInt(keys::crystal, c.crystals);
+    r.t.prefs.setFloat(keys::Record, c.best);
+    r.open();
+    GameObject& first = r.touch("Record");
+    r.step();
+    first.destroy();
+    GameObject& second = r.touch("Record");
+    r.coin(4);
+    r.coin(1);
+    r.step();
+    second.destroy();
+    r.lose();
+    ASSERT_TRUE(r.object("GameOverPanel").activeSelf());
+    EXPECT_EQ(r.object("GameOverNewBest").activeSelf(), c.newBest);
+    EXPECT_EQ(r.widget<Label>("GameOverScore").text, "SCORE 2");
+    EXPECT_EQ(r.widget<Label>("GameOverBest").text, c.bestLine);
+    EXPECT_EQ(r.widget<Label>("GameOverCoins").text, "+5 TO THE BANK");
+    EXPECT_EQ(r.widget<Label>("ResumeCrystals").text, c.crystalsLine);
+    EXPECT_EQ(r.button("ResumeButton").interactable, c.usable);
+  }
+}
+
 }  // namespace
 }  // namespace hx

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/input_script.hpp"
+#include "run/dplayer.hpp"
 #include "core/keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/widgets/slider.hpp"
@@ -9,6 +12,7 @@
 #include "settings/sliders.hpp"
 #include "settings/tutoriall.hpp"
 #include "settings/volumes.hpp"
+#include "scenes/scene_list.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {
@@ -244,6 +248,88 @@ TEST(ScriptedSet, ParsesNamesWithSpacesAndRefusesAMissingValue) {
   EXPECT_FLOAT_EQ(ok->actions[0].value, 0.25f);
   for (const char* bad : {"5 set Music\n", "5 set Music Volume x\n", "5 set Volume nan\n"})
     EXPECT_FALSE(InputScript::parse(bad, error)) << bad;
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// The tutorial menu itself: five steps by "Next", the language from step 3, and the last
+// step's button leaving for "Menu" with "tut" still on the chain.
+TEST(TutorialMenu, FiveStepsThenTheMenu) {
+  test::TestEngine t;
+  registerScenes(*t);
+  t->openScene(t->sceneIndex("Menu 1"));
+  t.frames(1);
+  auto active = [&](std::string_view name) -> Button* {
+    for (Button* b : t->activeScene().findComponents<Button>())
+      if (b->object().name() == name && b->live()) return b;
+    return nullptr;
+  };
+  for (int step = 1; step <= 5; ++step) {
+    EXPECT_EQ(t.prefs.getInt(keys::tut), step);
+    EXPECT_EQ(active("English") != nullptr, step >= 3) << step;
+    Button* next = active("Next");
+    ASSERT_NE(next, nullptr) << step;
+    next->click();
+    t.frames(1);
+  }
+  EXPECT_EQ(t->activeScene().name(), "Menu");
+  EXPECT_EQ(t.prefs.getInt(keys::tut), 5);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+TEST(EffectsVolume, ButtonsAndEffectsFollowTheSliderAtTheNextFixedStep) {
+  test::TestEngine t;
+  t.open([](Scene& s) { s.create("ScreenManager").add<EffectsVolume>(); });
+  EXPECT_FLOAT_EQ(t->effectsVolume, 1.0f);  // nothing stored: full
+  t.prefs.setFloat(keys::svol, 0.4f);
+  t.seconds(0.021);
+  EXPECT_FLOAT_EQ(t->effectsVolume, 0.4f);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// A speed set in the settings reaches the next run's hero: speed x fixed step degrees a tick.
+TEST(TurnSpeeds, TheNextRunTurnsAtTheStoredSpeeds) {
+  const struct {
+    float left, right;
+  } cases[] = {{250.0f, 120.0f}, {90.0f, 400.0f}};
+  for (const auto& c : cases) {
+    test::TestEngine t;
+    t.prefs.setFloat(keys::msl, c.left);
+    t.prefs.setFloat(keys::msr, c.right);
+    registerScenes(*t);
+    t->openScene(1);
+    t.frames(2);
+    auto* hero = t->activeScene().findComponent<DPlayer>();
+    ASSERT_NE(hero, nullptr);
+    auto degrees = [&] {
+      const Vec2 p = hero->object().worldPosition();
+      return std::atan2(p.y, p.x) * 180.0f / 3.14159265f;
+    };
+    float start = degrees();
+    hero->LeftButtonDown();
+    t.frames(1);
+    hero->LeftButtonUp();
+    EXPECT_NEAR(degrees() - start, c.left * 0.02f, 1e-2f) << c.left;
+    start = degrees();
+    hero->RightButtonDown();
+    t.frames(1);
+    hero->RightButtonUp();
+    EXPECT_NEAR(degrees() - start, -c.right * 0.02f, 1e-2f) << c.right;
+  }
 }
 
 }  // namespace

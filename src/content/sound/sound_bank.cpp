@@ -2,6 +2,7 @@
 
 #include "content/sound/recipes.hpp"
 #include "content/sound/sounds.hpp"
+#include "content/sound/tracks.hpp"
 
 namespace hx {
 namespace {
@@ -59,6 +60,7 @@ Clip synthesize(Sound sound) {
 
 SoundBank::SoundBank() {
   for (const Sound s : kAllSounds) add(s, [s] { return synthesize(s); });
+  for (int n = 1; n <= music::kTrackCount; ++n) addLong(music::trackId(n), [n] { return music::trackClip(n); });
   setButtonClick(Sound::Click);
 }
 

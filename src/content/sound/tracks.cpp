@@ -214,4 +214,6 @@ Buffer track(int n) {
   return mix;
 }
 
+Clip trackClip(int n) { return dsp::finish(track(n), 0.35, 1.4); }
+
 }  // namespace hx::music

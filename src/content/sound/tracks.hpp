@@ -5,11 +5,15 @@
 #include <array>
 #include <string_view>
 
+#include "engine/audio/clip_bank.hpp"
 #include "engine/audio/synth_dsp.hpp"
 
 namespace hx::music {
 
 inline constexpr int kTrackCount = 10;
+
+// Clip ids of tracks 1 to 10, clear of the game's sounds.
+[[nodiscard]] constexpr ClipId trackId(int n) noexcept { return ClipId(100 + n - 1); }
 
 enum class Drums { None, FourOnTheFloor, Breakbeat, HalfTime, Shuffle };
 enum class Bass { Eighths, Octaves, Offbeat, Held, Walking };
@@ -35,5 +39,7 @@ struct Style {
 
 // Track n, 1 to 10; anything else gives an empty buffer.
 [[nodiscard]] dsp::Buffer track(int n);
+// Track n as a clip: mixed under the effects, as the game plays it.
+[[nodiscard]] Clip trackClip(int n);
 
 }  // namespace hx::music

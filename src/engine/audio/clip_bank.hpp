@@ -1,6 +1,7 @@
 #pragma once
 // Clips by id: the program registers how to make each one, the engine hands them out.
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -34,6 +35,13 @@ class ClipBank {
   // Null for an id nobody registered.
   [[nodiscard]] std::shared_ptr<const Clip> get(ClipId id) const;
 
+  // Long clips (music) kept only while something plays them, and made without stalling a
+  // frame: getSoon starts making the clip off the game thread and returns null until it is
+  // done. Without background making (headless runs, tests, the browser) it is made at once.
+  void addLong(ClipId id, Maker make);
+  [[nodiscard]] std::shared_ptr<const Clip> getSoon(ClipId id) const;
+  void setBackground(bool on) noexcept { background_ = on; }
+
   // The soft click interface buttons make when pressed; none until the program names one.
   void setButtonClick(ClipId id) { buttonClick_ = id; }
   [[nodiscard]] std::optional<ClipId> buttonClick() const noexcept { return buttonClick_; }
@@ -42,8 +50,12 @@ class ClipBank {
   struct Slot {
     Maker make;
     std::shared_ptr<const Clip> clip;
+    bool keepWhileUsed = false;
+    std::weak_ptr<const Clip> used;
+    std::future<std::shared_ptr<const Clip>> making;
   };
   mutable std::unordered_map<int, Slot> slots_;
+  bool background_ = false;
   std::optional<ClipId> buttonClick_;
 };
 

@@ -9,7 +9,7 @@ void playEffect(Engine& engine, ClipId clip, float volume) {
   Audio* audio = engine.audio();
   const ClipBank* bank = engine.sounds();
   if (!audio || !bank || !audio->hasDevice()) return;
-  if (auto c = bank->get(clip)) audio->play(std::move(c), volume, false);
+  if (auto c = bank->get(clip)) audio->play(std::move(c), volume * engine.effectsVolume, false);
 }
 
 }  // namespace hx

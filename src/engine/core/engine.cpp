@@ -54,6 +54,7 @@ void Engine::openScene(int index) {
   active_ = std::make_unique<Scene>(*this, scenes_.at(static_cast<std::size_t>(index)).name, index);
   active_->beginBuild();
   scenes_[static_cast<std::size_t>(index)].build(*active_);
+  if (afterSceneBuild) afterSceneBuild(*active_);
   active_->endBuild();
 }
 

@@ -70,10 +70,14 @@ class Engine {
   // What the screen is cleared to before drawing; back to the default at every scene load.
   static constexpr Color kDefaultClear = Color{7.0f / 255.0f, 5.0f / 255.0f, 26.0f / 255.0f, 1.0f};
   Color clearColor = kDefaultClear;
+  // Gain on fire-and-forget effects (the game's effects volume).
+  float effectsVolume = 1.0f;
 
   // Hooks the program runs at each frame phase it owns.
   std::function<void()> onInput;
   std::function<void()> beforeSceneLoad;
+  // Adds what every scene has (its music) after the scene's own builder.
+  std::function<void(Scene&)> afterSceneBuild;
 
   // Tells every live component that the app lost or regained focus.
   void setFocus(bool hasFocus);

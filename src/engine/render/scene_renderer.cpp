@@ -80,6 +80,7 @@ void drawButton(const Button& b, Painter& p) {
   if (b.discSize > 0.0f) {
     const float scale = r.half.y * 2.0f / std::max(1.0f, b.size.y);
     r.half = {b.discSize * 0.5f * scale, b.discSize * 0.5f * scale};
+    r.center = {r.center.x + b.discOffset.x * scale, r.center.y + b.discOffset.y * scale};
   }
   const float a = b.alpha * (b.interactable ? 1.0f : 0.35f);
   const float lift = b.held() ? 1.0f : b.flash();

@@ -65,6 +65,10 @@ class Button : public Widget {
   bool round = false;
   // Drawn as a disc of this diameter inside a larger touch area (0: drawn as big as it reacts).
   float discSize = 0.0f;
+  // Where that disc sits from the centre of the touch area (a touch area larger than its look).
+  Vec2 discOffset{};
+  // Keyboard focus is on this button (drawn with a ring; Enter and Space press it).
+  bool focused = false;
   std::vector<int> keys;  // keyboard keys that hold this button (SDL key codes)
   // A soft click on press; hold buttons that steer stay quiet.
   bool clickSound = true;

@@ -24,6 +24,8 @@ SpriteLayer disc(Vec2 at, float radius, Color c, float stroke = 0.0f) {
 
 }  // namespace
 
+float gateDegrees(Vec2 heroStart) { return std::atan2(-heroStart.y, -heroStart.x) * 180.0f / 3.14159265f; }
+
 GameObject& makeGateObject(Scene& s, int world, float degrees) {
   GameObject& gate = s.create("Gate" + std::to_string(world));
   const float rad = degrees * 3.14159265f / 180.0f;

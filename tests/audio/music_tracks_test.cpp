@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <thread>
+
+#include "content/sound/tracks.hpp"
+#include "engine/audio/clip_bank.hpp"
+
+namespace hx {
+namespace {
+
+// Ten loops of sixteen bars, each at a tempo of its own, repeating without a click.
+TEST(MusicTracks, TenDifferentSeamlessLoops) {
+  std::set<long> lengths;
+  for (int n = 1; n <= music::kTrackCount; ++n) {
+    const Clip clip = music::trackClip(n);
+    ASSERT_GT(clip.pcm.size(), 44100u * 10) << n;
+    lengths.insert(static_cast<long>(clip.pcm.size()));
+    if (n >= 2) {
+      const double bpm = music::styles()[static_cast<std::size_t>(n - 2)].bpm;
+      EXPECT_NEAR(clip.seconds(), 16.0 * 4.0 * 60.0 / bpm, 0.01) << n;
+    }
+    int peak = 0;
+    for (std::int16_t v : clip.pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 3000) << n;
+    // Across the seam the wave moves no more than it does between neighbouring samples.
+    const int seam = std::abs(clip.pcm.front() - clip.pcm.back());
+    EXPECT_LT(seam, peak / 8) << n;
+  }
+  EXPECT_EQ(lengths.size(), static_cast<std::size_t>(music::kTrackCount));
+  EXPECT_TRUE(music::track(0).empty());
+  EXPECT_TRUE(music::track(11).empty());
+}
+
+// A long clip lives while something holds it, and is made again when asked after that.
+TEST(ClipBank, LongClipsAreKeptOnlyWhileUsed) {
+  ClipBank bank;
+  int made = 0;
+  bank.addLong(ClipId(7), [&made] {
+    ++made;
+    return Clip{std::vector<std::int16_t>(10, 1), 44100};
+  });
+  auto a = bank.getSoon(ClipId(7));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(bank.getSoon(ClipId(7)), a);
+  EXPECT_EQ(made, 1);
+  a.reset();
+  EXPECT_NE(bank.getSoon(ClipId(7)), nullptr);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(bank.getSoon(ClipId(8)), nullptr);
+}
+
+TEST(ClipBank, InTheBackgroundAClipArrivesLater) {
+  ClipBank bank;
+  bank.setBackground(true);
+  bank.addLong(ClipId(1), [] { return Clip{std::vector<std::int16_t>(10, 1), 44100}; });
+  std::shared_ptr<const Clip> clip;
+  for (int i = 0; i < 2000 && !clip; ++i) {
+    clip = bank.getSoon(ClipId(1));
+    if (!clip) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_NE(clip, nullptr);
+}
+
+}  // namespace
+}  // namespace hx
