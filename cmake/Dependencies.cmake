@@ -7,7 +7,10 @@ else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
   pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+  # Reminders reach the desktop's notification daemon over the session bus.
+  pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
   find_package(box2d REQUIRED)
   find_package(fmt REQUIRED)
-  target_link_libraries(hx_deps INTERFACE PkgConfig::SDL2 PkgConfig::SQLITE3 box2d::box2d fmt::fmt Threads::Threads)
+  target_link_libraries(hx_deps INTERFACE PkgConfig::SDL2 PkgConfig::SQLITE3 PkgConfig::DBUS box2d::box2d fmt::fmt
+                        Threads::Threads)
 endif()

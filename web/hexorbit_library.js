@@ -85,4 +85,25 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pagehide', fire);
   },
   hx_web_on_leave__deps: ['$dynCall'],
+
+  // A reminder as the page's own notification, once the player has allowed them: 1 when
+  // shown, 0 when the page may not (the game then shows its banner).
+  hx_web_notify: function (title, body) {
+    if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return 0;
+    try {
+      new Notification(UTF8ToString(title), { body: UTF8ToString(body) });
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  // Asked when the player schedules a reminder: a tap, as browsers want for the question.
+  hx_web_ask_notify: function () {
+    if (typeof Notification === 'undefined' || Notification.permission !== 'default') return;
+    try {
+      var asked = Notification.requestPermission();
+      if (asked && asked.catch) asked.catch(function () {});
+    } catch (e) { /* older browsers: no question */ }
+  },
 });

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "app/autopilot.hpp"
 #include "app/identity.hpp"
@@ -25,6 +26,8 @@
 #include "run/dplayer.hpp"
 #include "scenes/scene_list.hpp"
 #include "services/ad_service_factory.hpp"
+#include "services/notifications/local_notifications.hpp"
+#include "services/reminder_banner.hpp"
 
 #ifndef HX_FONT_PATH
 #define HX_FONT_PATH "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -60,7 +63,19 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   }
 
-  prefs_ = std::make_unique<Prefs>(options_.store ? *options_.store : defaultStorePath(kStoreFolder));
+  const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
+  prefs_ = std::make_unique<Prefs>(storePath);
+  // Reminders live beside the preferences, in a table of their own.
+#ifdef __EMSCRIPTEN__
+  // The browser's store holds its file locked for itself alone, so there the table goes in a
+  // file of its own in the same kept folder (an empty file is an empty database).
+  const std::filesystem::path reminderPath = storePath.parent_path() / "reminders.db";
+  if (std::error_code ec; !std::filesystem::exists(reminderPath, ec)) std::ofstream{reminderPath};
+  reminders_ = std::make_unique<ReminderStore>(reminderPath);
+#else
+  reminders_ = std::make_unique<ReminderStore>(storePath);
+#endif
+  if (!reminders_->warning().empty()) std::fprintf(stderr, "%s: %s\n", kProgramName.data(), reminders_->warning().c_str());
   if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
   else if (options_.headless)
@@ -78,6 +93,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     device_ = std::make_unique<NullDevice>();
   else
     device_ = std::make_unique<SdlDevice>();
+  // Headless runs keep to the in-game banner: a test must not reach the desktop.
+  if (!options_.headless) notifier_ = makeSystemNotifier(kProgramName);
+  notifications_ = std::make_unique<LocalNotifications>(*reminders_, notifier_.get());
 
   Platform platform;
   platform.prefs = prefs_.get();
@@ -86,11 +104,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
   platform.sounds = sounds_.get();
   platform.ads = ads_.get();
   platform.device = device_.get();
+  platform.notifications = notifications_.get();
   platform.name = std::string(kProgramName);
   const std::uint64_t seed = options_.seed.value_or(
       options_.headless ? 1u : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   engine_ = std::make_unique<Engine>(platform, seed);
   registerScenes(*engine_);
+  ReminderBanner::ensure(*engine_);
 
   int first = kFirstScene;
   if (options_.scene) {

@@ -20,6 +20,9 @@ class Audio;
 class SoundBank;
 class AdService;
 class DeviceService;
+class ReminderStore;
+class SystemNotifier;
+class LocalNotifications;
 class Engine;
 class Painter;
 
@@ -69,6 +72,9 @@ class App {
   std::unique_ptr<SoundBank> sounds_;
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<DeviceService> device_;
+  std::unique_ptr<ReminderStore> reminders_;
+  std::unique_ptr<SystemNotifier> notifier_;
+  std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<Engine> engine_;
   std::optional<InputScript> script_;
   long long frameNumber_ = 0;

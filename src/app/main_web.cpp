@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include <variant>
 
 #include "app/app.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/draw_order.hpp"
@@ -155,6 +157,14 @@ EMSCRIPTEN_KEEPALIVE void hx_pref_set_int(const char* key, int value) {
 
 EMSCRIPTEN_KEEPALIVE void hx_pref_flush() {
   if (hx::App* app = driver().app.get()) app->prefs().flushNow();
+}
+
+// Schedules a reminder `seconds` from now on the game's channel, as its buttons do.
+EMSCRIPTEN_KEEPALIVE void hx_remind(const char* title, const char* text, int seconds) {
+  if (hx::App* app = driver().app.get()) {
+    hx::Engine& e = app->engine();
+    e.notifications().send({title, text, e.clock().utcNow() + std::chrono::seconds{seconds}}, "channel_id");
+  }
 }
 
 }  // extern "C"

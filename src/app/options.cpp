@@ -24,6 +24,7 @@ bool parseNumber(const std::string& s, T& out) {
 const char* usageText() {
   return "usage: hexorbit [options]\n"
          "       hexorbit prefs dump|get KEY|set KEY int|float|text VALUE|delete KEY [--store PATH]\n"
+         "       hexorbit notifications [--store PATH]   the scheduled reminders, one a line\n"
          "options:\n"
          "  --headless             run without a window, at a fixed 1/60 s frame (needs --frames)\n"
          "  --frames N             headless: frames to run\n"

@@ -1,5 +1,7 @@
 #include "scenes/energy_shop_panel.hpp"
 
+#include <SDL_keycode.h>
+
 #include <string>
 
 #include "core/buy_energy_ads.hpp"
@@ -7,9 +9,12 @@
 #include "core/energy_stat.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "scenes/energy_shop_texts.hpp"
+#include "scenes/look/energy_offer_gate.hpp"
 #include "scenes/look/video_hint.hpp"
+#include "services/offinvok2.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
+#include "ui/toast.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx {
@@ -50,8 +55,15 @@ ObjectRef buildEnergyShop(Scene& s) {
   m.label({.name = "EnergyShopTitle", .text = t[EnergyShopText::Title], .at = {0.0f, 500.0f}, .px = 86.0f,
            .color = palette::lime, .size = {600.0f, 110.0f}, .glow = true});
   ObjectRef windowRef = m.root();
-  m.button({.name = "CloseEnergyShop", .icon = Icon::Close, .at = {370.0f, 510.0f}, .size = {100.0f, 100.0f},
-            .accent = palette::magenta, .onClick = [windowRef] { windowRef.setActive(false); }, .round = true});
+  auto& close = m.button({.name = "CloseEnergyShop", .icon = Icon::Close, .at = {370.0f, 510.0f},
+                          .size = {100.0f, 100.0f}, .accent = palette::magenta,
+                          .onClick = [windowRef] { windowRef.setActive(false); }, .round = true,
+                          .keys = {SDLK_ESCAPE}});
+  // The close button appears two seconds after the shop first opens; a dim disc holds its place.
+  auto& wait = m.panel({.name = "CloseEnergyShopWait", .at = {370.0f, 510.0f}, .size = {100.0f, 100.0f},
+                        .border = palette::dim.withAlpha(0.5f), .fill = Color::rgb(0x140F2E), .radius = 50.0f,
+                        .borderWidth = 3.0f, .order = ui::order::Top});
+  wait.object().add<offinvok2>().gob = close.object();
 
   // The balance as it is now, and when the next point comes.
   GameObject& status = ui::node(s, "EnergyShopStatus", {0.0f, 370.0f}, &f);
@@ -75,10 +87,21 @@ ObjectRef buildEnergyShop(Scene& s) {
            .at = {0.0f, 190.0f}, .px = 36.0f, .size = {800.0f, 50.0f}});
 
   const std::string step = n(BuyEnergyAds::kEnergyStep);
-  offer(m, "BuyEnergyVideo", t.format(EnergyShopText::EnergyForVideo, {step}), Icon::Video, palette::lime, 80.0f,
-        ui::call(shop, &BuyEnergyAds::klickads));
-  offer(m, "BuyEnergyCoins", t.format(EnergyShopText::EnergyForCoins, {step, n(BuyEnergyAds::kCoinPrice)}), Icon::Coin,
-        palette::gold, -70.0f, ui::call(shop, &BuyEnergyAds::buyforcoin));
+  const std::string limit = n(BuyEnergyAds::kEnergyLimit);
+  auto& gate = root.add<EnergyOfferGate>();
+  gate.shop = shop;
+  auto& video = offer(m, "BuyEnergyVideo", t.format(EnergyShopText::EnergyForVideo, {step, limit}), Icon::Video,
+                      palette::lime, 80.0f, ui::call(gate, &EnergyOfferGate::pressVideo));
+  auto& coins = offer(m, "BuyEnergyCoins",
+                      t.format(EnergyShopText::EnergyForCoins, {step, n(BuyEnergyAds::kCoinPrice), limit}),
+                      Icon::Coin, palette::gold, -70.0f, ui::call(gate, &EnergyOfferGate::pressCoins));
+  video.captionSize = 31.0f;
+  coins.captionSize = 31.0f;
+  gate.video = video;
+  gate.coins = coins;
+  gate.toast = ui::toast(s, "EnergyShopToast", {0.0f, -775.0f}, &root);
+  gate.atLimitText = t.format(EnergyShopText::AtLimit, {limit});
+  gate.needCoinsText = t.format(EnergyShopText::NeedCoins, {n(BuyEnergyAds::kCoinPrice)});
 
   m.label({.name = "EnergyShopFree", .text = t[EnergyShopText::FreeRewards], .at = {0.0f, -192.0f}, .px = 40.0f,
            .color = palette::magenta, .size = {800.0f, 56.0f}});

@@ -2,7 +2,11 @@
 
 #include "engine/contacts/collider.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "scenes/hero_bodies.hpp"
+#include "scenes/look/body_fade.hpp"
 #include "scenes/look/palette.hpp"
+#include "shop/eleven_way.hpp"
+#include "shop/number_herolob.hpp"
 
 namespace hx {
 
@@ -10,14 +14,18 @@ GameObject& makeHeroBody(Scene& s, GameObject& root) {
   GameObject& body = s.create("HeroBody", &root);
   body.localScale = {3.0f, 3.0f, 3.0f};
   body.setTag("Player");
-  auto& sprite = body.add<Sprite>();
-  sprite.order = 30;
-  sprite.glow = 0.05f;
-  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, kHeroRadius}, palette::gold, 0.0f});
-  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, kHeroRadius * 0.62f}, palette::white, 0.0f});
-  sprite.layers.push_back({PolygonShape{{{0.0f, kHeroRadius * 0.45f}, {-kHeroRadius * 0.3f, -kHeroRadius * 0.25f},
-                                         {kHeroRadius * 0.3f, -kHeroRadius * 0.25f}}},
-                           palette::orange, 0.0f});
+  // Draws nothing itself: its alpha is the body's visibility, passed on to the chosen look.
+  body.add<Sprite>().order = 30;
+  body.add<BodyFade>();
+  auto& chosen = body.add<NumberHerolob1>();
+  ObjectRef* cars[kHeroCount] = {&chosen.car1, &chosen.car2, &chosen.car3, &chosen.car4,  &chosen.car5, &chosen.car6,
+                                 &chosen.car7, &chosen.car8, &chosen.car9, &chosen.car10, &chosen.car11};
+  // Hero 1 stands in until the choice is read (and for a number out of range).
+  for (int n = 1; n <= kHeroCount; ++n) {
+    GameObject& car = addHeroLook(s, body, n, Space::World, 30);
+    car.setActive(n == 1);
+    *cars[n - 1] = car;
+  }
   auto& collider = body.add<Collider>(CircleShape{{0.0f, 0.0f}, kHeroRadius}, true);
   collider.relay = root;
   return body;

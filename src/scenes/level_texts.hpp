@@ -43,7 +43,7 @@ inline constexpr Text energyShop{"ENERGY SHOP", "КУПИТЬ ЭНЕРГИЮ"};
 inline constexpr Text noKey{"NO KEY", "НЕТ КЛЮЧА"};
 inline constexpr Text noKeyNote{"Keys come from stage wins", "Ключи дают за победы"};
 inline constexpr Text close{"CLOSE", "ЗАКРЫТЬ"};
-inline constexpr Text soon{"SHOP - COMING SOON", "МАГАЗИН - СКОРО"};
+inline constexpr Text soon{"SHOP: COMING SOON", "МАГАЗИН: СКОРО"};
 }  // namespace mapText
 
 namespace stageText {

@@ -11,12 +11,17 @@
 #include "engine/core/engine.hpp"
 #include "run/record_menu.hpp"
 #include "scenes/energy_shop_panel.hpp"
+#include "scenes/heroes_scene.hpp"
 #include "scenes/level_names.hpp"
 #include "scenes/menu_bank.hpp"
 #include "scenes/look/full_energy_tag.hpp"
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/menu_texts.hpp"
+#include "scenes/shop_scene.hpp"
+#include "services/ads_button.hpp"
+#include "services/ads_initialize.hpp"
+#include "shop/number_herolob.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
 #include "ui/pieces.hpp"
@@ -34,11 +39,16 @@ Action comingSoon(const MenuTexts& t, Ref<Toast> toast, std::string what) {
   };
 }
 
+Action open(Engine& e, std::string_view scene) {
+  return [&e, scene] { e.loadScene(scene); };
+}
+
 void buildBalances(Scene& s, const MenuTexts& t, Menu& menu, const Ref<Toast>& toast, const ObjectRef& shop) {
+  Engine& e = s.engine();
   const ui::BalanceBar bar = ui::balanceBar(
-      s, {.entries = {{"Coins", Icon::Coin, palette::gold, 250.0f, comingSoon(t, toast, t[MenuText::Shop])},
-                      {"Crystals", Icon::Crystal, palette::cyan, 250.0f, comingSoon(t, toast, t[MenuText::Heroes])},
-                      {"Keys", Icon::Key, palette::orange, 250.0f, comingSoon(t, toast, t[MenuText::Shop])},
+      s, {.entries = {{"Coins", Icon::Coin, palette::gold, 250.0f, open(e, kShopScene)},
+                      {"Crystals", Icon::Crystal, palette::cyan, 250.0f, open(e, kHeroesScene)},
+                      {"Keys", Icon::Key, palette::orange, 250.0f, open(e, kShopScene)},
                       {"Trophies", Icon::Trophy, palette::magenta, 250.0f, comingSoon(t, toast, t[MenuText::Missions])}}});
   menu.textMoney = bar.chips[0].value;
   menu.textCrystal = bar.chips[1].value;
@@ -59,9 +69,12 @@ void buildBalances(Scene& s, const MenuTexts& t, Menu& menu, const Ref<Toast>& t
   full.name = "EnergyFull";
   full.text = t[MenuText::Full];
   energy.root->add<FullEnergyTag>().text = ui::label(s, std::move(full));
-  ui::button(s, {.name = "EnergyShopButton", .caption = "+", .at = {310.0f, 0.0f}, .size = {84.0f, 84.0f},
-                 .accent = palette::lime, .captionSize = 64.0f, .onClick = openShop, .parent = energy.root,
-                 .round = true});
+  // Drawn 84 wide, touched over a finger's width.
+  ui::button(s, {.name = "EnergyShopButton", .caption = "+", .at = {310.0f, 0.0f},
+                 .size = {ui::kTouchTarget, ui::kTouchTarget}, .accent = palette::lime,
+                 .captionSize = 64.0f * ui::kTouchTarget / 84.0f, .onClick = openShop, .parent = energy.root,
+                 .round = true})
+      .discSize = 84.0f;
 }
 
 void buildLogo(Scene& s, const MenuTexts& t) {
@@ -120,8 +133,33 @@ void buildPlay(Scene& s, const MenuTexts& t, Menu& menu) {
   Engine& e = s.engine();
   ui::playButton(s, {.caption = t[MenuText::Play], .onClick = [&e] { e.loadScene(1); }});
   ui::button(s, {.name = "TutorialButton", .caption = t[MenuText::HowToPlay], .at = {0.0f, -420.0f},
-                 .size = {380.0f, 80.0f}, .accent = palette::violet, .captionSize = 34.0f,
+                 .size = {400.0f, ui::kTouchTarget}, .accent = palette::violet, .captionSize = 36.0f,
                  .onClick = ui::call(menu, &Menu::resScenTutorrial)});
+}
+
+// The heroes entry shows the chosen hero's body, following the choice.
+void showChosenHero(Scene& s, GameObject& button) {
+  GameObject& bodies = ui::node(s, "ChosenHero", {}, &button);
+  const auto cars = canvasHeroBodies(s, bodies, 40.0f, ui::order::kButton + 1);
+  auto& shown = bodies.add<NumberHerolob>();
+  ObjectRef* refs[11] = {&shown.car1, &shown.car2, &shown.car3, &shown.car4,  &shown.car5, &shown.car6,
+                         &shown.car7, &shown.car8, &shown.car9, &shown.car10, &shown.car11};
+  for (std::size_t i = 0; i < cars.size(); ++i) *refs[i] = *cars[i];
+}
+
+// A video for players who want to support the game; it pays nothing, and says so.
+void buildSupportVideo(Scene& s, const MenuTexts& t) {
+  GameObject& holder = ui::node(s, "SupportVideo", {405.0f, 330.0f});
+  auto& button = ui::button(s, {.name = "SupportVideoButton", .icon = Icon::Video,
+                                .size = {ui::kTouchTarget, ui::kTouchTarget}, .accent = palette::violet,
+                                .parent = &holder, .round = true, .interactable = false});
+  ui::label(s, {.name = "SupportVideoCaption", .text = t[MenuText::SupportUs], .at = {0.0f, -88.0f}, .px = 28.0f,
+                .size = {250.0f, 40.0f}, .parent = &holder});
+  ui::label(s, {.name = "SupportVideoNote", .text = t[MenuText::NoReward], .at = {0.0f, -122.0f}, .px = 22.0f,
+                .color = palette::dim, .size = {250.0f, 32.0f}, .parent = &holder});
+  auto& ads = holder.add<AdsButton>();
+  ads.ads = button.object();
+  ui::bind(button, ads, &AdsButton::ShowAds);
 }
 
 struct Entry {
@@ -148,9 +186,12 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
     const Vec2 at{-390.0f + 260.0f * static_cast<float>(i % 4), i < 4 ? -585.0f : -800.0f};
     Action go = comingSoon(t, toast, t[entry.caption]);
     if (i == 0) go = [&e] { e.loadScene(levels::kMap); };
+    if (i == 1) go = open(e, kHeroesScene);
+    if (i == 2) go = open(e, kShopScene);
     if (i == 6) go = [&e] { e.loadScene(2); };
-    ui::button(s, {.name = entry.name, .icon = entry.icon, .at = at, .size = {150.0f, 150.0f},
-                   .accent = entry.accent, .onClick = std::move(go), .round = true});
+    auto& b = ui::button(s, {.name = entry.name, .icon = i == 1 ? Icon::None : entry.icon, .at = at,
+                             .size = {150.0f, 150.0f}, .accent = entry.accent, .onClick = std::move(go), .round = true});
+    if (i == 1) showChosenHero(s, b.object());
     ui::label(s, {.name = std::string(entry.name) + "Caption", .text = t[entry.caption], .at = {at.x, at.y - 102.0f},
                   .px = 30.0f, .size = {250.0f, 44.0f}});
   }
@@ -162,12 +203,14 @@ void buildMenuScene(Scene& s) {
   const MenuTexts t(s, kMenuTexts);
   s.create("Background").add<NeonBackground>();
   Menu& menu = s.create("Menu").add<Menu>();
+  s.create("AdsVideo").add<adsvideo>();
   Toast& toast = ui::toast(s, {.at = {0.0f, -420.0f}});
   const ObjectRef shop = buildEnergyShop(s);
   buildBalances(s, t, menu, toast, shop);
   buildLogo(s, t);
   buildRecord(s, t);
   buildPlay(s, t, menu);
+  buildSupportVideo(s, t);
   buildEntries(s, t, toast);
 }
 

@@ -6,12 +6,12 @@ namespace hx {
 
 enum class MenuText {
   ComingSoon, Shop, Heroes, Missions, Full, Title, Tagline, BestRun, NewRecord, Great, Play, HowToPlay,
-  Levels, Rewards, Wheel, TwoPlayers, Settings,
+  Levels, Rewards, Wheel, TwoPlayers, Settings, SupportUs, NoReward,
   Count
 };
 
 inline constexpr auto kMenuTexts = ui::textTable<MenuText>({
-    {MenuText::ComingSoon, "{} - COMING SOON", "{} — СКОРО"},
+    {MenuText::ComingSoon, "{} — COMING SOON", "{} — СКОРО"},
     {MenuText::Shop, "SHOP", "МАГАЗИН"},
     {MenuText::Heroes, "HEROES", "ГЕРОИ"},
     {MenuText::Missions, "MISSIONS", "ЗАДАНИЯ"},
@@ -28,6 +28,8 @@ inline constexpr auto kMenuTexts = ui::textTable<MenuText>({
     {MenuText::Wheel, "WHEEL", "КОЛЕСО"},
     {MenuText::TwoPlayers, "2 PLAYERS", "2 ИГРОКА"},
     {MenuText::Settings, "SETTINGS", "НАСТРОЙКИ"},
+    {MenuText::SupportUs, "SUPPORT US", "ПОДДЕРЖАТЬ"},
+    {MenuText::NoReward, "a video, no reward", "видео без награды"},
 });
 
 using MenuTexts = ui::Texts<MenuText, static_cast<std::size_t>(MenuText::Count)>;

@@ -29,7 +29,7 @@ enum class LevelsText { Title, Soon, ShopSoon, Stage1, Stage1Note, Dungeon1, Dun
 inline constexpr auto kLevelsTexts = ui::textTable<LevelsText>({
     {LevelsText::Title, "LEVELS", "УРОВНИ"},
     {LevelsText::Soon, "The level map is on its way", "Карта уровней уже в пути"},
-    {LevelsText::ShopSoon, "SHOP - COMING SOON", "МАГАЗИН — СКОРО"},
+    {LevelsText::ShopSoon, "SHOP — COMING SOON", "МАГАЗИН — СКОРО"},
     {LevelsText::Stage1, "STAGE 1", "ЭТАП 1"},
     {LevelsText::Stage1Note, "A stage start costs {} energy", "Старт этапа стоит {} энергии"},
     {LevelsText::Dungeon1, "DUNGEON 1", "ТЕМНИЦА 1"},

@@ -24,6 +24,8 @@
 #include "run/time_speed.hpp"
 #include "scenes/hero_look.hpp"
 #include "scenes/look/neon_background.hpp"
+#include "scenes/look/pass_pop.hpp"
+#include "scenes/look/shrink_marker.hpp"
 #include "scenes/ring_templates.hpp"
 #include "ui/bind.hpp"
 #include "ui/order.hpp"
@@ -95,6 +97,15 @@ RunHero buildHero(Scene& s, RunParts& run, const HeroPlace& place) {
   GameObject& body = makeHeroBody(s, root);
   GameObject& shield = makeShield(s, body);
   shield.add<ArmorPlayer>().record = body;
+  // A shrunk hero is small enough to lose among the walls: a pulsing ring marks it.
+  GameObject& marker = s.create("ShrinkMarker", &root);
+  auto& ring = marker.add<Sprite>();
+  ring.order = 32;
+  ring.layers.push_back({CircleShape{{0.0f, 0.0f}, kHeroRadius * 2.4f}, palette::lime, kHeroRadius * 0.5f});
+  ring.color.a = 0.0f;
+  auto& shrinkMarker = marker.add<ShrinkMarker>();
+  shrinkMarker.body = body;
+  shrinkMarker.ring = ring;
 
   GameObject& burst = s.create("DeathEffect");
   auto& effect = burst.add<DeathBurst>();
@@ -136,7 +147,11 @@ void equipBody(Scene& /*s*/, RunParts& run, RunHero& hero) {
 }
 
 void addBestScore(Scene& /*s*/, RunParts& run, RunHero& hero) {
-  hero.body->add<RecordPlayer>().textRecordNo = run.hud.score;
+  auto& score = hero.body->add<RecordPlayer>();
+  score.textRecordNo = run.hud.score;
+  auto& pop = run.hud.score->object().add<PassPop>();
+  pop.score = score;
+  pop.label = run.hud.score->object();
 }
 
 void wireSkills(RunParts& run, RunHero& hero) {

@@ -8,7 +8,7 @@ enum class RunText {
   Stage, Stage1Tag, Stage2Tag, Stage3Tag, Stage4Tag, Stage5Tag, BestScore,
   Paused, PausedHint, Continue, Menu,
   GameOver, Resume, PlayAgain,
-  Score, Best, NewBest, ToBank, YourCrystals, CrystalsFrom,
+  Score, Best, NewBest, ToBank, YourCrystals, CrystalsFrom, SkillsEmpty,
   Count
 };
 
@@ -19,7 +19,7 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
     {RunText::Stage3Tag, "Half the gap", "Проход вдвое уже"},
     {RunText::Stage4Tag, "Double walls", "Двойные стены"},
     {RunText::Stage5Tag, "Everything at once", "Всё сразу"},
-    {RunText::BestScore, "BEST  /  SCORE", "РЕКОРД  /  СЧЁТ"},
+    {RunText::BestScore, "BEST / SCORE", "РЕКОРД / СЧЁТ"},
     {RunText::Paused, "PAUSED", "ПАУЗА"},
     {RunText::PausedHint, "The rings will wait for you", "Кольца подождут"},
     {RunText::Continue, "CONTINUE", "ПРОДОЛЖИТЬ"},
@@ -34,6 +34,8 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
     {RunText::YourCrystals, "YOUR CRYSTALS: {} / {}", "ТВОИ КРИСТАЛЛЫ: {} / {}"},
     {RunText::CrystalsFrom, "Crystals come from daily rewards and bonus levels",
      "Кристаллы дают ежедневные награды и бонусные уровни"},
+    {RunText::SkillsEmpty, "Empty skills: buy them in the SHOP or bring a HERO",
+     "Пустые умения: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
 });
 
 using RunTexts = ui::Texts<RunText, static_cast<std::size_t>(RunText::Count)>;

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "scenes/level_names.hpp"
+#include "scenes/heroes_scene.hpp"
 #include "scenes/level_run_scene.hpp"
 #include "scenes/levels_scene.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/placeholder_scene.hpp"
 #include "scenes/scene_music.hpp"
+#include "scenes/shop_scene.hpp"
 #include "scenes/stage_table.hpp"
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
@@ -31,6 +33,8 @@ void registerScenes(Engine& engine) {
   for (const auto track : {levels::Track::Main, levels::Track::Dungeon})
     for (const levels::StageRow& row : track == levels::Track::Main ? levels::mainTrack() : levels::dungeonTrack())
       engine.addScene(levels::sceneName(track, row.number), [&row](Scene& s) { buildStageScene(s, row); });
+  engine.addScene(std::string(kShopScene), buildShopScene);
+  engine.addScene(std::string(kHeroesScene), buildHeroesScene);
   engine.afterSceneBuild = addSceneMusic;
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/look/loading_progress.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/startup_texts.hpp"
+#include "services/ads_initialize.hpp"
 #include "settings/volumes.hpp"
 #include "ui/pieces.hpp"
 #include "ui/widgets.hpp"
@@ -22,6 +23,8 @@ void buildStartupScene(Scene& s) {
   manager.add<ScreenManager>();
   manager.add<EffectsVolume>();
   s.create("LodingLoby1").add<LodingLoby1>();
+  // A video starts loading during the wait, so the menu can offer one at once.
+  s.create("AdsInitialize").add<AdsInitialize>();
 
   ui::title(s, {.text = t[StartupText::Title], .tagline = t[StartupText::Tagline], .px = 150.0f, .height = 190.0f,
                 .taglineY = 470.0f, .taglinePx = 44.0f, .taglineHeight = 60.0f});

@@ -4,6 +4,7 @@
 
 #include "engine/widgets/sprite.hpp"
 #include "scenes/look/neon_background.hpp"
+#include "scenes/look/skill_tray_hint.hpp"
 #include "ui/order.hpp"
 #include "ui/widgets.hpp"
 
@@ -121,6 +122,10 @@ SurvivalHud buildSurvivalHud(Scene& s, const RunTexts& t) {
   hud.shrink = skillSlot(s, *hud.skillBar, "SkillShrink", Icon::Shrink, palette::lime, -270.0f);
   hud.armour = skillSlot(s, *hud.skillBar, "SkillArmor", Icon::Shield, palette::cyan, 0.0f);
   hud.slowTime = skillSlot(s, *hud.skillBar, "SkillTime", Icon::Clock, palette::violet, 270.0f);
+  // An empty slot says how to fill it.
+  auto& hint = ui::label(s, {.name = "SkillTrayHint", .text = t[RunText::SkillsEmpty], .at = {0.0f, 142.0f}, .px = 27.0f,
+                             .color = palette::dim, .size = {900.0f, 40.0f}, .parent = hud.skillBar});
+  hint.object().add<SkillTrayHint>().text = hint;
   return hud;
 }
 

@@ -5,14 +5,17 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
-#include "scenes/look/palette.hpp"
-#include "scenes/ui_kit.hpp"
+#include "engine/store/prefs.hpp"
+#include "services/ad_texts.hpp"
+#include "ui/order.hpp"
+#include "ui/palette.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 namespace {
 
 // Above everything a scene draws.
-constexpr int kOrder = 2000;
+constexpr int kOrder = ui::order::kOverlay;
 
 struct Planet {
   float orbit;
@@ -48,11 +51,8 @@ void AdOverlay::onCreate() {
   GameObject& screen = s.create("AdScreen", &object());
   screen_ = screen;
 
-  auto& cover = ui::panel(s, "AdCover", {0.0f, 0.0f}, {1080.0f, 1920.0f}, &screen);
-  cover.fill = Color::rgb(0x030210);
-  cover.borderWidth = 0.0f;
-  cover.radius = 0.0f;
-  cover.order = kOrder;
+  ui::panel(s, {.name = "AdCover", .size = {1080.0f, 1920.0f}, .fill = Color::rgb(0x030210), .radius = 0.0f,
+                .borderWidth = 0.0f, .parent = &screen, .order = kOrder});
 
   // A fixed sky of faint stars.
   for (int i = 0; i < 28; ++i) {
@@ -77,26 +77,19 @@ void AdOverlay::onCreate() {
     planets_[i] = planet.object();
   }
 
-  auto& title = ui::label(s, "AdTitle", "STARFALL GARDEN", {0.0f, 700.0f}, 86.0f, palette::magenta, &screen);
-  title.glow = true;
-  title.order = kOrder + 5;
-  title_ = title;
-  auto& tagline = ui::label(s, "AdTagline", "Grow a galaxy of your own", {0.0f, 610.0f}, 44.0f, palette::white, &screen);
-  tagline.order = kOrder + 5;
-  tagline_ = tagline;
-  auto& free = ui::label(s, "AdFree", "FREE TO PLAY", {0.0f, -470.0f}, 72.0f, palette::gold, &screen);
-  free.glow = true;
-  free.order = kOrder + 5;
-  freeBadge_ = free;
+  title_ = ui::label(s, {.name = "AdTitle", .at = {0.0f, 700.0f}, .px = 86.0f, .color = palette::magenta,
+                         .glow = true, .parent = &screen, .order = kOrder + 5});
+  tagline_ = ui::label(s, {.name = "AdTagline", .at = {0.0f, 610.0f}, .px = 44.0f, .parent = &screen,
+                           .order = kOrder + 5});
+  freeBadge_ = ui::label(s, {.name = "AdFree", .at = {0.0f, -470.0f}, .px = 72.0f, .color = palette::gold,
+                             .glow = true, .parent = &screen, .order = kOrder + 5});
 
-  auto& tagBack = ui::panel(s, "AdTag", {-430.0f, 870.0f}, {150.0f, 70.0f}, &screen, palette::gold);
-  tagBack.order = kOrder + 4;
-  tagBack.radius = 16.0f;
-  tagBack.borderWidth = 3.0f;
-  ui::label(s, "AdTagText", "AD", {0.0f, 0.0f}, 40.0f, palette::gold, &tagBack.object()).order = kOrder + 5;
-  ui::label(s, "AdKind", "Rewarded video", {-150.0f, 870.0f}, 34.0f, palette::dim, &screen, Align::Left,
-            {360.0f, 50.0f})
-      .order = kOrder + 5;
+  tagBack_ = ui::panel(s, {.name = "AdTag", .at = {-430.0f, 870.0f}, .size = {150.0f, 70.0f}, .border = palette::gold,
+                           .radius = 16.0f, .borderWidth = 3.0f, .parent = &screen, .order = kOrder + 4});
+  tag_ = ui::label(s, {.name = "AdTagText", .px = 40.0f, .color = palette::gold, .parent = &tagBack_->object(),
+                       .order = kOrder + 5});
+  kind_ = ui::label(s, {.name = "AdKind", .at = {-150.0f, 870.0f}, .px = 34.0f, .color = palette::dim,
+                        .align = Align::Left, .size = {360.0f, 50.0f}, .parent = &screen, .order = kOrder + 5});
 
   GameObject& countdown = ui::node(s, "AdCountdown", {430.0f, 860.0f}, &screen);
   countdown_ = countdown;
@@ -107,16 +100,11 @@ void AdOverlay::onCreate() {
   ring.back = Color{1.0f, 1.0f, 1.0f, 0.15f};
   ring.order = kOrder + 5;
   ring_ = ring;
-  auto& seconds = ui::label(s, "AdSeconds", "5", {0.0f, 0.0f}, 46.0f, palette::white, &countdown);
-  seconds.order = kOrder + 6;
-  seconds_ = seconds;
+  seconds_ = ui::label(s, {.name = "AdSeconds", .text = "5", .px = 46.0f, .parent = &countdown, .order = kOrder + 6});
 
-  auto& close = ui::button(
-      s, "CloseAd", "", Icon::Close, {430.0f, 860.0f}, {110.0f, 110.0f},
-      [&e = engine()] { e.ads().close(); },
-      &screen, palette::white);
-  close.round = true;
-  close.order = kOrder + 7;
+  auto& close = ui::button(s, {.name = "CloseAd", .icon = Icon::Close, .at = {430.0f, 860.0f}, .size = {110.0f, 110.0f},
+                               .accent = palette::white, .onClick = [&e = engine()] { e.ads().close(); },
+                               .parent = &screen, .round = true, .order = kOrder + 7});
   closeButton_ = close.object();
 
   auto& bar = ui::node(s, "AdProgress", {0.0f, -900.0f}, &screen).add<FillImage>();
@@ -128,20 +116,40 @@ void AdOverlay::onCreate() {
 
   GameObject& endCard = ui::node(s, "AdEndCard", {0.0f, -650.0f}, &screen);
   endCard_ = endCard;
-  auto& granted = ui::label(s, "AdGranted", "REWARD GRANTED", {0.0f, 0.0f}, 70.0f, palette::lime, &endCard);
-  granted.glow = true;
-  granted.order = kOrder + 6;
-  ui::label(s, "AdBack", "Close the video to return to the game", {0.0f, -80.0f}, 36.0f, palette::dim, &endCard,
-            Align::Center, {900.0f, 50.0f})
-      .order = kOrder + 6;
+  granted_ = ui::label(s, {.name = "AdGranted", .px = 70.0f, .color = palette::lime, .glow = true, .parent = &endCard,
+                           .order = kOrder + 6});
+  back_ = ui::label(s, {.name = "AdBack", .at = {0.0f, -80.0f}, .px = 36.0f, .color = palette::dim,
+                        .size = {900.0f, 50.0f}, .parent = &endCard, .order = kOrder + 6});
 
   screen.setActive(false);
+}
+
+void AdOverlay::applyTexts() {
+  const ui::Lang lang = ui::storedLanguage(engine().prefs());
+  if (lang == lang_) return;
+  lang_ = lang;
+  const AdTexts t(kAdTexts, lang);
+  const std::pair<const Ref<Label>*, AdText> rows[] = {
+      {&title_, AdText::Title}, {&tagline_, AdText::Tagline}, {&freeBadge_, AdText::Free}, {&tag_, AdText::Tag},
+      {&kind_, AdText::Kind},   {&granted_, AdText::Granted}, {&back_, AdText::Back}};
+  for (const auto& [label, key] : rows)
+    if (Label* l = label->get()) l->text = t[key];
+  // The Russian tag is a longer word: a wider tag, and the caption after it moves along.
+  const bool ru = lang == ui::Lang::Ru;
+  if (Panel* p = tagBack_.get()) {
+    p->size.x = ru ? 230.0f : 150.0f;
+    p->object().localPosition.x = ru ? -390.0f : -430.0f;
+  }
+  if (Label* k = kind_.get()) k->object().localPosition.x = ru ? -60.0f : -150.0f;
+  if (Label* l = tag_.get()) l->pixelSize = ru ? 34.0f : 40.0f;
 }
 
 void AdOverlay::tick() {
   const std::optional<VideoProgress> video = engine().ads().video();
   screen_.setActive(video.has_value());
-  if (video) animate(*video);
+  if (!video) return;
+  applyTexts();
+  animate(*video);
 }
 
 void AdOverlay::animate(const VideoProgress& video) {

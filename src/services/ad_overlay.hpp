@@ -3,12 +3,14 @@
 // with it (the cover swallows touches) until the player closes it. One per engine, in the
 // kept scene.
 #include <array>
+#include <optional>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/services.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "ui/texts.hpp"
 
 namespace hx {
 
@@ -22,6 +24,8 @@ class AdOverlay : public Component {
 
  private:
   void animate(const VideoProgress& video);
+  // In the stored language, picked again whenever it changed since the last video.
+  void applyTexts();
 
   ObjectRef screen_;
   ObjectRef closeButton_;
@@ -33,6 +37,12 @@ class AdOverlay : public Component {
   Ref<Label> title_;
   Ref<Label> tagline_;
   Ref<Label> freeBadge_;
+  Ref<Panel> tagBack_;
+  Ref<Label> tag_;
+  Ref<Label> kind_;
+  Ref<Label> granted_;
+  Ref<Label> back_;
+  std::optional<ui::Lang> lang_;
   Ref<Sprite> sun_;
   std::array<ObjectRef, 3> planets_;
 };

@@ -22,16 +22,19 @@ Panel& pill(Scene& s, const ChipSpec& spec) {
 }
 
 Button& badge(Scene& s, ChipSpec& spec, GameObject& pillObject) {
-  return button(s, {.name = spec.name + "Badge",
+  // Drawn at its size, touched over a finger's width (kTouchTarget).
+  Button& b = button(s, {.name = spec.name + "Badge",
                     .icon = spec.icon,
                     .at = {-spec.width * 0.5f + kBadgeInset, 0.0f},
-                    .size = {kBadge, kBadge},
+                    .size = {kTouchTarget, kTouchTarget},
                     .accent = spec.accent,
                     .onClick = std::move(spec.onBadge),
                     .parent = &pillObject,
                     .round = true,
                     .fill = palette::deep,
                     .order = order::kBadge});
+  b.discSize = kBadge;
+  return b;
 }
 
 float digitsLeft(float width) { return -width * 0.5f + kBadgeInset + kBadge * 0.5f + 6.0f; }

@@ -16,6 +16,9 @@ struct Chip {
 };
 
 inline constexpr float kChipHeight = 92.0f;
+// The least a touch target may measure, in canvas pixels: 44 CSS pixels on a phone page
+// 390 CSS pixels wide, where the 1080-pixel canvas is drawn at 390 / 1080.
+inline constexpr float kTouchTarget = 124.0f;
 
 Chip balanceChip(Scene& s, ChipSpec spec);
 

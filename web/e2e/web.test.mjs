@@ -51,6 +51,15 @@ async function button(name) {
   return { x: b.x, y: b.y };
 }
 
+// Where a thumb rests on a turn button: its touch area runs up under the skill tray, which
+// takes the taps at the area's centre.
+async function turnButton(name) {
+  const all = await page.evaluate(() => window.hexorbit.buttons());
+  const b = all.find((x) => x.name === name);
+  assert.ok(b, `no button ${name}`);
+  return { x: b.x, y: b.y + b.h * 0.3 };
+}
+
 async function tap(point) {
   const at = await toPage(point);
   await touch('touchStart', [{ ...at, id: 9 }]);
@@ -98,7 +107,20 @@ before(async () => {
     isMobile: true,
     hasTouch: true,
   });
+  // Reminders: the player has allowed notifications, and the page's Notification records
+  // what it is asked to show.
+  await context.grantPermissions(['notifications'], { origin: server.url });
   page = await context.newPage();
+  await page.addInitScript(() => {
+    const Real = window.Notification;
+    window.hxNotes = [];
+    function Recorded(title, options) {
+      window.hxNotes.push({ title, body: options && options.body });
+    }
+    Object.defineProperty(Recorded, 'permission', { get: () => (Real ? Real.permission : 'denied') });
+    Recorded.requestPermission = (...args) => (Real ? Real.requestPermission(...args) : Promise.resolve('denied'));
+    window.Notification = Recorded;
+  });
   page.on('console', (msg) => {
     if (msg.type() === 'error') problems.push(`console: ${msg.text()}`);
   });
@@ -144,7 +166,7 @@ describe('the browser build', () => {
   });
 
   test('a touch held on the left button turns the hero, other fingers do not release it', async () => {
-    const left = await toPage(await button('LeftButton'));
+    const left = await toPage(await turnButton('LeftButton'));
     const middle = await toPage(MIDDLE);
     const a0 = await angle();
     assert.equal(typeof a0, 'number');
@@ -172,7 +194,7 @@ describe('the browser build', () => {
   });
 
   test('mouse and keys turn the hero as on the desktop', async () => {
-    const right = await toPage(await button('RightButton'));
+    const right = await toPage(await turnButton('RightButton'));
     let a0 = await angle();
     await page.mouse.move(right.x, right.y);
     await page.mouse.down();
@@ -204,6 +226,18 @@ describe('the browser build', () => {
     await page.reload();
     await waitForStart();
     assert.equal(await page.evaluate(() => window.hexorbit.pref('e2eProbe')), String(value));
+    assert.deepEqual(problems, []);
+  });
+
+  test('a reminder that falls due reaches the page notification once, with its text', async () => {
+    assert.equal(await page.evaluate(() => Notification.permission), 'granted');
+    await page.evaluate(() => window.hexorbit.remind('Bonuses!', 'You have accumulated bonuses.', 1));
+    await sleep(300);
+    assert.equal(await page.evaluate(() => window.hxNotes.length), 0, 'not before it is due');
+    await page.waitForFunction(() => window.hxNotes.length > 0, null, { timeout: 5000 });
+    await sleep(500);
+    assert.deepEqual(await page.evaluate(() => window.hxNotes),
+      [{ title: 'Bonuses!', body: 'You have accumulated bonuses.' }]);
     assert.deepEqual(problems, []);
   });
 

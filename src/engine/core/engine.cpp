@@ -73,6 +73,7 @@ void Engine::frame(float realSeconds) {
   // The ad service moves on with real time, like the store's writer: videos load and play
   // even while the game is paused.
   if (platform_.ads) platform_.ads->update(time_.unscaledDeltaTime());
+  if (platform_.notifications && platform_.clock) platform_.notifications->update(platform_.clock->utcNow());
   forEachScene([](Scene& s) { s.runTicks(); });
   const float gameDelta = time_.deltaTime();
   forEachScene([gameDelta](Scene& s) { s.runTweens(gameDelta); });

@@ -14,6 +14,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/notifications.hpp"
 #include "engine/platform/services.hpp"
 
 namespace hx {
@@ -30,6 +31,7 @@ struct Platform {
   const ClipBank* sounds = nullptr;
   AdService* ads = nullptr;
   DeviceService* device = nullptr;
+  NotificationService* notifications = nullptr;  // none: reminders go nowhere
   // How the engine signs its messages.
   std::string name = "engine";
 };
@@ -51,6 +53,9 @@ class Engine {
   [[nodiscard]] const ClipBank* sounds() const noexcept { return platform_.sounds; }
   [[nodiscard]] AdService& ads() const noexcept { return *platform_.ads; }
   [[nodiscard]] DeviceService& device() const noexcept { return *platform_.device; }
+  [[nodiscard]] NotificationService& notifications() noexcept {
+    return platform_.notifications ? *platform_.notifications : noNotifications_;
+  }
   [[nodiscard]] ObjectRegistry& objects() noexcept { return objects_; }
   [[nodiscard]] Input& input() noexcept { return input_; }
 
@@ -89,6 +94,7 @@ class Engine {
   void forEachScene(const std::function<void(Scene&)>& fn);
 
   Platform platform_;
+  NoNotifications noNotifications_;
   Time time_;
   Random random_;
   ObjectRegistry objects_;

@@ -1,6 +1,9 @@
 #include "engine/input/input.hpp"
 
+#include <SDL_keycode.h>
+
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/engine.hpp"
@@ -21,6 +24,26 @@ Button* buttonAt(Engine& engine, Vec2 p) {
     if (dynamic_cast<Panel*>(w)) return nullptr;
   }
   return nullptr;
+}
+
+// Buttons the keyboard can reach: usable, visible and not covered by a panel or another button,
+// and not key-driven already (turn and pause buttons have their own keys). In reading order.
+std::vector<Button*> focusable(Engine& engine) {
+  std::vector<Button*> out;
+  for (Component* c : drawList(engine)) {
+    auto* b = dynamic_cast<Button*>(c);
+    if (!b || !b->interactable || !b->live() || b->alpha <= 0.0f || !b->keys.empty()) continue;
+    if (buttonAt(engine, rectOf(*b).center) != b) continue;
+    out.push_back(b);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Button* x, const Button* y) {
+    const Vec2 a = rectOf(*x).center;
+    const Vec2 b = rectOf(*y).center;
+    // Rows within 40 px read as one row, left to right.
+    if (std::abs(a.y - b.y) > 40.0f) return a.y > b.y;
+    return a.x < b.x;
+  });
+  return out;
 }
 
 void releaseRef(const ObjectRef& ref) {
@@ -81,6 +104,7 @@ void Input::dispatch(Engine& engine) {
       }
       case Event::Kind::KeyDown: {
         if (keyHolds_.contains(e.key)) break;
+        if (focusKey(engine, e.key)) break;
         std::vector<ObjectRef> held;
         for (Component* c : drawList(engine)) {
           auto* b = dynamic_cast<Button*>(c);
@@ -113,6 +137,51 @@ void Input::dispatch(Engine& engine) {
       }
     }
   }
+}
+
+void Input::setFocus(Button* b) {
+  if (GameObject* o = focused_.get())
+    if (auto* old = o->get<Button>()) old->focused = false;
+  focused_ = b ? ObjectRef(b->object()) : ObjectRef();
+  if (b) b->focused = true;
+}
+
+bool Input::focusKey(Engine& engine, int key) {
+  const bool move = key == SDLK_TAB || key == SDLK_UP || key == SDLK_DOWN || key == SDLK_LEFT || key == SDLK_RIGHT;
+  const bool confirm = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+  if (!move && !confirm) return false;
+  // A button that holds this key (the turn buttons hold the arrows) keeps it.
+  for (Component* c : drawList(engine))
+    if (auto* b = dynamic_cast<Button*>(c); b && b->interactable && b->live() &&
+                                            std::find(b->keys.begin(), b->keys.end(), key) != b->keys.end())
+      return false;
+  const std::vector<Button*> list = focusable(engine);
+  if (list.empty()) {
+    setFocus(nullptr);
+    return false;
+  }
+  Button* current = nullptr;
+  if (GameObject* o = focused_.get()) current = o->get<Button>();
+  const auto at = std::find(list.begin(), list.end(), current);
+  if (at == list.end()) {
+    // The first key only shows where the focus starts.
+    setFocus(list.front());
+    return true;
+  }
+  if (confirm) {
+    keyHolds_[key] = {ObjectRef(current->object())};
+    current->press();
+    return true;
+  }
+  if ((key == SDLK_LEFT || key == SDLK_RIGHT) && current->onStep) {
+    current->onStep(key == SDLK_RIGHT ? 1 : -1);
+    return true;
+  }
+  const auto index = static_cast<std::size_t>(at - list.begin());
+  const bool back = key == SDLK_UP || key == SDLK_LEFT;
+  const std::size_t next = back ? (index + list.size() - 1) % list.size() : (index + 1) % list.size();
+  setFocus(list[next]);
+  return true;
 }
 
 }  // namespace hx

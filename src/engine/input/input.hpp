@@ -53,6 +53,12 @@ class Input {
   std::unordered_map<std::int64_t, Vec2> pointerAt_;
   Vec2 drag_{};
   float wheel_ = 0.0f;
+  ObjectRef focused_;
+
+  // A key no button claims: Tab and the arrows move the focus, Enter and Space press the
+  // focused button (held until the key goes up). True when the key was used.
+  bool focusKey(Engine& engine, int key);
+  void setFocus(Button* b);
 };
 
 }  // namespace hx

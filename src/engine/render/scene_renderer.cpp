@@ -103,6 +103,14 @@ void drawButton(const Button& b, Painter& p) {
     p.fillRoundRect(r.center, r.half, radius, fade(fill, a));
     p.strokeRoundRect(r.center, r.half, radius, 4.0f, accent);
   }
+  if (b.focused) {
+    // The keyboard's place: a bright ring just outside the button.
+    const Vec2 outer{r.half.x + 12.0f, r.half.y + 12.0f};
+    if (disc)
+      p.fillRing(r.center, radius + 10.0f, radius + 15.0f, fade(Color{}, a));
+    else
+      p.strokeRoundRect(r.center, outer, radius + 12.0f, 5.0f, fade(Color{}, a));
+  }
   const float iconSize = std::min(r.half.x, r.half.y) * 1.1f;
   if (!b.icon.none() && b.caption.empty()) {
     p.icon(b.icon, r.center, iconSize, accent);

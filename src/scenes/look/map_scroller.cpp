@@ -60,6 +60,16 @@ void MapScroller::tick() {
   if (in.keyHeld(SDLK_UP) || in.keyHeld(SDLK_w)) move -= kKeySpeed * dt;
   if (in.keyHeld(SDLK_PAGEDOWN)) move += 3.0f * kKeySpeed * dt;
   if (in.keyHeld(SDLK_PAGEUP)) move -= 3.0f * kKeySpeed * dt;
+  // The keyboard's focus walking onto a cell out of view brings that cell in.
+  for (const Cell& cell : cells_) {
+    const GameObject* root = cell.root.get();
+    if (!root || cell.widgets.empty() || cell.widgets.front()->alpha >= 1.0f) continue;
+    for (Widget* w : cell.widgets)
+      if (auto* b = dynamic_cast<Button*>(w); b && b->focused) {
+        centreOn(root->localPosition.y);
+        return;
+      }
+  }
   if (move == 0.0f) return;
   offset = std::clamp(offset + move, 0.0f, maxOffset());
   apply();

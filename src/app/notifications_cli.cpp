@@ -1,0 +1,57 @@
+#include "app/notifications_cli.hpp"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/identity.hpp"
+#include "engine/store/prefs.hpp"
+#include "services/notifications/reminder_store.hpp"
+
+namespace hx {
+namespace {
+
+// Tabs and line breaks in a stored text would break the one-a-line form.
+std::string oneLine(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return out;
+}
+
+std::string isoUtc(SysTime t) {
+  using namespace std::chrono;
+  const auto day = floor<days>(t);
+  const year_month_day ymd{day};
+  const hh_mm_ss hms{floor<seconds>(t - day)};
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", static_cast<int>(ymd.year()),
+                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), hms.hours().count(),
+                     hms.minutes().count(), hms.seconds().count());
+}
+
+}  // namespace
+
+int runNotificationsCommand(int argc, char** argv) {
+  std::filesystem::path file = defaultStorePath(kStoreFolder);
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--store" && i + 1 < argc) {
+      file = argv[++i];
+    } else {
+      fmt::print(stderr, "{}: notifications: unexpected \"{}\"\nusage: {} notifications [--store PATH]\n",
+                 kProgramName, a, kProgramName);
+      return 2;
+    }
+  }
+  const ReminderStore store(file, /*readOnly=*/true);
+  for (const StoredReminder& r : store.all()) {
+    fmt::print("{}\t{}\t{}\t{}\t{}\n", oneLine(r.channel), oneLine(r.notification.title),
+               oneLine(r.notification.text), isoUtc(r.notification.due), r.delivered ? "delivered" : "scheduled");
+  }
+  return 0;
+}
+
+}  // namespace hx

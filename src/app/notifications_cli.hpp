@@ -1,0 +1,9 @@
+#pragma once
+// `hexorbit notifications [--store PATH]`: the scheduled reminders, one a line, earliest first:
+//   channel <TAB> title <TAB> text <TAB> due (UTC, ISO 8601) <TAB> delivered|scheduled
+// argv[0] is "notifications". Exit codes: 0 done, 2 bad arguments.
+namespace hx {
+
+int runNotificationsCommand(int argc, char** argv);
+
+}  // namespace hx

@@ -1,0 +1,17 @@
+#pragma once
+// Under the skill tray while a slot is empty: where its charges come from.
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/widgets/widgets.hpp"
+
+namespace hx {
+
+class SkillTrayHint : public Component {
+ public:
+  Ref<Label> text;
+
+  void onStart() override { tick(); }
+  void tick() override;
+};
+
+}  // namespace hx
