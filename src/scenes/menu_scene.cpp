@@ -227,10 +227,8 @@ void buildMenuScene(Scene& s) {
   buildBalances(s, t, menu, toast, shop);
   buildLogo(s, t);
   buildRecord(s, t);
-  // With the two-player switch on, the pair's best stands in place of the survival best.
-  const bool twoPlayers = s.engine().prefs().getInt(keys::Player2Int) == 1;
-  buildTwoPlayerRecordPanel(s, twoPlayers);
-  if (twoPlayers) s.find("RecordPanel")->setActive(false);
+  // The two-player switch of the settings shows it in place of the survival best.
+  buildTwoPlayerRecordPanel(s, false);
   buildPlay(s, t, menu);
   buildSupportVideo(s, t);
   buildEntries(s, t, toast);

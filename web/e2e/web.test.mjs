@@ -51,6 +51,16 @@ async function button(name) {
   return { x: b.x, y: b.y };
 }
 
+// Nobody steers between the tests, so a ring may have ended the run by now: a new one.
+async function freshRunIfLost() {
+  const names = (await page.evaluate(() => window.hexorbit.buttons())).map((x) => x.name);
+  if (!names.includes('RestartButton')) return;
+  await tap(await button('RestartButton'));
+  await page.waitForFunction(() => !window.hexorbit.buttons().some((x) => x.name === 'RestartButton'), null,
+    { timeout: 10000 });
+  await sleep(300);
+}
+
 // Where a thumb rests on a turn button: its touch area runs up under the skill tray, which
 // takes the taps at the area's centre.
 async function turnButton(name) {
@@ -194,6 +204,7 @@ describe('the browser build', () => {
   });
 
   test('mouse and keys turn the hero as on the desktop', async () => {
+    await freshRunIfLost();
     const right = await toPage(await turnButton('RightButton'));
     let a0 = await angle();
     await page.mouse.move(right.x, right.y);
@@ -203,6 +214,7 @@ describe('the browser build', () => {
     await page.mouse.up();
     await sleep(100);
 
+    await freshRunIfLost();
     a0 = await angle();
     await page.keyboard.down('ArrowLeft');
     await sleep(400);
@@ -313,6 +325,16 @@ describe('the browser build', () => {
     assert.deepEqual(await page.evaluate(() => window.hxNotes),
       [{ title: 'Bonuses!', body: 'You have accumulated bonuses.' }]);
     assert.deepEqual(problems, []);
+  });
+
+  test('a phone held sideways is asked to turn upright; held upright it is not', async () => {
+    const turn = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    assert.equal(await turn(), 'none');
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.screenshot({ path: join(outDir, 'landscape.png') });
+    assert.equal(await turn(), 'flex');
+    await page.setViewportSize({ width: 412, height: 915 });
+    assert.equal(await turn(), 'none');
   });
 
   // A page of its own, with the browser's storage broken by `breakStorage`.
