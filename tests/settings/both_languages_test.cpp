@@ -69,7 +69,8 @@ std::map<std::string, Seen> texts(int scene, const char* lang, std::string& name
   t.prefs.setInt(keys::tut, 1);
   registerScenes(*t);
   t->openScene(scene);
-  t.frames(2);
+  // Long enough for opening animations to settle at their full size.
+  t.seconds(1.5);
   name = t->activeScene().name();
   std::map<std::string, Seen> out;
   for (const auto& o : t->activeScene().objects())
