@@ -230,6 +230,9 @@ void App::handleEvent(const SDL_Event& e) {
       if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK) != 0)
         in.pointerMove(Input::kMouse, Input::fromCanvasPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
+    case SDL_MOUSEWHEEL:
+      in.wheel(e.wheel.preciseY);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -25,7 +25,7 @@ inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
     {RewardsText::Menu, "MENU", "МЕНЮ"},
     {RewardsText::CalendarTitle, "7-DAY CALENDAR", "КАЛЕНДАРЬ НА 7 ДНЕЙ"},
     {RewardsText::CalendarReady, "Today's gift is ready", "Подарок дня готов"},
-    {RewardsText::CalendarWait, "NEXT DAY IN", "СЛЕДУЮЩИЙ ДЕНЬ ЧЕРЕЗ"},
+    {RewardsText::CalendarWait, "NEXT DAY IN", "НОВЫЙ ДЕНЬ ЧЕРЕЗ"},
     {RewardsText::OpenStreak, "STREAK", "СЕРИЯ"},
     {RewardsText::CoinMark, "coins", "монеты"},
     {RewardsText::CrystalMark, "crystals", "кристаллы"},

@@ -220,7 +220,8 @@ void drawScenes(Engine& engine, Painter& painter) {
       }
       drawSprite(*s, painter, pts);
     } else if (auto* w = dynamic_cast<Widget*>(c)) {
-      drawWidget(*w, painter);
+      // Faded out entirely (a map cell scrolled away): nothing to draw.
+      if (w->alpha > 0.0f) drawWidget(*w, painter);
     }
   }
   painter.flush();
