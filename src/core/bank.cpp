@@ -7,6 +7,7 @@
 #include "core/keys.hpp"
 #include "content/sound/sounds.hpp"
 #include "core/wallet.hpp"
+#include "content/sound/sounds.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"

@@ -3,8 +3,8 @@
 
 namespace hx {
 
-// "Levels": the way into the level stages until the level map is built. Carries the energy
-// top bar and one energy-priced and one key-priced start.
+// "Levels", the level map: the main track of 40 stages in 8 worlds with their bonus-level
+// entries, and the dungeon track of 12, under the energy top bar.
 void buildLevelsScene(Scene& s);
 
 }  // namespace hx

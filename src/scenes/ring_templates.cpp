@@ -134,9 +134,18 @@ void addPickups(GameObject& root, const BandDesign& band, const std::vector<std:
   }
 }
 
-Prefab makeRing(int number, int stage, RingDesign design) {
+// Where a level stage may put a trophy: the middle of the innermost band's first opening.
+void addTrophyPoint(GameObject& root, const BandDesign& band, const std::vector<std::pair<float, float>>& gaps) {
+  const auto openings = joined(gaps);
+  if (openings.empty()) return;
+  GameObject& p = root.scene().create("TrophyPoint", &root);
+  p.localPosition = onBandAt((band.inner + band.outer) * 0.5f, (openings[0].first + openings[0].second) * 0.5f);
+}
+
+Prefab makeRing(int number, int stage, RingDesign design, bool pickups) {
   const Color color = palette::stage(stage);
-  return Prefab{"Ring" + std::to_string(number), [design, color, stage, number, powerUps = powerUpPickups()](GameObject& root) {
+  return Prefab{"Ring" + std::to_string(number), [design, color, stage, number, pickups,
+                                                  powerUps = powerUpPickups()](GameObject& root) {
                   Scene& scene = root.scene();
                   // High contrast: white walls, whatever the stage.
                   const Color wallColor =
@@ -176,7 +185,8 @@ Prefab makeRing(int number, int stage, RingDesign design) {
                   }
                   if (innermost) {
                     const auto at = static_cast<std::size_t>(innermost - design.bands.data());
-                    addPickups(root, *innermost, info.bands[at].openings, number, powerUps);
+                    if (pickups) addPickups(root, *innermost, info.bands[at].openings, number, powerUps);
+                    addTrophyPoint(root, *innermost, info.bands[at].openings);
                   }
                   // The scoring band lies just outside the walls: the hero meets it once it is through.
                   GameObject& record = scene.create("RecordTrigger", &root);
@@ -189,9 +199,19 @@ Prefab makeRing(int number, int stage, RingDesign design) {
 
 }  // namespace
 
-std::array<Prefab, 20> ringTemplates() {
-  using B = BandDesign;
-  const std::array<RingDesign, 20> designs{{
+namespace {
+
+using B = BandDesign;
+
+std::array<Prefab, 20> makeAll(std::array<RingDesign, 20> designs, bool pickups) {
+  std::array<Prefab, 20> out;
+  for (std::size_t i = 0; i < designs.size(); ++i)
+    out[i] = makeRing(static_cast<int>(i) + 1, static_cast<int>(i) / 4 + 1, designs[i], pickups);
+  return out;
+}
+
+std::array<RingDesign, 20> survivalDesigns() {
+  return {{
       // Stage 1: a whole side open.
       {{B{1.0f, 1.12f, 1, {0}}}, 3.0f, false},
       {{B{1.0f, 1.12f, 1, {0, 3}}}, 3.0f, false},
@@ -218,10 +238,19 @@ std::array<Prefab, 20> ringTemplates() {
       {{B{1.0f, 1.14f, 2, {0}}}, 3.0f, false},
       {{B{2.3f, 2.4f, 2, {0, 1}}, B{1.0f, 1.1f, 2, {1, 2}}}, 3.0f, true},
   }};
-  std::array<Prefab, 20> out;
-  for (std::size_t i = 0; i < designs.size(); ++i)
-    out[i] = makeRing(static_cast<int>(i) + 1, static_cast<int>(i) / 4 + 1, designs[i]);
-  return out;
+}
+
+}  // namespace
+
+std::array<Prefab, 20> ringTemplates(bool pickups) { return makeAll(survivalDesigns(), pickups); }
+
+std::array<Prefab, 20> stageRingTemplates() {
+  auto designs = survivalDesigns();
+  // The double walls whose openings only meet at a corner leave a hair's breadth between the
+  // bands; in a stage that must be won their inner openings straddle the corner instead.
+  designs[12] = {{B{2.3f, 2.4f, 1, {1}}, B{1.0f, 1.1f, 2, {1, 2}}}, 3.0f, false};
+  designs[14] = {{B{2.3f, 2.4f, 1, {0, 3}}, B{1.0f, 1.1f, 2, {1, 2, 7, 8}}}, 3.0f, false};
+  return makeAll(designs, false);
 }
 
 }  // namespace hx

@@ -9,6 +9,10 @@ namespace hx {
 // Orbit radius of the hero, in world units; rings are sized around it.
 inline constexpr float kOrbitRadius = 1.5f;
 
-[[nodiscard]] std::array<Prefab, 20> ringTemplates();
+// `pickups` false leaves out the coins and power-ups (level stages carry trophies instead);
+// every ring has a "TrophyPoint" inside an opening.
+[[nodiscard]] std::array<Prefab, 20> ringTemplates(bool pickups = true);
+// The level stages' set: no coins or power-ups, and double walls with room between the bands.
+[[nodiscard]] std::array<Prefab, 20> stageRingTemplates();
 
 }  // namespace hx

@@ -4,11 +4,12 @@
 
 #include "scenes/level_names.hpp"
 #include "scenes/heroes_scene.hpp"
+#include "scenes/level_run_scene.hpp"
 #include "scenes/levels_scene.hpp"
 #include "scenes/menu_scene.hpp"
-#include "scenes/placeholder_scene.hpp"
 #include "scenes/scene_music.hpp"
 #include "scenes/shop_scene.hpp"
+#include "scenes/stage_table.hpp"
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
 #include "scenes/tutorial_menu_scene.hpp"
@@ -21,18 +22,15 @@ void registerScenes(Engine& engine) {
   engine.addScene("Loading", buildStartupScene);
   engine.addScene("Survival", buildSurvivalScene);
   engine.addScene("TwoPlayers", buildTwoPlayerScene);
-  for (int world = 1; world <= 8; ++world) {
-    engine.addScene("Bonus" + std::to_string(world), [world](Scene& s) {
-      buildPlaceholderScene(s, PlaceholderText::BonusLevel, PlaceholderText::BonusLevelNote, world);
-    });
-  }
+  for (int world = 1; world <= 8; ++world)
+    engine.addScene("Bonus" + std::to_string(world), [world](Scene& s) { buildBonusScene(s, world); });
   engine.addScene("Menu", buildMenuScene);
   engine.addScene("Menu 1", buildTutorialMenuScene);
   engine.addScene(std::string(levels::kMap), buildLevelsScene);
-  engine.addScene(std::string(levels::kFirstStage),
-                  [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Stage1, PlaceholderText::Stage1Note); });
-  engine.addScene(std::string(levels::kFirstDungeon),
-                  [](Scene& s) { buildPlaceholderScene(s, PlaceholderText::Dungeon1, PlaceholderText::Dungeon1Note); });
+  // The stages, by name, from the one stage table.
+  for (const auto track : {levels::Track::Main, levels::Track::Dungeon})
+    for (const levels::StageRow& row : track == levels::Track::Main ? levels::mainTrack() : levels::dungeonTrack())
+      engine.addScene(levels::sceneName(track, row.number), [&row](Scene& s) { buildStageScene(s, row); });
   engine.addScene(std::string(kShopScene), buildShopScene);
   engine.addScene(std::string(kHeroesScene), buildHeroesScene);
   engine.afterSceneBuild = addSceneMusic;

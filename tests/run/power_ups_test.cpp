@@ -249,7 +249,7 @@ namespace hx {
 namespace {
 
 TEST(Armour, RingsCreatedWhileTheShieldIsUpCarryNoPowerUp) {
-  test::RunRig r(4);
+  test::RunRig r(2);
   r.t.prefs.setInt(keys::MaxArmor, 500);
   r.open(true);
   r.t.frames(1);

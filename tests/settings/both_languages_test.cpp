@@ -31,9 +31,15 @@ struct Seen {
 // Texts that are the same in both languages on purpose: names, the title, symbols.
 const std::set<std::string> kSameInBoth{"HEXORBIT", "ENGLISH", "РУССКИЙ", "OK", "VS", "P1", "P2", "x2"};
 
+// Latin or Cyrillic letters: a text of digits and symbols (a star, a crystal glyph) needs no
+// translation.
 bool hasLetters(const std::string& s) {
-  for (unsigned char c : s)
-    if (std::isalpha(c) || c >= 0x80) return true;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (std::isalpha(c)) return true;
+    // Cyrillic is U+0400 to U+04FF: lead bytes 0xD0 to 0xD3.
+    if (c >= 0xD0 && c <= 0xD3) return true;
+  }
   return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/engine.hpp"
 #include "engine/widgets/draw_order.hpp"
@@ -55,6 +56,11 @@ void releaseRef(const ObjectRef& ref) {
 void Input::pointerDown(std::int64_t id, Vec2 pos) { queue_.push_back({Event::Kind::Down, id, pos, 0}); }
 void Input::pointerUp(std::int64_t id) { queue_.push_back({Event::Kind::Up, id, {}, 0}); }
 void Input::pointerMove(std::int64_t id, Vec2 pos) { queue_.push_back({Event::Kind::Move, id, pos, 0}); }
+void Input::wheel(float notches) { queue_.push_back({Event::Kind::Wheel, 0, {0.0f, notches}, 0}); }
+
+Vec2 Input::takeDrag() noexcept { return std::exchange(drag_, Vec2{}); }
+float Input::takeWheel() noexcept { return std::exchange(wheel_, 0.0f); }
+
 void Input::keyDown(int key) { queue_.push_back({Event::Kind::KeyDown, 0, {}, key}); }
 void Input::keyUp(int key) { queue_.push_back({Event::Kind::KeyUp, 0, {}, key}); }
 void Input::releaseAll() { queue_.push_back({Event::Kind::ReleaseAll, 0, {}, 0}); }
@@ -65,6 +71,7 @@ void Input::dispatch(Engine& engine) {
   for (const Event& e : events) {
     switch (e.kind) {
       case Event::Kind::Down: {
+        pointerAt_[e.id] = e.pos;
         if (pointerHolds_.contains(e.id)) break;
         if (Button* b = buttonAt(engine, e.pos)) {
           pointerHolds_[e.id] = ObjectRef(b->object());
@@ -73,13 +80,21 @@ void Input::dispatch(Engine& engine) {
         }
         break;
       }
+      case Event::Kind::Wheel:
+        wheel_ += e.pos.y;
+        break;
       case Event::Kind::Move: {
+        if (auto at = pointerAt_.find(e.id); at != pointerAt_.end()) {
+          drag_ = drag_ + (e.pos - at->second);
+          at->second = e.pos;
+        }
         if (auto it = pointerHolds_.find(e.id); it != pointerHolds_.end())
           if (GameObject* o = it->second.get())
             if (auto* b = o->get<Button>(); b && b->onPointer && b->live()) b->onPointer(e.pos);
         break;
       }
       case Event::Kind::Up: {
+        pointerAt_.erase(e.id);
         if (auto it = pointerHolds_.find(e.id); it != pointerHolds_.end()) {
           const ObjectRef ref = it->second;
           pointerHolds_.erase(it);
@@ -110,6 +125,7 @@ void Input::dispatch(Engine& engine) {
         break;
       }
       case Event::Kind::ReleaseAll: {
+        pointerAt_.clear();
         auto pointers = std::move(pointerHolds_);
         pointerHolds_.clear();
         for (auto& [id, ref] : pointers) releaseRef(ref);

@@ -19,8 +19,11 @@ class Input {
 
   void pointerDown(std::int64_t id, Vec2 canvasPos);
   void pointerUp(std::int64_t id);
-  // A held pointer moved: the button it holds hears where (sliders, drags).
+  // A held pointer moved: the button it holds hears where (sliders, drags), and what it
+  // travelled is offered as a drag.
   void pointerMove(std::int64_t id, Vec2 canvasPos);
+  // Wheel notches, positive away from the user.
+  void wheel(float notches);
   void keyDown(int key);
   void keyUp(int key);
   // Lets go of everything (focus lost).
@@ -29,12 +32,17 @@ class Input {
   // Delivers the queued events to the buttons of the engine's scenes.
   void dispatch(Engine& engine);
 
+  // Scrolling since the last take: canvas pixels dragged by pointers, and wheel notches.
+  [[nodiscard]] Vec2 takeDrag() noexcept;
+  [[nodiscard]] float takeWheel() noexcept;
+  [[nodiscard]] bool keyHeld(int key) const noexcept { return keyHolds_.contains(key); }
+
   // Converts a point of the 1080 x 1920 canvas with y down and origin top-left.
   [[nodiscard]] static Vec2 fromCanvasPixels(float x, float y) noexcept { return {x - 540.0f, 960.0f - y}; }
 
  private:
   struct Event {
-    enum class Kind { Down, Up, Move, KeyDown, KeyUp, ReleaseAll } kind;
+    enum class Kind { Down, Up, Move, Wheel, KeyDown, KeyUp, ReleaseAll } kind;
     std::int64_t id = 0;
     Vec2 pos{};
     int key = 0;
@@ -42,6 +50,9 @@ class Input {
   std::vector<Event> queue_;
   std::unordered_map<std::int64_t, ObjectRef> pointerHolds_;
   std::unordered_map<int, std::vector<ObjectRef>> keyHolds_;
+  std::unordered_map<std::int64_t, Vec2> pointerAt_;
+  Vec2 drag_{};
+  float wheel_ = 0.0f;
   ObjectRef focused_;
 
   // A key no button claims: Tab and the arrows move the focus, Enter and Space press the

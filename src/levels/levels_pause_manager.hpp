@@ -1,0 +1,51 @@
+#pragma once
+// The pause panel of a level stage: resume, menu, and retry or next stage for 5 energy.
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+
+namespace hx {
+
+class LevelsPauseManager : public Component {
+ public:
+  static constexpr int kPrice = 5;
+  ObjectRef panelPause;
+  ObjectRef buttonPause;
+  ObjectRef right;
+  ObjectRef left;
+  std::string curent;
+  std::string nextlvl;
+  ObjectRef centr;
+  ObjectRef nonenergy;
+  ObjectRef timspedd;
+
+  void PauseButton();
+  void ResumeButton();
+  void MenuButton();
+  void nextlv();
+  void ResButton();
+
+  // Going to the background pauses a stage in play, as the pause button would.
+  void onAppFocus(bool hasFocus) override;
+
+ private:
+  void paidLoad(const std::string& scene);
+};
+
+// A second pause manager of the same behaviour, for a second panel of the stage.
+class LevelsPauseManager1 : public LevelsPauseManager {};
+
+// The game-over panel of a level stage.
+class LevelsGameOverButtonManager : public Component {
+ public:
+  ObjectRef Panel;
+  ObjectRef pauseButton;
+  ObjectRef player;
+  int scene = 0;
+
+  void MenuButton();
+  void RestartButton();
+};
+
+}  // namespace hx
