@@ -9,6 +9,7 @@
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/scene_renderer.hpp"
+#include "scenes/menu_scene.hpp"
 
 namespace hx {
 namespace {
@@ -37,7 +38,9 @@ Target makeTarget(Mode mode) {
   return t;
 }
 
-void drawBench(benchmark::State& state, Mode mode, bool clearOnly) {
+enum class Screen { Run, Menu };
+
+void drawBench(benchmark::State& state, Mode mode, bool clearOnly, Screen screen = Screen::Run) {
   Target target = makeTarget(mode);
   const bool accelerated = mode == Mode::Accelerated;
   if (!target.renderer) {
@@ -48,7 +51,12 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly) {
   SDL_GetRendererInfo(target.renderer.get(), &info);
   state.SetLabel(info.name ? info.name : "?");
   test::TestEngine t;
-  bench::warmBusyRun(t);
+  if (screen == Screen::Menu) {
+    t.open(buildMenuScene, "Menu");
+    t.seconds(2.0);
+  } else {
+    bench::warmBusyRun(t);
+  }
   Painter painter(target.renderer.get(), fontPath());
   painter.setIconArt(&drawIcon);
   for (auto _ : state) {
@@ -69,6 +77,10 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly) {
   state.counters["rows"] = static_cast<double>(painter.stats().rows) / frames;
   state.counters["batches"] = static_cast<double>(painter.stats().batches) / frames;
   state.counters["texts"] = static_cast<double>(painter.stats().texts) / frames;
+  // Share of the screen covered per frame (triangles only; clipped area counted too).
+  constexpr double kScreen = static_cast<double>(kCanvasWidth) * kCanvasHeight;
+  state.counters["blended"] = painter.stats().blendedPixels / frames / kScreen;
+  state.counters["opaque"] = painter.stats().opaquePixels / frames / kScreen;
 }
 
 // Off screen (headless screenshots), a software window, and the accelerated renderer.
@@ -78,6 +90,10 @@ void BM_ClearSoftware(benchmark::State& s) { drawBench(s, Mode::SoftwareWindow, 
 void BM_DrawSoftware(benchmark::State& s) { drawBench(s, Mode::SoftwareWindow, false); }
 void BM_DrawAccelerated(benchmark::State& s) { drawBench(s, Mode::Accelerated, false); }
 void BM_ClearAccelerated(benchmark::State& s) { drawBench(s, Mode::Accelerated, true); }
+void BM_DrawAcceleratedMenu(benchmark::State& s) { drawBench(s, Mode::Accelerated, false, Screen::Menu); }
+void BM_DrawSurfaceMenu(benchmark::State& s) { drawBench(s, Mode::Surface, false, Screen::Menu); }
+BENCHMARK(BM_DrawAcceleratedMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSurfaceMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearSurface)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSurface)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearSoftware)->Unit(benchmark::kMillisecond);

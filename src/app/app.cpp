@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/autopilot.hpp"
 #include "app/identity.hpp"
@@ -24,6 +25,7 @@
 #include "engine/widgets/draw_order.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "run/dplayer.hpp"
+#include "twoplayer/dplayer_2.hpp"
 #include "scenes/scene_list.hpp"
 #include "services/ad_service_factory.hpp"
 #include "services/notifications/local_notifications.hpp"
@@ -63,18 +65,32 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   }
 
+  // The stores open on a helper while the window and its renderer start, the slowest steps before
+  // the first frame; the stores are the game thread's alone once they are handed over.
   const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
-  prefs_ = std::make_unique<Prefs>(storePath);
-  // Reminders live beside the preferences, in a table of their own.
+  auto openStores = [this, &storePath] {
+    prefs_ = std::make_unique<Prefs>(storePath);
+    // Reminders live beside the preferences, in a table of their own.
 #ifdef __EMSCRIPTEN__
-  // The browser's store holds its file locked for itself alone, so there the table goes in a
-  // file of its own in the same kept folder (an empty file is an empty database).
-  const std::filesystem::path reminderPath = storePath.parent_path() / "reminders.db";
-  if (std::error_code ec; !std::filesystem::exists(reminderPath, ec)) std::ofstream{reminderPath};
-  reminders_ = std::make_unique<ReminderStore>(reminderPath);
+    // The browser's store holds its file locked for itself alone, so there the table goes in a
+    // file of its own in the same kept folder (an empty file is an empty database).
+    const std::filesystem::path reminderPath = storePath.parent_path() / "reminders.db";
+    if (std::error_code ec; !std::filesystem::exists(reminderPath, ec)) std::ofstream{reminderPath};
+    reminders_ = std::make_unique<ReminderStore>(reminderPath);
 #else
-  reminders_ = std::make_unique<ReminderStore>(storePath);
+    reminders_ = std::make_unique<ReminderStore>(storePath);
 #endif
+  };
+#ifdef __EMSCRIPTEN__
+  openStores();
+#else
+  std::thread opener(openStores);
+#endif
+  const bool windowOk = options_.headless || openWindow();
+#ifndef __EMSCRIPTEN__
+  opener.join();
+#endif
+  if (!windowOk) return;
   if (!reminders_->warning().empty()) std::fprintf(stderr, "%s: %s\n", kProgramName.data(), reminders_->warning().c_str());
   if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
@@ -129,37 +145,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
   }
 
   if (!options_.headless) {
-    video_ = std::make_unique<SdlVideo>();
-    if (!video_->ok()) {
-      error_ = std::string("cannot start video: ") + SDL_GetError();
-      return;
-    }
-    // Touches are handled as touches; the mouse is a pointer of its own.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-    int w = 540, h = 960;
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && mode.h < 1100) {
-      h = mode.h * 85 / 100;
-      w = h * 9 / 16;
-    }
-    window_.reset(SDL_CreateWindow("Hexorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) {
-      error_ = std::string("cannot open a window: ") + SDL_GetError();
-      return;
-    }
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) {
-      error_ = std::string("cannot draw: ") + SDL_GetError();
-      return;
-    }
-    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
-    painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
-    painter_->setIconArt(&drawIcon);
     device_->keepScreenOn(true);
     gamepads_ = std::make_unique<Gamepads>();
   }
@@ -173,6 +158,46 @@ App::App(AppOptions options) : options_(std::move(options)) {
   }
   engine_->openScene(first);
   lastTick_ = SDL_GetPerformanceCounter();
+}
+
+bool App::openWindow() {
+  video_ = std::make_unique<SdlVideo>();
+  if (!video_->ok()) {
+    error_ = std::string("cannot start video: ") + SDL_GetError();
+    return false;
+  }
+  // Touches are handled as touches; the mouse is a pointer of its own.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  int w = 540, h = 960;
+  SDL_DisplayMode mode;
+  if (options_.windowWidth > 0) {
+    w = options_.windowWidth;
+    h = options_.windowHeight;
+  } else if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && mode.h < 1100) {
+    h = mode.h * 85 / 100;
+    w = h * 9 / 16;
+  }
+  window_.reset(SDL_CreateWindow("Hexorbit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  // SDL_RENDER_VSYNC=0 turns vsync off, for measuring; SDL reads it when the renderer is made.
+  vsync_ = SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE) == SDL_TRUE;
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    error_ = std::string("cannot draw: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
+  painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
+  painter_->setIconArt(&drawIcon);
+  return true;
 }
 
 App::~App() {
@@ -226,6 +251,10 @@ void App::handleEvent(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F3) {
+        if (e.key.repeat == 0) overlay_.toggle();
+        break;
+      }
       if (e.key.repeat == 0) in.keyDown(e.key.keysym.sym);
       break;
     case SDL_KEYUP:
@@ -273,22 +302,94 @@ bool App::frame() {
   if (elapsed < kMinFrameSeconds) return true;
   lastTick_ = now;
   ++frameNumber_;
-  engine_->frame(static_cast<float>(elapsed));
-  if (renderer_) {
-    render(renderer_.get());
-    SDL_RenderPresent(renderer_.get());
-  }
+  step(static_cast<float>(elapsed));
   return running_;
+}
+
+bool App::step(float seconds, const std::string* screenshot) {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto ms = [freq](Uint64 a, Uint64 b) { return static_cast<double>(b - a) * 1000.0 / freq; };
+  const Uint64 t0 = SDL_GetPerformanceCounter();
+  engine_->frame(seconds);
+  const Uint64 t1 = SDL_GetPerformanceCounter();
+  if (!renderer_) return screenshot == nullptr;
+  render(renderer_.get());
+  overlay_.draw(*painter_, stats_);
+  const bool saved = !screenshot || saveWindowShot(*screenshot);
+  const Uint64 t2 = SDL_GetPerformanceCounter();
+  SDL_RenderPresent(renderer_.get());
+  const Uint64 t3 = SDL_GetPerformanceCounter();
+  stats_.firstFrameShown(msSinceStart(), epochMs());
+  stats_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3));
+  overlay_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3));
+  return saved;
 }
 
 int App::run() {
   if (options_.headless) return runHeadless();
-  while (frame()) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double since = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (since < kMinFrameSeconds - 0.002) SDL_Delay(1);
+  const int code = options_.frames > 0 ? runFrames() : 0;
+  if (options_.frames <= 0) {
+    while (frame()) {
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const double since = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+      if (since < kMinFrameSeconds - 0.002) SDL_Delay(1);
+    }
   }
-  return 0;
+  if (options_.stats) printStats();
+  return code;
+}
+
+// A counted run in the window: fixed steps as headless, so it replays; paced at 60 a second
+// unless vsync is off, when frames follow each other as fast as they can for measuring.
+int App::runFrames() {
+  int code = 0;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 next = SDL_GetPerformanceCounter();
+  for (frameNumber_ = 1; frameNumber_ <= options_.frames && running_; ++frameNumber_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    const std::string* shot = nullptr;
+    for (const auto& s : options_.screenshots)
+      if (s.frame == frameNumber_) shot = &s.file.native();
+    if (!step(kHeadlessFrame, shot)) code = 1;
+    if (vsync_) {
+      next += static_cast<Uint64>(freq * kHeadlessFrame);
+      const Uint64 now = SDL_GetPerformanceCounter();
+      if (next > now) SDL_Delay(static_cast<Uint32>(static_cast<double>(next - now) * 1000.0 / freq));
+      else next = now;
+    }
+  }
+  frameNumber_ = std::min(frameNumber_, options_.frames);
+  return code;
+}
+
+bool App::saveWindowShot([[maybe_unused]] const std::string& file) {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) return false;
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  // Read before presenting: the back buffer is undefined after it.
+  if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
+      IMG_SavePNG(shot.get(), file.c_str()) != 0) {
+    std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), SDL_GetError());
+    return false;
+  }
+  return true;
+#endif
+}
+
+void App::printStats() {
+  SDL_RendererInfo info{};
+  std::string name = "none";
+  bool vsync = false;
+  if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    name = info.name ? info.name : "?";
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+  std::fputs(stats_.report(peakRssMb(), vsync, name).c_str(), stdout);
+  std::fflush(stdout);
 }
 
 bool App::ensureSoftwareRenderer() {
@@ -336,15 +437,21 @@ void App::printList() {
   std::fflush(stdout);
 }
 
-void App::printTexts() {
+std::vector<std::string> App::screenTexts() {
+  std::vector<std::string> out;
   for (Component* c : drawList(*engine_)) {
     const auto* w = dynamic_cast<Widget*>(c);
     if (!w || w->alpha <= 0.0f) continue;
     const std::string* text = nullptr;
     if (const auto* l = dynamic_cast<const Label*>(w)) text = &l->text;
     if (const auto* b = dynamic_cast<const Button*>(w)) text = &b->caption;
-    if (text && !text->empty()) std::printf("%s\n", text->c_str());
+    if (text && !text->empty()) out.push_back(*text);
   }
+  return out;
+}
+
+void App::printTexts() {
+  for (const std::string& t : screenTexts()) std::printf("%s\n", t.c_str());
   std::fflush(stdout);
 }
 
@@ -358,14 +465,18 @@ int App::runHeadless() {
     }
   }
   int code = 0;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
+    const Uint64 t0 = SDL_GetPerformanceCounter();
     engine_->frame(kHeadlessFrame);
+    stats_.add(static_cast<double>(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq, 0.0, 0.0);
     for (const auto& shot : options_.screenshots)
       if (shot.frame == frameNumber_ && !saveScreenshot(shot.file.string())) code = 1;
   }
   frameNumber_ = options_.frames;
   if (options_.list) printList();
   if (options_.texts) printTexts();
+  if (options_.stats) printStats();
   return code;
 }
 
@@ -379,6 +490,15 @@ std::string App::debugValue(std::string_view name) {
         return std::to_string(std::atan2(at.y, at.x) * 180.0 / 3.14159265358979);
       }
     return "";
+  }
+  if (name == "twoPlayerHeld") {
+    // Hero 1's left and right, then hero 2's, as 1 (held) or 0.
+    std::string held;
+    for (const auto* p : engine_->activeScene().findComponents<DPlayer_2>()) {
+      held += p->left ? '1' : '0';
+      held += p->right ? '1' : '0';
+    }
+    return held;
   }
   return "";
 }

@@ -6,11 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/frame_stats.hpp"
 #include "app/gamepads.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/sdl_handles.hpp"
+#include "app/stats_overlay.hpp"
 
 namespace hx {
 
@@ -47,7 +50,9 @@ class App {
 
   [[nodiscard]] Engine& engine() noexcept { return *engine_; }
   [[nodiscard]] Prefs& prefs() noexcept { return *prefs_; }
-  // Small read-outs for test hooks: "scene", "heroAngle", "frames".
+  // The texts on screen now, labels and captions, in drawing order (tests, the page's hook).
+  [[nodiscard]] std::vector<std::string> screenTexts();
+  // Small read-outs for test hooks: "scene", "heroAngle", "frames", "twoPlayerHeld".
   [[nodiscard]] std::string debugValue(std::string_view name);
 
   // Draws the current state into the headless surface and saves it.
@@ -56,7 +61,15 @@ class App {
   bool drawOffscreen();
 
  private:
+  // Video, the window, its renderer and painter; false with `error_` set.
+  bool openWindow();
   int runHeadless();
+  int runFrames();
+  // One tick, drawn and shown in the window, timed part by part.
+  // False when a screenshot was asked for and could not be saved.
+  bool step(float seconds, const std::string* screenshot = nullptr);
+  bool saveWindowShot(const std::string& file);
+  void printStats();
   void handleEvent(const SDL_Event& e);
   void render(SDL_Renderer* renderer);
   void printList();
@@ -91,6 +104,9 @@ class App {
   std::unique_ptr<Gamepads> gamepads_;
   Uint64 lastTick_ = 0;
   bool running_ = true;
+  bool vsync_ = true;
+  FrameStats stats_;
+  StatsOverlay overlay_;
 };
 
 [[nodiscard]] std::string fontPath();

@@ -9,6 +9,7 @@
 #include "run/hexagon.hpp"
 #include "run/ring_info.hpp"
 #include "scenes/hero_look.hpp"
+#include "twoplayer/dplayer_2.hpp"
 
 namespace hx {
 namespace {
@@ -114,30 +115,54 @@ PilotAim aimThroughNextRing(Scene& scene, float heroDeg, float heroRadius, float
   return aim;
 }
 
+namespace {
+
+// The direction that takes a hero body through the next ring's opening, 0 to hold still.
+int wantedTurn(Scene& scene, const GameObject& body) {
+  const float orbit = body.worldPosition().length();
+  const float radius = kHeroRadius * body.worldMatrix().uniformScale();
+  const float heroDeg = degreesOf(body.worldPosition());
+  const PilotAim aim = aimThroughNextRing(scene, heroDeg, radius, orbit);
+  if (!aim.hasTarget || aim.inside) return 0;
+  const float d = wrapDegrees(aim.targetDegrees - heroDeg);
+  if (std::fabs(d) <= 0.5f) return 0;
+  return d > 0.0f ? 1 : -1;
+}
+
+}  // namespace
+
+template <class Hero>
+void Autopilot::steer(Hero& hero, int wanted, int& direction) {
+  if (wanted == direction) return;
+  if (direction == 1) hero.LeftButtonUp();
+  if (direction == -1) hero.RightButtonUp();
+  if (wanted == 1) hero.LeftButtonDown();
+  if (wanted == -1) hero.RightButtonDown();
+  direction = wanted;
+}
+
 void Autopilot::tick() {
   Scene& scene = engine().activeScene();
+  const auto pair = scene.findComponents<DPlayer_2>();
+  for (std::size_t i = 0; i < pair.size() && i < 2; ++i) {
+    DPlayer_2& hero = *pair[i];
+    // A hero of a new run holds nothing yet.
+    if (heroes2_[i] != hero.object().id()) {
+      heroes2_[i] = hero.object().id();
+      directions2_[i] = 0;
+    }
+    // A down hero is steered too, so that it comes back where the rings let it through.
+    steer(hero, hero.live() ? wantedTurn(scene, hero.object()) : 0, directions2_[i]);
+  }
+  if (!pair.empty()) return;
+
   DPlayer* player = scene.findComponent<DPlayer>();
   if (!player || !player->live()) {
     direction_ = 0;
     return;
   }
-  int wanted = 0;
-  if (GameObject* body = player->playerr.get()) {
-    const float orbit = body->worldPosition().length();
-    const float radius = kHeroRadius * body->worldMatrix().uniformScale();
-    const float heroDeg = degreesOf(body->worldPosition());
-    const PilotAim aim = aimThroughNextRing(scene, heroDeg, radius, orbit);
-    if (aim.hasTarget && !aim.inside) {
-      const float d = wrapDegrees(aim.targetDegrees - heroDeg);
-      if (std::fabs(d) > 0.5f) wanted = d > 0.0f ? 1 : -1;
-    }
-  }
-  if (wanted == direction_) return;
-  if (direction_ == 1) player->LeftButtonUp();
-  if (direction_ == -1) player->RightButtonUp();
-  if (wanted == 1) player->LeftButtonDown();
-  if (wanted == -1) player->RightButtonDown();
-  direction_ = wanted;
+  const GameObject* body = player->playerr.get();
+  steer(*player, body ? wantedTurn(scene, *body) : 0, direction_);
 }
 
 }  // namespace hx

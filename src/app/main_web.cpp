@@ -127,6 +127,15 @@ EMSCRIPTEN_KEEPALIVE const char* hx_buttons() {
   return reply(std::move(out));
 }
 
+// The texts on screen, one a line.
+EMSCRIPTEN_KEEPALIVE const char* hx_texts() {
+  hx::App* app = driver().app.get();
+  std::string out;
+  if (app)
+    for (const std::string& t : app->screenTexts()) out += t + '\n';
+  return reply(std::move(out));
+}
+
 // "count totalMs maxMs" of the App::frame calls so far; resets them.
 EMSCRIPTEN_KEEPALIVE const char* hx_frame_stats() {
   FrameStats& st = driver().stats;

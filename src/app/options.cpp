@@ -27,16 +27,18 @@ const char* usageText() {
          "       hexorbit notifications [--store PATH]   the scheduled reminders, one a line\n"
          "options:\n"
          "  --headless             run without a window, at a fixed 1/60 s frame (needs --frames)\n"
-         "  --frames N             headless: frames to run\n"
+         "  --frames N             frames to run (in a window too: then at a fixed 1/60 s step)\n"
          "  --seed S               seed of the random source\n"
          "  --store PATH           preferences file (default: the user's data folder)\n"
          "  --clock ISO            start the clock there, e.g. 2026-12-23T10:00:00Z; it advances with the frames\n"
          "  --scene INDEX|NAME     open this scene first\n"
          "  --input FILE           scripted input: lines of '<frame> press|release|click <object name>'\n"
-         "  --screenshot F.png@N   headless: save frame N as a PNG (may repeat)\n"
+         "  --screenshot F.png@N   save frame N as a PNG (may repeat)\n"
          "  --list                 headless: at the last frame, print the scene and its buttons\n"
          "  --texts                headless: at the last frame, print the texts on screen, one a line\n"
-         "  --autoplay             let a simple pilot steer the hero\n";
+         "  --autoplay             let a simple pilot steer the hero\n"
+         "  --stats                at exit print frame times and memory as key=value lines\n"
+         "  --window WxH           window size in pixels\n";
 }
 
 std::optional<SysTime> parseIsoInstant(const std::string& t) {
@@ -110,6 +112,16 @@ std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>
       o.texts = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--stats") {
+      o.stats = true;
+    } else if (a == "--window") {
+      auto v = value("WxH");
+      if (!v) return missing();
+      const auto x = v->find('x');
+      if (x == std::string::npos || !parseNumber(v->substr(0, x), o.windowWidth) ||
+          !parseNumber(v->substr(x + 1), o.windowHeight) || o.windowWidth <= 0 || o.windowHeight <= 0 ||
+          o.windowWidth > 16384 || o.windowHeight > 16384)
+        return UsageError{"--window needs WIDTHxHEIGHT such as 1080x1920, not '" + *v + "'"};
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {
@@ -117,8 +129,8 @@ std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>
     }
   }
   if (o.headless && o.frames <= 0) return UsageError{"--headless needs --frames N"};
-  if (!o.headless && (o.frames > 0 || !o.screenshots.empty() || o.list || o.texts))
-    return UsageError{"--frames, --screenshot, --list and --texts work with --headless"};
+  if (!o.headless && (o.list || o.texts)) return UsageError{"--list and --texts work with --headless"};
+  if (!o.headless && !o.screenshots.empty() && o.frames <= 0) return UsageError{"--screenshot needs --frames N"};
   return o;
 }
 

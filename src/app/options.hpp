@@ -18,7 +18,7 @@ struct Screenshot {
 
 struct AppOptions {
   bool headless = false;
-  long long frames = 0;  // headless: how many frames to run
+  long long frames = 0;  // how many frames to run; 0 in a window: until closed
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> store;
   std::optional<SysTime> clock;
@@ -28,6 +28,9 @@ struct AppOptions {
   bool list = false;
   bool texts = false;
   bool autoplay = false;
+  bool stats = false;  // print frame and memory figures at exit
+  int windowWidth = 0;  // 0: sized from the display
+  int windowHeight = 0;
   bool help = false;
 };
 

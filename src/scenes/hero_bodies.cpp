@@ -108,7 +108,8 @@ GameObject& addHeroLook(Scene& s, GameObject& parent, int n, Space space, int or
   sprite.layers = layersOf(k, look);
   sprite.space = space;
   sprite.order = order;
-  sprite.glow = glowOf(k);
+  // Halos break the software batches: the many small bodies of a screen go without.
+  sprite.glow = space == Space::World ? glowOf(k) : 0.0f;
   if (look.trail) {
     if (space == Space::World) {
       auto& trail = car.add<HeroTrail>();

@@ -26,6 +26,11 @@ namespace hx {
 namespace {
 
 constexpr Vec2 kCard{515.0f, 240.0f};
+// Cards and their buttons are outlines: eleven filled cards would cost the software renderer
+// more than a run's frame.
+constexpr Color kClear = Color::rgb(0x140F2E, 0.0f);
+// Every card's pictures draw in one pass under the words, so shapes and letters batch apart.
+constexpr int kPictures = ui::order::kLabel - 2;
 
 Color accentOf(int star) {
   constexpr Color kByStar[6] = {palette::cyan, palette::lime, palette::violet, palette::orange, palette::magenta,
@@ -51,9 +56,9 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
   GameObject& bodyRoot = ui::node(s, "HeroCard" + n + "Body", {-185.0f, 20.0f}, &root);
   constexpr float kRadius = 46.0f;
   bodyRoot.localScale = {kRadius / kHeroRadius, kRadius / kHeroRadius, 1.0f};
-  addHeroLook(s, bodyRoot, c.number, Space::Canvas, ui::order::kLabel);
+  addHeroLook(s, bodyRoot, c.number, Space::Canvas, kPictures);
   GameObject& lock = shopIcon(s, "HeroCard" + n + "Lock", ShopIcon::Lock, {-150.0f, -10.0f}, 44.0f, &root,
-                              ui::order::kLabel + 2);
+                              kPictures + 1);
   ui::label(s, {.name = "HeroCard" + n + "Name", .text = t[heroName(c.number)], .at = {-185.0f, -85.0f}, .px = 28.0f,
                 .color = accent, .size = {190.0f, 40.0f}, .parent = &root});
   tick = shopIcon(s, "HeroCard" + n + "Tick", ShopIcon::Tick, {-228.0f, 92.0f}, 48.0f, &root, ui::order::kBadge);
@@ -61,7 +66,7 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
 
   for (int i = 0; i < c.star; ++i)
     shopIcon(s, "HeroCard" + n + "Star", ShopIcon::Star, {-80.0f + 34.0f * static_cast<float>(i), 88.0f}, 30.0f, &root,
-             ui::order::kLabel);
+             kPictures);
   ui::label(s, {.name = "HeroCard" + n + "Lv", .text = t[HeroesText::Level], .at = {140.0f, 88.0f}, .px = 28.0f,
                 .color = palette::dim, .align = Align::Right, .size = {70.0f, 40.0f}, .parent = &root});
   auto& level = ui::label(s, {.name = "HeroCard" + n + "Level", .text = "0", .at = {222.0f, 88.0f}, .px = 32.0f,
@@ -72,7 +77,7 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
   const ShopIcon icons[3] = {ShopIcon::Shrink, ShopIcon::Clock, ShopIcon::Shield};
   for (int i = 0; i < 3; ++i) {
     const float x = -80.0f + 112.0f * static_cast<float>(i);
-    shopIcon(s, "HeroCard" + n + "ChargeIcon", icons[i], {x, 32.0f}, 34.0f, &root, ui::order::kLabel);
+    shopIcon(s, "HeroCard" + n + "ChargeIcon", icons[i], {x, 32.0f}, 34.0f, &root, kPictures, true);
     look.charges[static_cast<std::size_t>(i)] =
         ui::label(s, {.name = "HeroCard" + n + "Charge", .at = {x + 64.0f, 32.0f}, .px = 30.0f,
                       .align = Align::Left, .size = {80.0f, 40.0f}, .parent = &root});
@@ -82,7 +87,7 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
   auto& buyer = root.add<Shopbutthero>();
   auto& buy = ui::button(s, {.name = names::heroBuy(c.number), .at = {15.0f, -58.0f}, .size = {250.0f, 100.0f},
                              .accent = palette::cyan, .onClick = ui::call(buyer, &Shopbutthero::lvlupim),
-                             .parent = &root});
+                             .parent = &root, .fill = kClear});
   auto& caption = ui::label(s, {.name = "HeroCard" + n + "Caption", .at = {0.0f, 20.0f}, .px = 24.0f,
                                 .color = palette::white, .size = {240.0f, 34.0f}, .parent = &buy.object(),
                                 .order = ui::order::kButton + 1});
@@ -110,7 +115,7 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
   // Choosing records the hero and writes the free charges it brings.
   auto& choose = ui::button(s, {.name = names::heroChoose(c.number), .caption = t[HeroesText::Choose],
                                 .at = {200.0f, -58.0f}, .size = {104.0f, 100.0f}, .accent = palette::lime,
-                                .captionSize = 26.0f, .parent = &root});
+                                .captionSize = 22.0f, .parent = &root, .fill = kClear});
   const Ref<ShopHero> shopRef = shop;
   const Ref<ShopHeroall> cardRef = card;
   const HeroHandler handler = heroHandler(c.number);

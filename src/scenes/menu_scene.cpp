@@ -6,9 +6,11 @@
 #include <string>
 
 #include "core/energhia_seconds.hpp"
+#include "core/keys.hpp"
 #include "core/menu.hpp"
 #include "core/menukey.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
 #include "run/record_menu.hpp"
 #include "scenes/energy_shop_panel.hpp"
 #include "scenes/heroes_scene.hpp"
@@ -18,7 +20,9 @@
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
 #include "scenes/menu_texts.hpp"
+#include "scenes/settings_panel.hpp"
 #include "scenes/shop_scene.hpp"
+#include "scenes/two_player_record_panel.hpp"
 #include "services/ads_button.hpp"
 #include "services/ads_initialize.hpp"
 #include "shop/number_herolob.hpp"
@@ -179,7 +183,7 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
       {"MissionsButton", MenuText::Missions, Icon::Mission, palette::orange},
       {"WheelButton", MenuText::Wheel, Icon::Wheel, palette::violet},
       {"TwoPlayersButton", MenuText::TwoPlayers, Icon::Hero, palette::red},
-      {"SettingsButton", MenuText::Settings, Icon::Gear, palette::cyan},
+      {"Settings", MenuText::Settings, Icon::Gear, palette::cyan},
   }};
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
     const Entry& entry = kEntries[i];
@@ -197,6 +201,20 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
   }
 }
 
+// The settings panel, opened by the "Settings" entry; in two-player mode a lock covers the shop.
+void buildSettings(Scene& s) {
+  GameObject* shop = s.find("ShopButton");
+  if (shop) {
+    Button& lock = ui::button(s, {.name = "ShopLock", .icon = Icon::Lock, .at = shop->localPosition,
+                                  .size = {150.0f, 150.0f}, .accent = palette::dim, .round = true,
+                                  .interactable = false});
+    lock.object().setActive(false);
+  }
+  auto open = buildSettingsPanel(s, {s.find("RecordPanel"), s.find("Record2PlayerPanel"), shop, s.find("ShopLock")});
+  if (GameObject* entry = s.find("Settings"))
+    if (auto* b = entry->get<Button>()) b->onClick = std::move(open);
+}
+
 }  // namespace
 
 void buildMenuScene(Scene& s) {
@@ -209,9 +227,12 @@ void buildMenuScene(Scene& s) {
   buildBalances(s, t, menu, toast, shop);
   buildLogo(s, t);
   buildRecord(s, t);
+  // The two-player switch of the settings shows it in place of the survival best.
+  buildTwoPlayerRecordPanel(s, false);
   buildPlay(s, t, menu);
   buildSupportVideo(s, t);
   buildEntries(s, t, toast);
+  buildSettings(s);
 }
 
 }  // namespace hx

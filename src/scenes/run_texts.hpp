@@ -33,7 +33,7 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
     {RunText::ToBank, "+{} TO THE BANK", "+{} В КОПИЛКУ"},
     {RunText::YourCrystals, "YOUR CRYSTALS: {} / {}", "ТВОИ КРИСТАЛЛЫ: {} / {}"},
     {RunText::CrystalsFrom, "Crystals come from daily rewards and bonus levels",
-     "Кристаллы дают ежедневные награды и бонусные уровни"},
+     "Кристаллы — из наград дня и бонус-уровней"},
     {RunText::SkillsEmpty, "Empty skills: buy them in the SHOP or bring a HERO",
      "Пустые умения: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
 });

@@ -14,6 +14,7 @@
 #include "scenes/startup_scene.hpp"
 #include "scenes/survival_scene.hpp"
 #include "scenes/tutorial_menu_scene.hpp"
+#include "scenes/two_player_scene.hpp"
 
 namespace hx {
 
@@ -21,9 +22,7 @@ void registerScenes(Engine& engine) {
   // The indexes are addressed by number from the game's buttons: keep their order.
   engine.addScene("Loading", buildStartupScene);
   engine.addScene("Survival", buildSurvivalScene);
-  engine.addScene("TwoPlayers", [](Scene& s) {
-    buildPlaceholderScene(s, PlaceholderText::TwoPlayers, PlaceholderText::TwoPlayersNote);
-  });
+  engine.addScene("TwoPlayers", buildTwoPlayerScene);
   for (int world = 1; world <= 8; ++world)
     engine.addScene("Bonus" + std::to_string(world), [world](Scene& s) { buildBonusScene(s, world); });
   engine.addScene("Menu", buildMenuScene);

@@ -11,6 +11,7 @@ struct SettingsPanelRefs {
   GameObject* record1 = nullptr;  // the survival best panel
   GameObject* record2 = nullptr;  // the two-player best panel
   GameObject* shopButton = nullptr;
+  GameObject* shopLock = nullptr;  // shown over the shop button in two-player mode
 };
 
 // Builds the panel hidden and returns what opens it (the menu's "Settings" button).

@@ -30,8 +30,8 @@ void badge(Scene& s, const std::string& name, Icon icon, Color accent, const std
            GameObject& parent) {
   ui::button(s, {.name = name, .icon = icon, .at = at, .size = {130.0f, 130.0f}, .accent = accent, .parent = &parent,
                  .round = true, .order = kArtOrder}).clickSound = false;
-  ui::label(s, {.name = name + "Caption", .text = caption, .at = {at.x, at.y - 100.0f}, .px = 32.0f,
-                .size = {200.0f, 44.0f}, .parent = &parent, .order = kTextOrder});
+  ui::label(s, {.name = name + "Caption", .text = caption, .at = {at.x, at.y - 100.0f}, .px = 30.0f,
+                .size = {240.0f, 44.0f}, .parent = &parent, .order = kTextOrder});
 }
 
 // A small orbit with a hero turning on it, between the two turn arrows.

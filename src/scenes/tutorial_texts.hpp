@@ -29,7 +29,7 @@ inline constexpr auto kTutorialTexts = ui::textTable<TutorialText>({
     {TutorialText::Shrink, "Shrink", "Сжатие"},
     {TutorialText::SlowTime, "Slow time", "Замедление"},
     {TutorialText::SkillsTitle, "POWER-UP BUTTONS", "КНОПКИ УСИЛЕНИЙ"},
-    {TutorialText::SkillsLine1, "Tap a button to spend a charge", "Нажми кнопку, чтобы потратить заряд"},
+    {TutorialText::SkillsLine1, "Tap a button to spend a charge", "Нажми кнопку — потратишь заряд"},
     {TutorialText::SkillsLine2, "The number shows what is left", "Число — сколько зарядов осталось"},
     {TutorialText::EnergyTitle, "ENERGY AND STAGES", "ЭНЕРГИЯ И ЭТАПЫ"},
     {TutorialText::EnergyLine1, "Stages cost energy, it refills", "Этапы стоят энергии, она копится"},

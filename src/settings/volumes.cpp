@@ -73,9 +73,11 @@ void SoundVolume1::fixedStep() {
   if (AudioSource* a = governed(source, object())) a->setVolume(level_ * engine().prefs().getFloat(keys::svol));
 }
 
-void EffectsVolume::fixedStep() {
-  Prefs& prefs = engine().prefs();
-  engine().effectsVolume = prefs.hasKey(keys::svol) ? prefs.getFloat(keys::svol) : 1.0f;
+void EffectsVolume::onCreate() {
+  (void)effectsVolume(engine());
+  fixedStep();
 }
+
+void EffectsVolume::fixedStep() { engine().effectsVolume = engine().prefs().getFloat(keys::svol); }
 
 }  // namespace hx

@@ -55,10 +55,11 @@ class SoundVolume1 : public Component {
 };
 
 // Every fire-and-forget effect (button clicks, coins, stings) at "svol", from the next fixed
-// step on. Lives on the screen manager, which outlives every scene.
+// step on; like the sources' own volumes it stores the first-run 1. Lives on the screen
+// manager, which outlives every scene.
 class EffectsVolume : public Component {
  public:
-  void onCreate() override { fixedStep(); }
+  void onCreate() override;
   void fixedStep() override;
 };
 

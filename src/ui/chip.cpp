@@ -1,6 +1,8 @@
 #include "ui/chip.hpp"
 
+#include "core/keys.hpp"
 #include "ui/order.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx::ui {
@@ -50,6 +52,11 @@ Chip balanceChip(Scene& s, ChipSpec spec) {
   const float w = spec.width * 0.5f - 18.0f - left;
   chip.value = &label(s, {.name = spec.name + "Value", .text = "0", .at = {left + w * 0.5f, 0.0f}, .px = 40.0f,
                           .align = Align::Right, .size = {w, 60.0f}, .parent = &p.object()});
+  if (!spec.shows.empty()) {
+    auto& follow = chip.root->add<ShownBalance>();
+    follow.key = spec.shows;
+    follow.label = chip.value;
+  }
   return chip;
 }
 
@@ -65,6 +72,14 @@ EnergyChip energyChip(Scene& s, ChipSpec spec) {
             .size = {24.0f, 60.0f}, .parent = &p.object()});
   chip.cap = &label(s, {.name = spec.name + "Cap", .text = "0", .at = {slash + 60.0f, 0.0f}, .px = 36.0f,
                         .color = palette::dim, .align = Align::Left, .size = {100.0f, 60.0f}, .parent = &p.object()});
+  if (!spec.shows.empty()) {
+    auto& value = chip.root->add<ShownBalance>();
+    value.key = std::string(keys::energy);
+    value.label = chip.value;
+    auto& cap = chip.root->add<ShownBalance>();
+    cap.key = std::string(keys::maxenergy);
+    cap.label = chip.cap;
+  }
   return chip;
 }
 

@@ -22,7 +22,8 @@ inline constexpr float kTouchTarget = 124.0f;
 
 Chip balanceChip(Scene& s, ChipSpec spec);
 
-// The energy pill: "value / cap"; its badge is the energy icon.
+// The energy pill: "value / cap"; its badge is the energy icon. With `shows` set, value and
+// cap follow "energy" and "maxenergy".
 struct EnergyChip {
   GameObject* root = nullptr;
   Label* value = nullptr;
@@ -34,11 +35,11 @@ EnergyChip energyChip(Scene& s, ChipSpec spec);
 // Older positional forms.
 inline Chip balanceChip(Scene& s, const std::string& name, Icon icon, Color accent, Vec2 at, float width,
                         std::function<void()> onBadge, GameObject* parent = nullptr) {
-  return balanceChip(s, ChipSpec{name, icon, accent, at, width, std::move(onBadge), parent});
+  return balanceChip(s, ChipSpec{name, icon, accent, at, width, std::move(onBadge), parent, {}});
 }
 inline EnergyChip energyChip(Scene& s, const std::string& name, Vec2 at, float width, std::function<void()> onBadge,
                              GameObject* parent = nullptr) {
-  return energyChip(s, ChipSpec{name, Icon::Energy, palette::lime, at, width, std::move(onBadge), parent});
+  return energyChip(s, ChipSpec{name, Icon::Energy, palette::lime, at, width, std::move(onBadge), parent, {}});
 }
 
 }  // namespace hx::ui

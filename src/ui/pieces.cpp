@@ -23,7 +23,8 @@ BalanceBar balanceBar(Scene& s, BalanceBarSpec spec) {
   if (!spec.entries.empty()) total += spec.gap * static_cast<float>(spec.entries.size() - 1);
   float x = spec.left == kAuto ? -total * 0.5f : spec.left;
   for (BarEntry& e : spec.entries) {
-    ChipSpec chip{e.name, e.icon, e.accent, {x + e.width * 0.5f, spec.y}, e.width, std::move(e.onBadge), spec.parent};
+    ChipSpec chip{e.name,  e.icon, e.accent, {x + e.width * 0.5f, spec.y}, e.width, std::move(e.onBadge), spec.parent,
+                  e.shows};
     if (e.kind == BarEntry::Kind::Energy) {
       chip.icon = Icon::Energy;
       chip.accent = palette::lime;

@@ -33,6 +33,7 @@ struct BarEntry {
   float width = 250.0f;
   std::function<void()> onBadge{};
   Kind kind = Kind::Balance;
+  std::string shows{};  // the stored key the number follows (see ChipSpec::shows)
 };
 
 // The row of chips across the top of a screen, centred (or from `left` when set), on `parent`.

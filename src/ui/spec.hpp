@@ -90,6 +90,9 @@ struct ChipSpec {
   float width = 250.0f;
   std::function<void()> onBadge{};  // the balance's shop, or a note that it is coming
   GameObject* parent = nullptr;
+  // A stored key ("coin", "almaz", ...) that the number follows by itself; empty: the scene
+  // wires the label to its own component.
+  std::string shows{};
 };
 
 }  // namespace hx::ui

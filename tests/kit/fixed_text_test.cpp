@@ -83,7 +83,7 @@ bool isCaption(const Literal& lit) {
   }
   if (letters == 0 && !wide) return false;
   // Object names are what scripted input and --list call a button ("Stage 12", "Settings Close").
-  for (std::string_view field : {".name =", "find(", "name + ", "+ \""})
+  for (std::string_view field : {"name =", "Name =", "find(", "name +"})
     if (endsWith(lit.before, field)) return false;
   for (std::string_view field : {".text =", ".caption =", "->text =", ".tagline =", "show("})
     if (endsWith(lit.before, field)) return true;

@@ -12,9 +12,10 @@ namespace {
 // The software painter fills shapes as rows of pixels; shapes that share an edge must
 // neither overlap (a seam drawn twice shows through translucent colours) nor leave gaps.
 struct SoftwareCanvas {
+  explicit SoftwareCanvas(bool triangles = false) : painter{renderer.get(), fontPath(), triangles} {}
   SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
   RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
-  Painter painter{renderer.get(), fontPath()};
+  Painter painter;
 
   void clear() {
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
@@ -78,6 +79,60 @@ TEST(SoftwarePainter, RingsAndRoundedOutlinesMatchTheirArea) {
   const double corners = 4.0 * (1.0 - 3.14159265 / 4.0) * 5.0 * 5.0;
   EXPECT_NEAR(c.histogram(255).first, 310 * 210 - 290 * 190 - corners, 4.0);
   EXPECT_EQ(c.red(540, 960 + 400), 0) << "the inside stays empty";
+}
+
+// The accelerated path sends rings and rounded outlines as strips: neighbouring quads share
+// their sides, so a translucent band is blended once everywhere and has no gap.
+TEST(TrianglePainter, StripsCoverTheirBandOnce) {
+  struct Case {
+    const char* name;
+    void (*draw)(Painter&, Color);
+    double area;
+  };
+  const Case cases[] = {
+      {"whole ring", [](Painter& p, Color c) { p.fillRing({0.0f, 400.0f}, 80.0f, 100.0f, c); },
+       3.14159265 * (100.0 * 100.0 - 80.0 * 80.0)},
+      {"quarter ring", [](Painter& p, Color c) { p.fillRing({0.0f, 400.0f}, 80.0f, 100.0f, c, 0.0f, 90.0f); },
+       3.14159265 * (100.0 * 100.0 - 80.0 * 80.0) / 4.0},
+      {"rounded outline",
+       [](Painter& p, Color c) { p.strokeRoundRect({0.0f, -400.0f}, {150.0f, 100.0f}, 30.0f, 10.0f, c); },
+       // Outer rounded rect (155 x 105 half, radius 35) minus inner (145 x 95 half, radius 25).
+       (310.0 * 210.0 - (4.0 - 3.14159265) * 35.0 * 35.0) - (290.0 * 190.0 - (4.0 - 3.14159265) * 25.0 * 25.0)},
+      {"outline with square corners",
+       [](Painter& p, Color c) { p.strokeRoundRect({0.0f, 0.0f}, {150.0f, 100.0f}, 0.0f, 10.0f, c); },
+       310.0 * 210.0 - 290.0 * 190.0},
+  };
+  for (const Case& k : cases) {
+    SoftwareCanvas c(true);
+    ASSERT_TRUE(c.renderer);
+    c.clear();
+    c.painter.setAdditive(true);
+    k.draw(c.painter, Color{0.5f, 0.0f, 0.0f, 1.0f});
+    c.painter.setAdditive(false);
+    c.painter.flush();
+    SDL_RenderPresent(c.renderer.get());
+    const auto [hits, other] = c.histogram(128);
+    EXPECT_EQ(other, 0) << k.name << ": a pixel was drawn twice";
+    EXPECT_NEAR(hits, k.area, k.area * 0.02 + 40.0) << k.name;
+  }
+}
+
+TEST(PainterText, WidthsMatchWhatIsDrawnAndLettersStayWithinTheirBudget) {
+  SoftwareCanvas c;
+  ASSERT_TRUE(c.painter.hasFont());
+  for (const std::string s : {"0", "BEST / SCORE", "Счёт 12", "+10 ENERGY  FOR 100 COINS"})
+    for (const float size : {26.0f, 56.0f, 120.0f})
+      EXPECT_FLOAT_EQ(c.painter.textWidth(s, size), c.painter.text(s, {}, size, Color{})) << s << " at " << size;
+  // A score that changes every frame, a big title, and a few labels that stay.
+  for (int frame = 0; frame < 400; ++frame) {
+    c.painter.beginFrame();
+    c.painter.text(std::to_string(frame * 7919), {}, 120.0f, Color{});
+    c.painter.text("HEXORBIT", {0.0f, 500.0f}, 160.0f, Color{});
+    if (frame % 3 == 0) c.painter.text("Top up to 60 energy", {0.0f, -500.0f}, 38.0f, Color{});
+    ASSERT_LE(c.painter.textBytes(), Painter::kTextBudget + (std::size_t{2} << 20)) << "frame " << frame;
+  }
+  c.painter.beginFrame();
+  EXPECT_GT(c.painter.text("HEXORBIT", {0.0f, 500.0f}, 160.0f, Color{}), 0.0f) << "kept letters still draw";
 }
 
 }  // namespace

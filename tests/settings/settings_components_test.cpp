@@ -289,7 +289,8 @@ namespace {
 TEST(EffectsVolume, ButtonsAndEffectsFollowTheSliderAtTheNextFixedStep) {
   test::TestEngine t;
   t.open([](Scene& s) { s.create("ScreenManager").add<EffectsVolume>(); });
-  EXPECT_FLOAT_EQ(t->effectsVolume, 1.0f);  // nothing stored: full
+  EXPECT_FLOAT_EQ(t->effectsVolume, 1.0f);  // first run: full, and stored
+  EXPECT_FLOAT_EQ(t.prefs.getFloat(keys::svol), 1.0f);
   t.prefs.setFloat(keys::svol, 0.4f);
   t.seconds(0.021);
   EXPECT_FLOAT_EQ(t->effectsVolume, 0.4f);

@@ -1,5 +1,5 @@
 // The browser build end to end, in Debian's headless Chromium: start-up, the turn
-// buttons under touch, mouse and keys, and the store across a reload.
+// buttons under touch, mouse and keys, the store across a reload, and two players' four fingers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { accessSync, constants, mkdirSync } from 'node:fs';
@@ -49,6 +49,16 @@ async function button(name) {
   const b = all.find((x) => x.name === name);
   assert.ok(b, `no button ${name} among ${all.map((x) => x.name).join(', ')}`);
   return { x: b.x, y: b.y };
+}
+
+// Nobody steers between the tests, so a ring may have ended the run by now: a new one.
+async function freshRunIfLost() {
+  const names = (await page.evaluate(() => window.hexorbit.buttons())).map((x) => x.name);
+  if (!names.includes('RestartButton')) return;
+  await tap(await button('RestartButton'));
+  await page.waitForFunction(() => !window.hexorbit.buttons().some((x) => x.name === 'RestartButton'), null,
+    { timeout: 10000 });
+  await sleep(300);
 }
 
 // Where a thumb rests on a turn button: its touch area runs up under the skill tray, which
@@ -194,6 +204,7 @@ describe('the browser build', () => {
   });
 
   test('mouse and keys turn the hero as on the desktop', async () => {
+    await freshRunIfLost();
     const right = await toPage(await turnButton('RightButton'));
     let a0 = await angle();
     await page.mouse.move(right.x, right.y);
@@ -203,6 +214,7 @@ describe('the browser build', () => {
     await page.mouse.up();
     await sleep(100);
 
+    await freshRunIfLost();
     a0 = await angle();
     await page.keyboard.down('ArrowLeft');
     await sleep(400);
@@ -212,6 +224,35 @@ describe('the browser build', () => {
     assert.ok(Math.abs(byMouse) > 10, `mouse on the right button turned ${byMouse} deg`);
     assert.ok(Math.abs(byKey) > 10, `left arrow turned ${byKey} deg`);
     assert.ok(Math.sign(byMouse) !== Math.sign(byKey), 'right and left turn opposite ways');
+  });
+
+  test('the language buttons switch the game to Russian and back', async () => {
+    // From a fresh start: the tutorial menu (its language buttons open at step 3) or the menu's settings.
+    await page.reload();
+    await waitForStart();
+    await page.waitForFunction(() => /^Menu/.test(window.hexorbit.scene()), null, { timeout: 20000 });
+    await sleep(300);
+    const choose = async (name) => {
+      if ((await page.evaluate(() => window.hexorbit.scene())) === 'Menu') {
+        await tap(await button('Settings'));
+        await sleep(700);
+      } else {
+        for (let i = 0; i < 4; ++i) {
+          const names = (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+          if (names.includes(name)) break;
+          await tap(await button('Next'));
+          await sleep(200);
+        }
+      }
+      await tap(await button(name));
+    };
+    await choose('Russian');
+    await page.waitForFunction(() => window.hexorbit.texts().includes('ИГРАТЬ'), null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.hexorbit.pref('lang')), 'ru');
+    await sleep(300);
+    await choose('English');
+    await page.waitForFunction(() => window.hexorbit.texts().includes('PLAY'), null, { timeout: 10000 });
+    assert.deepEqual(problems, []);
   });
 
   test('a value stored in the game reads back after a reload', async () => {
@@ -229,6 +270,51 @@ describe('the browser build', () => {
     assert.deepEqual(problems, []);
   });
 
+  test('two players: four fingers on the four turn buttons, each lift releases its own', async () => {
+    // The page is back at start-up after the reload; the menu's 2 PLAYERS entry opens the run.
+    await page.waitForFunction(() => /^Menu/.test(window.hexorbit.scene()), null, { timeout: 20000 });
+    await sleep(300);
+    if (await page.evaluate(() => window.hexorbit.scene()) === 'Menu 1') {
+      await tap(await button('MainMenuButton'));
+      await page.waitForFunction(() => window.hexorbit.scene() === 'Menu', null, { timeout: 10000 });
+      await sleep(300);
+    }
+    // The survival run of the first test may have set a best, whose window covers the menu.
+    const shown = (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+    if (shown.includes('CloseNewRecord')) {
+      await tap(await button('CloseNewRecord'));
+      await sleep(200);
+    }
+    await tap(await button('TwoPlayersButton'));
+    await page.screenshot({ path: join(outDir, 'menu-for-two.png') });
+    await page.waitForFunction(() => window.hexorbit.scene() === 'TwoPlayers', null, { timeout: 10000 });
+    await sleep(300);
+
+    const names = ['P1 Left', 'P1 Right', 'P2 Left', 'P2 Right'];
+    const at = {};
+    for (const n of names) at[n] = await toPage(await button(n));
+    // Hero 1's left and right, then hero 2's.
+    const held = () => page.evaluate(() => window.hexorbit.value('twoPlayerHeld'));
+    const active = [];
+    const downs = ['1000', '1100', '1110', '1111'];
+    for (let i = 0; i < names.length; i++) {
+      active.push({ ...at[names[i]], id: 20 + i });
+      await touch('touchStart', active);
+      await sleep(80);
+      assert.equal(await held(), downs[i], `after the finger on ${names[i]}`);
+    }
+    const lifts = [[22, '1101'], [20, '0101'], [23, '0100'], [21, '0000']];
+    for (const [id, expected] of lifts) {
+      // A touchEnd names the finger that lifts; the others stay down.
+      const [lifted] = active.splice(active.findIndex((p) => p.id === id), 1);
+      await touch('touchEnd', [lifted]);
+      await sleep(80);
+      assert.equal(await held(), expected, `after lifting finger ${id}`);
+    }
+    await page.screenshot({ path: join(outDir, 'two-players.png') });
+    assert.deepEqual(problems, []);
+  });
+
   test('a reminder that falls due reaches the page notification once, with its text', async () => {
     assert.equal(await page.evaluate(() => Notification.permission), 'granted');
     await page.evaluate(() => window.hexorbit.remind('Bonuses!', 'You have accumulated bonuses.', 1));
@@ -239,6 +325,16 @@ describe('the browser build', () => {
     assert.deepEqual(await page.evaluate(() => window.hxNotes),
       [{ title: 'Bonuses!', body: 'You have accumulated bonuses.' }]);
     assert.deepEqual(problems, []);
+  });
+
+  test('a phone held sideways is asked to turn upright; held upright it is not', async () => {
+    const turn = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    assert.equal(await turn(), 'none');
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.screenshot({ path: join(outDir, 'landscape.png') });
+    assert.equal(await turn(), 'flex');
+    await page.setViewportSize({ width: 412, height: 915 });
+    assert.equal(await turn(), 'none');
   });
 
   // A page of its own, with the browser's storage broken by `breakStorage`.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "engine/render/canvas.hpp"
 
@@ -21,10 +23,11 @@ SDL_FPoint px(Vec2 p) {
   return {q.x, q.y};
 }
 
-std::vector<Vec2> roundRectPoints(Vec2 c, Vec2 h, float r) {
+constexpr int kArc = 6;
+
+void roundRectPoints(Vec2 c, Vec2 h, float r, std::vector<Vec2>& pts) {
   r = std::clamp(r, 0.0f, std::min(h.x, h.y));
-  std::vector<Vec2> pts;
-  constexpr int kArc = 6;
+  pts.clear();
   const Vec2 corners[4] = {{c.x + h.x - r, c.y + h.y - r}, {c.x - h.x + r, c.y + h.y - r},
                            {c.x - h.x + r, c.y - h.y + r}, {c.x + h.x - r, c.y - h.y + r}};
   for (int k = 0; k < 4; ++k) {
@@ -33,12 +36,42 @@ std::vector<Vec2> roundRectPoints(Vec2 c, Vec2 h, float r) {
       pts.push_back({corners[k].x + r * std::cos(a), corners[k].y + r * std::sin(a)});
     }
   }
+}
+
+std::vector<Vec2> roundRectPoints(Vec2 c, Vec2 h, float r) {
+  std::vector<Vec2> pts;
+  roundRectPoints(c, h, r, pts);
   return pts;
+}
+
+// Sides for an arc of `degrees` at `radius` pixels, so no side strays more than a third of a pixel
+// from the true curve: small circles need far fewer than large ones.
+int arcSegments(float radius, float degrees, int least, int most) {
+  constexpr float kTolerance = 0.33f;
+  const float step = 2.0f * std::acos(std::max(0.0f, 1.0f - kTolerance / std::max(radius, kTolerance)));
+  const int n = static_cast<int>(std::ceil(toRadians(degrees) / std::max(step, 1e-3f)));
+  return std::clamp(n, least, most);
+}
+
+float boxArea(const std::vector<Vec2>& pts) {
+  float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+  for (Vec2 q : pts) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
 }
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {
+Painter::Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+  // Known before the font: shapes draw the same way with or without text.
+  SDL_RendererInfo info{};
+  if (!triangles && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  vertices_.reserve(4096);
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     std::fprintf(stderr, "painter: text disabled: %s\n", TTF_GetError());
     return;
@@ -49,10 +82,7 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath) : renderer_(rende
     return;
   }
   fonts_[32] = probe;
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   fontOk_ = true;
-  vertices_.reserve(4096);
 }
 
 void Painter::icon(IconId which, Vec2 center, float size, Color c) {
@@ -68,17 +98,28 @@ Painter::~Painter() {
 
 void Painter::beginFrame() {
   ++frame_;
-  if (text_.size() > 384) evictText();
+  if (textBytes_ > kTextBudget || frame_ % 60 == 0) evictText();
 }
 
+// Texts change (scores, timers), so their textures are a cache: those unused for ten seconds go,
+// and over the budget the least recently used go first, never one drawn in the frame before.
 void Painter::evictText() {
-  for (auto it = text_.begin(); it != text_.end();) {
-    if (frame_ - it->second.lastUsed > 120) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = text_.erase(it);
-    } else {
-      ++it;
-    }
+  constexpr unsigned long kStale = 600;
+  auto drop = [this](auto it) {
+    textBytes_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4u;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    return text_.erase(it);
+  };
+  for (auto it = text_.begin(); it != text_.end();) it = frame_ - it->second.lastUsed > kStale ? drop(it) : std::next(it);
+  if (textBytes_ <= kTextBudget) return;
+  std::vector<std::pair<unsigned long, std::string>> byAge;
+  byAge.reserve(text_.size());
+  for (const auto& [key, g] : text_)
+    if (g.lastUsed + 1 < frame_) byAge.emplace_back(g.lastUsed, key);
+  std::sort(byAge.begin(), byAge.end());
+  for (const auto& [used, key] : byAge) {
+    if (textBytes_ <= kTextBudget * 3 / 4) break;
+    drop(text_.find(key));
   }
 }
 
@@ -88,13 +129,32 @@ void Painter::setAdditive(bool on) {
   additive_ = on;
 }
 
+// Opaque shapes large enough to matter go in batches without blending: the rasteriser then
+// writes their pixels without reading what lies under them. Small opaque shapes join
+// whatever batch is open, since blending an opaque colour looks the same and a switch costs a batch.
+void Painter::shapeBlend(SDL_Color col, float area) {
+  constexpr float kLargeArea = 64.0f * 64.0f;
+  Blend want = Blend::Normal;
+  if (additive_)
+    want = Blend::Add;
+  else if (col.a == 255)
+    want = area >= kLargeArea || vertices_.empty() ? Blend::None : batchBlend_;
+  flushSpans();
+  if (!vertices_.empty() && want != batchBlend_) flush();
+  batchBlend_ = want;
+}
+
 void Painter::flush() {
   flushSpans();
   if (vertices_.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, batchBlend_ == Blend::Add    ? SDL_BLENDMODE_ADD
+                                        : batchBlend_ == Blend::None ? SDL_BLENDMODE_NONE
+                                                                     : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   stats_.vertices += static_cast<long long>(vertices_.size());
   ++stats_.batches;
+  (batchBlend_ == Blend::None ? stats_.opaquePixels : stats_.blendedPixels) += batchPixels_;
+  batchPixels_ = 0.0;
   vertices_.clear();
 }
 
@@ -116,10 +176,23 @@ void Painter::pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col) {
   const float minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
   const float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
   if (maxX < 0.0f || maxY < 0.0f || minX > kCanvasWidth || minY > kCanvasHeight) return;
-  flushSpans();
+  batchPixels_ += std::fabs((pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y)) * 0.5;
   vertices_.push_back({pa, col, {0, 0}});
   vertices_.push_back({pb, col, {0, 0}});
   vertices_.push_back({pc, col, {0, 0}});
+}
+
+// A band between two outlines of equal length, as quads of neighbouring points: no overlaps
+// (a translucent band would show them) and no notches at the corners.
+void Painter::pushStrip(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, SDL_Color col, bool closed) {
+  const std::size_t n = std::min(outer.size(), inner.size());
+  if (n < 2) return;
+  const std::size_t quads = closed ? n : n - 1;
+  for (std::size_t i = 0; i < quads; ++i) {
+    const std::size_t j = (i + 1) % n;
+    pushTriangle(inner[i], outer[i], outer[j], col);
+    pushTriangle(inner[i], outer[j], inner[j], col);
+  }
 }
 
 // A row under an identical row above it makes that one taller: straight-sided shapes become few rectangles.
@@ -198,12 +271,13 @@ void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
     fillSpans(points, col);
     return;
   }
+  shapeBlend(col, boxArea(points));
   for (std::size_t i = 1; i + 1 < points.size(); ++i) pushTriangle(points[0], points[i], points[i + 1], col);
 }
 
 void Painter::fillCircle(Vec2 center, float radius, Color c, int segments) {
   if (radius <= 0.0f || c.a <= 0.0f) return;
-  if (segments <= 0) segments = std::clamp(static_cast<int>(radius * 0.6f), 12, 64);
+  if (segments <= 0) segments = arcSegments(radius, 360.0f, 12, 64);
   circle_.clear();
   for (int i = 0; i < segments; ++i) {
     const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
@@ -247,6 +321,23 @@ void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fro
     fillAnnulusSpans(center, std::max(0.0f, inner), outer, col);
     return;
   }
+  if (!software_) {
+    // One strip around the ring.
+    const int segments = arcSegments(outer, toDeg - fromDeg, 4, 72);
+    const bool whole = toDeg - fromDeg >= 360.0f;
+    stripOuter_.clear();
+    stripInner_.clear();
+    const int points = whole ? segments : segments + 1;
+    for (int i = 0; i < points; ++i) {
+      const float a = toRadians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments));
+      const Vec2 dir{std::cos(a), std::sin(a)};
+      stripOuter_.push_back(center + dir * outer);
+      stripInner_.push_back(center + dir * inner);
+    }
+    shapeBlend(col, 3.14159f * (outer * outer - inner * inner) * std::min(1.0f, (toDeg - fromDeg) / 360.0f));
+    pushStrip(stripOuter_, stripInner_, col, whole);
+    return;
+  }
   const int segments = std::clamp(static_cast<int>((toDeg - fromDeg) / 6.0f), 4, 72);
   for (int i = 0; i < segments; ++i) {
     const float a0 = toRadians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments));
@@ -255,12 +346,7 @@ void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fro
     const Vec2 o0{center.x + outer * std::cos(a0), center.y + outer * std::sin(a0)};
     const Vec2 i1{center.x + inner * std::cos(a1), center.y + inner * std::sin(a1)};
     const Vec2 o1{center.x + outer * std::cos(a1), center.y + outer * std::sin(a1)};
-    if (software_) {
-      fillSpans({i0, o0, o1, i1}, col);
-    } else {
-      pushTriangle(i0, o0, o1, col);
-      pushTriangle(i0, o1, i1, col);
-    }
+    fillSpans({i0, o0, o1, i1}, col);
   }
 }
 
@@ -286,8 +372,15 @@ float roundRectHalfWidth(Vec2 half, float radius, float dy) {
 void Painter::strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c) {
   if (c.a <= 0.0f || width <= 0.0f) return;
   if (!software_) {
-    // Neighbouring segments of a rounded outline meet almost straight: no joints needed.
-    strokePolygon(roundRectPoints(center, half, radius), width, c, true, false);
+    // One strip between the outer and the inner outline, as the software rows draw it.
+    const float w = width * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+    roundRectPoints(center, {half.x + w, half.y + w}, radius + w, stripOuter_);
+    const Vec2 in{std::max(0.0f, half.x - w), std::max(0.0f, half.y - w)};
+    roundRectPoints(center, in, std::clamp(radius - w, 0.0f, std::min(in.x, in.y)), stripInner_);
+    const SDL_Color col = toSdl(c);
+    shapeBlend(col, 2.0f * width * (half.x + half.y) * 2.0f);
+    pushStrip(stripOuter_, stripInner_, col, true);
     return;
   }
   // In software, the outline as rows: the outer shape minus the inner one, two spans a row at most.
@@ -328,6 +421,7 @@ void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
     fillSpans({a + n, b + n, b - n, a - n}, col);
     return;
   }
+  shapeBlend(col, len * width);
   pushTriangle(a + n, b + n, b - n, col);
   pushTriangle(a + n, b - n, a - n, col);
 }
@@ -372,13 +466,17 @@ Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold, SD
   SDL_FreeSurface(surface);
   if (!g.texture) return nullptr;
   SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+  textBytes_ += static_cast<std::size_t>(g.w) * static_cast<std::size_t>(g.h) * 4u;
   return &text_.emplace(key, g).first->second;
 }
 
 float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
   if (s.empty()) return 0.0f;
-  const Glyphs* g = glyphs(s, static_cast<int>(std::lround(pixelSize)), bold, SDL_Color{255, 255, 255, 255});
-  return g ? static_cast<float>(g->w) : 0.0f;
+  // Measured without making letters: the width is the one text() draws.
+  TTF_Font* f = font(static_cast<int>(std::lround(pixelSize)), bold);
+  int w = 0, h = 0;
+  if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.0f;
+  return static_cast<float>(w);
 }
 
 float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align, bool bold) {

@@ -19,7 +19,8 @@ class Painter {
   static constexpr std::size_t kRows = 1920;
 
  public:
-  Painter(SDL_Renderer* renderer, std::string fontPath);
+  // The software renderer fills shapes as rows of pixels; `triangles` sends triangles to any renderer.
+  Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles = false);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
   ~Painter();
@@ -52,8 +53,14 @@ class Painter {
     long long rows = 0;
     long long batches = 0;
     long long texts = 0;
+    // Pixels covered by triangles, with blending and without, for benchmarks.
+    double blendedPixels = 0.0;
+    double opaquePixels = 0.0;
   };
   [[nodiscard]] const Stats& stats() const noexcept { return stats_; }
+  // Bytes of letters kept between frames: what the last frame drew, plus at most the budget.
+  static constexpr std::size_t kTextBudget = std::size_t{2} << 20;
+  [[nodiscard]] std::size_t textBytes() const noexcept { return textBytes_; }
 
  private:
   struct Glyphs {
@@ -63,7 +70,11 @@ class Painter {
   };
   TTF_Font* font(int px, bool bold);
   Glyphs* glyphs(const std::string& s, int px, bool bold, SDL_Color tint);
+  enum class Blend { None, Normal, Add };
+  // Picks the batch's blending for a shape of this colour covering about `area` pixels.
+  void shapeBlend(SDL_Color col, float area);
   void pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col);
+  void pushStrip(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, SDL_Color col, bool closed);
   void fillSpans(const std::vector<Vec2>& points, SDL_Color col);
   void beginSpans(SDL_Color col);
   void fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color col);
@@ -76,15 +87,20 @@ class Painter {
   bool fontOk_ = false;
   bool additive_ = false;
   bool software_ = false;
+  Blend batchBlend_ = Blend::Normal;
+  double batchPixels_ = 0.0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_Rect> spans_;
   SDL_Color spanColor_{0, 0, 0, 0};
   std::vector<Vec2> circle_;
+  std::vector<Vec2> stripOuter_;
+  std::vector<Vec2> stripInner_;
   std::vector<SDL_FPoint> pixels_;
   std::vector<float> rowMin_ = std::vector<float>(kRows);
   std::vector<float> rowMax_ = std::vector<float>(kRows);
   std::unordered_map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, Glyphs> text_;
+  std::size_t textBytes_ = 0;
   unsigned long frame_ = 0;
   Stats stats_;
   IconArt iconArt_ = nullptr;

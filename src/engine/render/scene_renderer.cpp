@@ -28,6 +28,26 @@ Affine spriteMatrix(const Sprite& s) {
   return m;
 }
 
+// The outer half of a centred outline of width 2 * `width`: each side's band on its outer side.
+void outerHalo(const std::vector<Vec2>& pts, float width, Color c, Painter& p) {
+  float area2 = 0.0f;
+  const std::size_t n = pts.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % n];
+    area2 += a.x * b.y - a.y * b.x;
+  }
+  // Counter-clockwise outlines have their outside on the right of each side.
+  const float out = area2 >= 0.0f ? 1.0f : -1.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % n];
+    const Vec2 d = b - a;
+    const float len = d.length();
+    if (len <= 0.0f) continue;
+    const Vec2 normal{d.y / len * width * out, -d.x / len * width * out};
+    p.fillPolygon({a, b, b + normal, a + normal}, c);
+  }
+}
+
 // Halos go in one additive pass under every shape, so the batch is not broken per sprite.
 void drawHalo(const Sprite& s, Painter& p, std::vector<Vec2>& pts) {
   if (s.glow <= 0.0f) return;
@@ -48,6 +68,11 @@ void drawHalo(const Sprite& s, Painter& p, std::vector<Vec2>& pts) {
     }
     pts.clear();
     for (Vec2 q : std::get<PolygonShape>(layer.shape).points) pts.push_back(m.apply(q));
+    // Under an opaque filled shape the inner half of the halo never shows: draw the outer half only.
+    if (layer.stroke <= 0.0f && c.a >= 1.0f && pts.size() >= 3) {
+      outerHalo(pts, glow * 0.8f, fade(c, 0.3f), p);
+      return;
+    }
     p.strokePolygon(pts, glow * 1.6f, fade(c, 0.3f), true, false);
   }
 }

@@ -18,12 +18,6 @@ SpriteLayer bar(Vec2 a, Vec2 b, float w, Color c) {
   return poly({a - n, b - n, b + n, a + n}, c);
 }
 
-std::vector<Vec2> ngon(int n, float r, float turn = 0.0f) {
-  std::vector<Vec2> pts;
-  for (int i = 0; i < n; ++i) pts.push_back(rotated({r, 0.0f}, turn + 360.0f * static_cast<float>(i) / static_cast<float>(n)));
-  return pts;
-}
-
 // Drawn on a unit of 1 = half the icon.
 std::vector<SpriteLayer> layers(ShopIcon kind) {
   switch (kind) {
@@ -45,17 +39,10 @@ std::vector<SpriteLayer> layers(ShopIcon kind) {
     case ShopIcon::Clock:
       return {disc(0.92f, palette::violet, {}, 0.16f), bar({0.0f, 0.0f}, {0.0f, 0.6f}, 0.16f, palette::violet),
               bar({0.0f, 0.0f}, {0.45f, -0.2f}, 0.16f, palette::violet)};
-    case ShopIcon::Star: {
-      std::vector<SpriteLayer> out;
-      // Five points as triangles round a pentagon: convex pieces only.
-      const auto inner = ngon(5, 0.42f, 90.0f + 36.0f);
-      out.push_back(poly(inner, palette::gold));
-      for (int i = 0; i < 5; ++i) {
-        const Vec2 tip = rotated({1.0f, 0.0f}, 90.0f + 72.0f * static_cast<float>(i));
-        out.push_back(poly({inner[static_cast<std::size_t>((i + 4) % 5)], tip, inner[static_cast<std::size_t>(i)]}, palette::gold));
-      }
-      return out;
-    }
+    case ShopIcon::Star:
+      // A four-point sparkle: two layers, cheap enough for a row of them on every card.
+      return {poly({{0.0f, 1.0f}, {-0.3f, 0.0f}, {0.0f, -1.0f}, {0.3f, 0.0f}}, palette::gold),
+              poly({{-1.0f, 0.0f}, {0.0f, -0.3f}, {1.0f, 0.0f}, {0.0f, 0.3f}}, palette::gold)};
     case ShopIcon::Tick:
       return {disc(1.0f, palette::lime), bar({-0.5f, 0.02f}, {-0.12f, -0.38f}, 0.24f, palette::night),
               bar({-0.2f, -0.38f}, {0.55f, 0.42f}, 0.24f, palette::night)};
@@ -68,7 +55,8 @@ std::vector<SpriteLayer> layers(ShopIcon kind) {
 
 }  // namespace
 
-GameObject& shopIcon(Scene& s, std::string name, ShopIcon kind, Vec2 at, float size, GameObject* parent, int order) {
+GameObject& shopIcon(Scene& s, std::string name, ShopIcon kind, Vec2 at, float size, GameObject* parent, int order,
+                     bool outlineOnly) {
   GameObject& o = s.create(std::move(name), parent);
   o.localPosition = at;
   o.localScale = {size * 0.5f, size * 0.5f, 1.0f};
@@ -76,6 +64,7 @@ GameObject& shopIcon(Scene& s, std::string name, ShopIcon kind, Vec2 at, float s
   sprite.space = Space::Canvas;
   sprite.order = order;
   sprite.layers = layers(kind);
+  if (outlineOnly && kind != ShopIcon::Star) sprite.layers.resize(1);
   return o;
 }
 

@@ -9,7 +9,9 @@ namespace hx {
 
 enum class ShopIcon { Coin, Crystal, Key, Shrink, Shield, Clock, Star, Tick, Lock };
 
-// A canvas sprite `size` pixels across, centred at `at`.
-GameObject& shopIcon(Scene& s, std::string name, ShopIcon kind, Vec2 at, float size, GameObject* parent, int order);
+// A canvas sprite `size` pixels across, centred at `at`. `outlineOnly` keeps only the outer shape,
+// for icons repeated many times on one screen.
+GameObject& shopIcon(Scene& s, std::string name, ShopIcon kind, Vec2 at, float size, GameObject* parent, int order,
+                     bool outlineOnly = false);
 
 }  // namespace hx

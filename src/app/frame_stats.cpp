@@ -1,0 +1,116 @@
+#include "app/frame_stats.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace hx {
+namespace {
+
+// Taken while the program's statics start, before main: as near the launch as our code gets.
+const auto kStart = std::chrono::steady_clock::now();
+
+}  // namespace
+
+void TimeHistogram::add(double ms) {
+  if (!std::isfinite(ms) || ms < 0.0) ms = 0.0;
+  const auto bin = std::min(kBins - 1, static_cast<std::size_t>(ms / kBinMs));
+  ++bins_[bin];
+  ++count_;
+  max_ = std::max(max_, ms);
+}
+
+void TimeHistogram::clear() {
+  std::fill(bins_.begin(), bins_.end(), 0u);
+  count_ = 0;
+  max_ = 0.0;
+}
+
+double TimeHistogram::quantile(double fraction) const {
+  if (count_ == 0) return 0.0;
+  // Same rank as sorted[n * fraction] of the raw samples.
+  const auto rank = std::min(count_ - 1, static_cast<long long>(static_cast<double>(count_) * fraction));
+  long long seen = 0;
+  for (std::size_t i = 0; i < kBins; ++i) {
+    seen += bins_[i];
+    // The last bin holds everything longer: only the max says how long.
+    if (seen > rank) return i + 1 == kBins ? max_ : std::min(max_, static_cast<double>(i + 1) * kBinMs);
+  }
+  return max_;
+}
+
+void FrameStats::add(double tickMs, double drawMs, double presentMs) {
+  if (++frames_ <= kWarmupFrames) return;
+  parts_[Frame].add(tickMs + drawMs + presentMs);
+  parts_[Tick].add(tickMs);
+  parts_[Draw].add(drawMs);
+  parts_[Present].add(presentMs);
+}
+
+void FrameStats::firstFrameShown(double ms, long long epoch) {
+  if (firstFrameMs_ >= 0.0) return;
+  firstFrameMs_ = ms;
+  firstFrameEpochMs_ = epoch;
+}
+
+std::string FrameStats::report(double rssMb, bool vsync, const std::string& renderer) const {
+  std::string out;
+  char line[128];
+  auto put = [&](const char* key, double v) {
+    std::snprintf(line, sizeof line, "%s=%.3f\n", key, v);
+    out += line;
+  };
+  std::snprintf(line, sizeof line, "renderer=%s\nvsync=%d\nframes=%lld\nmeasured_frames=%lld\n", renderer.c_str(),
+                vsync ? 1 : 0, frames_, parts_[Frame].count());
+  out += line;
+  put("first_frame_ms", firstFrameMs_);
+  std::snprintf(line, sizeof line, "first_frame_epoch_ms=%lld\n", firstFrameEpochMs_);
+  out += line;
+  static constexpr const char* kNames[kParts] = {"frame", "tick", "draw", "present"};
+  for (int p = 0; p < kParts; ++p) {
+    const TimeHistogram& h = parts_[static_cast<std::size_t>(p)];
+    const std::string name = kNames[p];
+    put((name + "_median_ms").c_str(), h.quantile(0.5));
+    put((name + "_p95_ms").c_str(), h.quantile(0.95));
+    put((name + "_max_ms").c_str(), h.max());
+  }
+  put("peak_rss_mb", rssMb);
+  return out;
+}
+
+double msSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStart).count();
+}
+
+long long epochMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+double peakRssMb() {
+#if defined(__linux__)
+  rusage u{};
+  if (getrusage(RUSAGE_SELF, &u) == 0) return static_cast<double>(u.ru_maxrss) / 1024.0;
+#endif
+  return 0.0;
+}
+
+double currentRssMb() {
+#if defined(__linux__)
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    long pages = 0, resident = 0;
+    const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    if (got == 2) return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  }
+#endif
+  return 0.0;
+}
+
+}  // namespace hx

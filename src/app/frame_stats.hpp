@@ -1,0 +1,57 @@
+#pragma once
+// Frame timings and memory of a run, for --stats and the F3 overlay.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hx {
+
+// Distribution of durations in fixed bins, so a run of any length holds the same memory.
+class TimeHistogram {
+ public:
+  static constexpr double kBinMs = 0.01;
+  static constexpr std::size_t kBins = 20000;  // up to 200 ms; longer frames land in the last bin
+
+  void add(double ms);
+  void clear();
+  [[nodiscard]] long long count() const noexcept { return count_; }
+  // The value below which `fraction` of the samples lie (upper edge of its bin); 0 when empty.
+  [[nodiscard]] double quantile(double fraction) const;
+  [[nodiscard]] double max() const noexcept { return max_; }
+
+ private:
+  std::vector<std::uint32_t> bins_ = std::vector<std::uint32_t>(kBins);
+  long long count_ = 0;
+  double max_ = 0.0;
+};
+
+class FrameStats {
+ public:
+  enum Part { Frame, Tick, Draw, Present, kParts };
+  // The first second is warm-up (shader compiles, first textures): left out of the figures.
+  static constexpr long long kWarmupFrames = 60;
+
+  void add(double tickMs, double drawMs, double presentMs);
+  void firstFrameShown(double msSinceStart, long long epochMs);
+  [[nodiscard]] const TimeHistogram& part(Part p) const { return parts_[p]; }
+  [[nodiscard]] double firstFrameMs() const noexcept { return firstFrameMs_; }
+  [[nodiscard]] long long frames() const noexcept { return frames_; }
+  // key=value lines, one a figure.
+  [[nodiscard]] std::string report(double peakRssMb, bool vsync, const std::string& renderer) const;
+
+ private:
+  std::array<TimeHistogram, kParts> parts_;
+  long long frames_ = 0;
+  double firstFrameMs_ = -1.0;
+  long long firstFrameEpochMs_ = -1;
+};
+
+// Milliseconds since the process started running our code, from a steady clock.
+[[nodiscard]] double msSinceStart();
+[[nodiscard]] long long epochMs();
+// Largest resident memory of the process so far; 0 where the system does not tell.
+[[nodiscard]] double peakRssMb();
+[[nodiscard]] double currentRssMb();
+
+}  // namespace hx

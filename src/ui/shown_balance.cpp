@@ -1,0 +1,17 @@
+#include "ui/shown_balance.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+
+namespace hx::ui {
+
+void ShownBalance::tick() {
+  const long long now = engine().prefs().getInt(key);
+  if (now == shown_) return;
+  if (Label* l = label.get()) {
+    l->text = std::to_string(now);
+    shown_ = now;
+  }
+}
+
+}  // namespace hx::ui
