@@ -32,9 +32,15 @@ struct Seen {
 const std::set<std::string> kSameInBoth{"HEXORBIT", "ENGLISH", "РУССКИЙ", "OK", "VS", "P1", "P2", "x2",
                                      "★"};  // a star mark is a picture, not a word
 
+// Latin or Cyrillic letters: a text of digits and symbols (a star, a crystal glyph) needs no
+// translation.
 bool hasLetters(const std::string& s) {
-  for (unsigned char c : s)
-    if (std::isalpha(c) || c >= 0x80) return true;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (std::isalpha(c)) return true;
+    // Cyrillic is U+0400 to U+04FF: lead bytes 0xD0 to 0xD3.
+    if (c >= 0xD0 && c <= 0xD3) return true;
+  }
   return false;
 }
 
@@ -64,7 +70,8 @@ std::map<std::string, Seen> texts(int scene, const char* lang, std::string& name
   t.prefs.setInt(keys::tut, 1);
   registerScenes(*t);
   t->openScene(scene);
-  t.frames(2);
+  // Long enough for opening animations to settle at their full size.
+  t.seconds(1.5);
   name = t->activeScene().name();
   std::map<std::string, Seen> out;
   for (const auto& o : t->activeScene().objects())
