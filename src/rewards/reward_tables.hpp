@@ -22,15 +22,15 @@ struct DayPay {
   int coin;
   int almaz;
 };
-// What each calendar day pays into the menu wallet.
+// What each calendar day pays into the menu wallet: one kind a day, the seventh the best.
 inline constexpr std::array<DayPay, 7> kCalendar{{
     {0, 100, 0},
-    {0, 200, 0},
+    {0, 0, 5},
+    {0, 300, 0},
     {1, 0, 0},
-    {0, 300, 5},
-    {1, 400, 0},
-    {0, 500, 10},
-    {2, 1000, 25},
+    {0, 600, 0},
+    {0, 0, 15},
+    {0, 0, 50},
 }};
 
 // A real calendar: one day after another, a day apart.

@@ -16,13 +16,22 @@ void eachWidget(GameObject& root, const std::function<void(Widget&)>& fn) {
 
 }  // namespace
 
+void RewardWindowTween::apply() {
+  const float a = alpha_;
+  const float text = settledText && scale_ != 1.0f ? 0.0f : a;
+  if (auto* bg = background.get())
+    eachWidget(*bg, [a, text](Widget& w) { w.alpha = dynamic_cast<Label*>(&w) ? text : a; });
+}
+
 void RewardWindowTween::setAlpha(float a) {
   alpha_ = a;
-  if (auto* bg = background.get()) eachWidget(*bg, [a](Widget& w) { w.alpha = a; });
+  apply();
 }
 
 void RewardWindowTween::setScale(float s) {
+  scale_ = s;
   if (auto* b = box.get()) b->localScale = {s, s, 1.0f};
+  apply();
 }
 
 void RewardWindowTween::stopAll() {

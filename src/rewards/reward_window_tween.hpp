@@ -18,6 +18,9 @@ class RewardWindowTween : public Component {
   // Every widget under this object fades together.
   ObjectRef background;
   Ref<Button> button;
+  // Labels show only once the box is full size: letters drawn at every size on the way would
+  // each be laid out anew, which costs more than the rest of the frame.
+  bool settledText = true;
 
   void onEnable() override;
   void tick() override;
@@ -31,9 +34,11 @@ class RewardWindowTween : public Component {
  private:
   void setAlpha(float a);
   void setScale(float s);
+  void apply();
   void stopAll();
 
   float alpha_ = 1.0f;
+  float scale_ = 1.0f;
   TweenId alphaTween_ = 0;
   TweenId scaleTween_ = 0;
 };

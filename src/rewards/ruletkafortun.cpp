@@ -118,7 +118,10 @@ float ruletkafortun::zAngle() const {
   return a;
 }
 
-void ruletkafortun::turnStep() { object().localRotation = std::fmod(zAngle() + kStep, 360.0f); }
+void ruletkafortun::turnStep() {
+  object().localRotation = std::fmod(zAngle() + kStep, 360.0f);
+  if (onTurned) onTurned();
+}
 
 Routine ruletkafortun::TurnTheWheel() {
   setUsable(buton, false);

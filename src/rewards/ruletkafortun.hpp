@@ -30,6 +30,8 @@ class ruletkafortun : public Component {
   Ref<Button> TimerButton;
   // When a spin comes to rest, with the sector it paid.
   std::function<void(int sector)> onLanded;
+  // After every step of a spin, for whatever is drawn around the wheel.
+  std::function<void()> onTurned;
 
   void onCreate() override;
   void fixedStep() override;

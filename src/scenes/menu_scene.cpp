@@ -16,6 +16,8 @@
 #include "scenes/heroes_scene.hpp"
 #include "scenes/level_names.hpp"
 #include "scenes/menu_bank.hpp"
+#include "scenes/reward_names.hpp"
+#include "scenes/rewards_look.hpp"
 #include "scenes/look/full_energy_tag.hpp"
 #include "scenes/look/hex_spinner.hpp"
 #include "scenes/look/neon_background.hpp"
@@ -185,6 +187,7 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
       {"TwoPlayersButton", MenuText::TwoPlayers, Icon::Hero, palette::red},
       {"Settings", MenuText::Settings, Icon::Gear, palette::cyan},
   }};
+  std::array<Button*, kEntries.size()> entries{};
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
     const Entry& entry = kEntries[i];
     const Vec2 at{-390.0f + 260.0f * static_cast<float>(i % 4), i < 4 ? -585.0f : -800.0f};
@@ -193,12 +196,17 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
     if (i == 1) go = open(e, kHeroesScene);
     if (i == 2) go = open(e, kShopScene);
     if (i == 6) go = [&e] { e.loadScene(2); };
+    if (i == 3) go = [&e] { e.loadScene(rewardnames::kRewardsScene); };
+    if (i == 4) go = [&e] { e.loadScene(rewardnames::kMissionsScene); };
+    if (i == 5) go = [&e] { e.loadScene(rewardnames::kWheelScene); };
     auto& b = ui::button(s, {.name = entry.name, .icon = i == 1 ? Icon::None : entry.icon, .at = at,
                              .size = {150.0f, 150.0f}, .accent = entry.accent, .onClick = std::move(go), .round = true});
+    entries[i] = &b;
     if (i == 1) showChosenHero(s, b.object());
     ui::label(s, {.name = std::string(entry.name) + "Caption", .text = t[entry.caption], .at = {at.x, at.y - 102.0f},
                   .px = 30.0f, .size = {250.0f, 44.0f}});
   }
+  addRewardBadges(s, entries[3]->object(), entries[4]->object(), entries[5]->object());
 }
 
 // The settings panel, opened by the "Settings" entry; in two-player mode a lock covers the shop.

@@ -7,6 +7,10 @@
 #include "scenes/level_run_scene.hpp"
 #include "scenes/levels_scene.hpp"
 #include "scenes/menu_scene.hpp"
+#include "scenes/missions_scene.hpp"
+#include "scenes/reward_names.hpp"
+#include "scenes/rewards_scene.hpp"
+#include "scenes/wheel_scene.hpp"
 #include "scenes/scene_music.hpp"
 #include "scenes/shop_scene.hpp"
 #include "scenes/stage_table.hpp"
@@ -33,6 +37,9 @@ void registerScenes(Engine& engine) {
       engine.addScene(levels::sceneName(track, row.number), [&row](Scene& s) { buildStageScene(s, row); });
   engine.addScene(std::string(kShopScene), buildShopScene);
   engine.addScene(std::string(kHeroesScene), buildHeroesScene);
+  engine.addScene(std::string(rewardnames::kRewardsScene), buildRewardsScene);
+  engine.addScene(std::string(rewardnames::kMissionsScene), buildMissionsScene);
+  engine.addScene(std::string(rewardnames::kWheelScene), buildWheelScene);
   engine.afterSceneBuild = addSceneMusic;
 }
 

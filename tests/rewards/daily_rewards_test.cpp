@@ -190,12 +190,14 @@ struct WindowRig {
   RewardWindowTween* tween = nullptr;
   Button* close = nullptr;
   Label* text = nullptr;
+  Panel* card = nullptr;
   WindowRig() {
     t.open([this](Scene& s) {
       window = &s.create("Window");
       box = &s.create("Box", window);
       close = &s.create("Close", box).add<Button>();
       text = &s.create("Text", box).add<Label>();
+      card = &box->add<Panel>();
       tween = &window->add<RewardWindowTween>();
       tween->box = box;
       tween->background = window;
@@ -209,11 +211,16 @@ TEST(RewardWindowTween, OpensWithAScaleAndFadeAndClosesOnlyOnceShown) {
   r.t.frames(1);
   EXPECT_FALSE(r.close->interactable);
   r.t.seconds(0.5);
-  EXPECT_GT(r.text->alpha, 0.3f);
-  EXPECT_LT(r.text->alpha, 0.7f);
+  EXPECT_GT(r.card->alpha, 0.3f);
+  EXPECT_LT(r.card->alpha, 0.7f);
+  EXPECT_GT(r.box->localScale.x, 0.4f);
+  EXPECT_LT(r.box->localScale.x, 0.8f);
+  EXPECT_EQ(r.text->alpha, 0.0f);  // letters wait for the full size
   EXPECT_FALSE(r.close->interactable);
   r.t.seconds(0.4);  // scale done at 0.8 s, fade not yet
   EXPECT_EQ(r.box->localScale.x, 1.0f);
+  EXPECT_GT(r.text->alpha, 0.8f);
+  EXPECT_LT(r.text->alpha, 1.0f);
   EXPECT_FALSE(r.close->interactable);
   r.t.seconds(0.15);
   EXPECT_EQ(r.text->alpha, 1.0f);
@@ -223,6 +230,7 @@ TEST(RewardWindowTween, OpensWithAScaleAndFadeAndClosesOnlyOnceShown) {
   r.tween->Close();
   r.t.frames(2);
   EXPECT_FALSE(r.close->interactable);
+  EXPECT_EQ(r.text->alpha, 0.0f);
   EXPECT_TRUE(r.window->activeSelf());
   r.t.seconds(1.05);
   EXPECT_FALSE(r.window->activeSelf());
@@ -230,7 +238,8 @@ TEST(RewardWindowTween, OpensWithAScaleAndFadeAndClosesOnlyOnceShown) {
 
   r.window->setActive(true);  // shown again: the animation starts over
   r.t.frames(1);
-  EXPECT_LT(r.text->alpha, 0.1f);
+  EXPECT_LT(r.card->alpha, 0.1f);
+  EXPECT_LT(r.box->localScale.x, 0.1f);
   r.t.seconds(1.05);
   EXPECT_TRUE(r.close->interactable);
 }

@@ -29,7 +29,8 @@ struct Seen {
 };
 
 // Texts that are the same in both languages on purpose: names, the title, symbols.
-const std::set<std::string> kSameInBoth{"HEXORBIT", "ENGLISH", "РУССКИЙ", "OK", "VS", "P1", "P2", "x2"};
+const std::set<std::string> kSameInBoth{"HEXORBIT", "ENGLISH", "РУССКИЙ", "OK", "VS", "P1", "P2", "x2",
+                                     "★"};  // a star mark is a picture, not a word
 
 // Latin or Cyrillic letters: a text of digits and symbols (a star, a crystal glyph) needs no
 // translation.
@@ -69,7 +70,8 @@ std::map<std::string, Seen> texts(int scene, const char* lang, std::string& name
   t.prefs.setInt(keys::tut, 1);
   registerScenes(*t);
   t->openScene(scene);
-  t.frames(2);
+  // Long enough for opening animations to settle at their full size.
+  t.seconds(1.5);
   name = t->activeScene().name();
   std::map<std::string, Seen> out;
   for (const auto& o : t->activeScene().objects())
