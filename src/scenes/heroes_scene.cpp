@@ -50,7 +50,7 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
   const Color accent = accentOf(c.star);
   GameObject& root = ui::node(s, "HeroCard" + n, cardAt(c.number));
   auto& panel = ui::panel(s, {.name = "HeroCard" + n + "Panel", .size = kCard, .border = accent,
-                              .fill = Color::rgb(0x0B0820, 0.0f), .borderWidth = 3.0f, .parent = &root});
+                              .fill = Color::rgb(0x0B0820, 0.0f), .borderWidth = 2.0f, .parent = &root});
 
   // The body on the left, its name under it; a lock over it until bought.
   GameObject& bodyRoot = ui::node(s, "HeroCard" + n + "Body", {-185.0f, 20.0f}, &root);

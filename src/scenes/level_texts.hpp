@@ -20,7 +20,6 @@ struct Text {
 
 // Marks drawn as letters of the font.
 inline constexpr std::string_view kStarGlyph = "★";
-inline constexpr std::string_view kCrystalGlyph = "◆";
 
 namespace mapText {
 inline constexpr Text title{"LEVELS", "УРОВНИ"};
@@ -37,7 +36,7 @@ inline constexpr Text collect{"COLLECT", "ЗАБРАТЬ"};
 inline constexpr Text dungeonHint{"Three stars open the next dungeon", "Три звезды открывают следующий"};
 inline constexpr Text dungeonPrice{"1 key a start", "1 ключ за вход"};
 inline constexpr Text menu{"MENU", "МЕНЮ"};
-inline constexpr Text noEnergy{"OUT OF ENERGY", "МАЛО ЭНЕРГИИ"};
+inline constexpr Text noEnergy{"LOW ENERGY", "МАЛО ЭНЕРГИИ"};
 inline constexpr Text noEnergyNote{"A stage start costs 5 energy", "Старт этапа стоит 5 энергии"};
 inline constexpr Text energyShop{"ENERGY SHOP", "КУПИТЬ ЭНЕРГИЮ"};
 inline constexpr Text noKey{"NO KEY", "НЕТ КЛЮЧА"};
@@ -62,7 +61,7 @@ inline constexpr Text lastWon{"TRACK COMPLETE", "ТРЕК ПРОЙДЕН"};
 inline constexpr Text lost{"STAGE FAILED", "ЭТАП ПРОВАЛЕН"};
 inline constexpr Text lostNote{"Pass rings to earn a star", "Проходи кольца ради звезды"};
 inline constexpr Text restart{"TRY AGAIN", "ЕЩЁ РАЗ"};
-inline constexpr Text noEnergy{"OUT OF ENERGY", "МАЛО ЭНЕРГИИ"};
+inline constexpr Text noEnergy{"LOW ENERGY", "МАЛО ЭНЕРГИИ"};
 inline constexpr Text noEnergyNote{"5 energy for a retry or the next stage", "5 энергии за повтор или этап"};
 inline constexpr Text close{"CLOSE", "ЗАКРЫТЬ"};
 inline constexpr Text energy{"ENERGY", "ЭНЕРГИЯ"};

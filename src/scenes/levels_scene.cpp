@@ -238,22 +238,22 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
       .order = 63;
   panelLevel.object().setActive(false);
 
-  GameObject& openMark = ui::node(s, names::of(w, "EnterMark"), {140.0f, 10.0f}, &c);
+  GameObject& openMark = ui::node(s, names::of(w, "EnterMark"), {125.0f, 10.0f}, &c);
   auto& enter = ui::button(s, names::of(w, "Enter"), say(e, T::enter), Icon::Play, {0.0f, 0.0f}, {200.0f, 96.0f}, nullptr,
                            &openMark, palette::lime);
-  enter.captionSize = 30.0f;
+  enter.captionSize = 28.0f;
   enter.order = 71;
   openMark.setActive(false);
 
-  GameObject& wonMark = ui::node(s, names::of(w, "CollectMark"), {360.0f, 10.0f}, &c);
+  GameObject& wonMark = ui::node(s, names::of(w, "CollectMark"), {355.0f, 10.0f}, &c);
   auto& collect = ui::button(s, names::of(w, "Collect"), say(e, T::collect), Icon::Gift, {0.0f, 0.0f}, {230.0f, 96.0f}, nullptr,
                              &wonMark, palette::gold);
-  collect.captionSize = 28.0f;
+  collect.captionSize = 25.0f;
   collect.order = 71;
   const WorldReward reward = worldReward(world);
   std::string amount = "+";
   amount.append(std::to_string(reward.Coins));
-  if (reward.crystal > 0) amount.append("  +").append(std::to_string(reward.crystal)).append(levels::kCrystalGlyph);
+  if (reward.crystal > 0) amount.append(" +").append(std::to_string(reward.crystal));
   ui::label(s, names::of(w, "Reward"), amount, {0.0f, -62.0f}, 26.0f, palette::gold, &wonMark, Align::Center, {260.0f, 34.0f})
       .order = 72;
   wonMark.setActive(false);

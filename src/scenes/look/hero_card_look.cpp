@@ -46,7 +46,7 @@ void HeroCardLook::tick() {
     }
   if (Panel* c = card.get()) {
     c->border = chosen ? palette::gold : accent;
-    c->borderWidth = chosen ? 6.0f : 3.0f;
+    c->borderWidth = chosen ? 4.0f : 2.0f;
   }
 }
 
