@@ -55,7 +55,7 @@ struct Composer {
     return {c, c + 2, c + 4};
   }
 
-  void bass(Buffer& bus) const {
+  void bass(Buffer& bus, double gain) const {
     int every = 2;
     if (style.bass == Bass::Held) every = 16;
     if (style.bass == Bass::Walking) every = 4;
@@ -76,7 +76,7 @@ struct Composer {
         const double raw = osc.next(style.bassWave, hz) + 0.4 * sub.next(Wave::Sine, hz / 2.0);
         if (i % kRetune == 0) filter.tune(180.0 + 1400.0 * std::exp(-t / 0.09), 1.2);
         const double amp = dsp::rampUp(t, 0.004) * (1.0 - dsp::rampUp(t - gateAt, 0.03));
-        return filter.process(raw).low * amp;
+        return gain * filter.process(raw).low * amp;
       });
     }
   }
@@ -108,7 +108,7 @@ struct Composer {
     }
   }
 
-  void pad(Buffer& bus) const {
+  void pad(Buffer& bus, double gain) const {
     const int chordSteps = 2 * kStepsPerBar;
     const double held = sec(stepAt(chordSteps));
     const std::size_t length = dsp::samplesFor(held + 0.5);
@@ -118,12 +118,12 @@ struct Composer {
       for (std::size_t v = 0; v < 3; ++v) hz[v] = dsp::midiHz(note(t3[v] + 7) - 12);
       std::array<dsp::Osc, 3> oscs{dsp::Osc{0.1}, dsp::Osc{0.6}, dsp::Osc{0.35}};
       dsp::Svf filter(1100.0, 0.7);
-      dsp::addWrapped(bus, stepAt(step), length, [&, held](std::size_t i) {
+      dsp::addWrapped(bus, stepAt(step), length, [&, held, gain](std::size_t i) {
         const double t = sec(i);
         const double raw = oscs[0].next(Wave::Saw, hz[0] * 1.003) + oscs[1].next(Wave::Triangle, hz[1]) +
                            oscs[2].next(Wave::Saw, hz[2] / 1.003);
         const double amp = dsp::rampUp(t, 0.4) * (1.0 - dsp::rampUp(t - (held - 0.05), 0.5));
-        return filter.process(raw).low * amp;
+        return gain * filter.process(raw).low * amp;
       });
     }
   }
@@ -201,16 +201,17 @@ Buffer track(int n) {
   const Style& style = kStyles[static_cast<std::size_t>(n - 2)];
   const Composer c{style, dsp::kRate * 60.0 / style.bpm / 4.0};
   const std::size_t length = c.stepAt(kSteps);
-  Buffer bassBus(length, 0.0), leadBus(length, 0.0), padBus(length, 0.0), drumBus(length, 0.0);
-  dsp::Noise noise(0x7AC0 + static_cast<std::uint64_t>(n));
-  c.bass(bassBus);
-  c.lead(leadBus);
-  if (style.pad) c.pad(padBus);
-  c.drums(drumBus, noise);
-  if (style.echo > 0.0) leadBus = dsp::loopedEcho(leadBus, c.stepAt(3), style.echo, 0.35);
+  // Everything but the echoed lead goes straight into the mix, so making a track holds three
+  // buffers of its length at most (the mix, the lead and its echo), not six.
   Buffer mix(length, 0.0);
-  for (std::size_t i = 0; i < length; ++i)
-    mix[i] = drumBus[i] + 0.45 * bassBus[i] + 0.12 * padBus[i] + 0.3 * leadBus[i];
+  dsp::Noise noise(0x7AC0 + static_cast<std::uint64_t>(n));
+  c.drums(mix, noise);
+  c.bass(mix, 0.45);
+  if (style.pad) c.pad(mix, 0.12);
+  Buffer leadBus(length, 0.0);
+  c.lead(leadBus);
+  if (style.echo > 0.0) leadBus = dsp::loopedEcho(leadBus, c.stepAt(3), style.echo, 0.35);
+  for (std::size_t i = 0; i < length; ++i) mix[i] += 0.3 * leadBus[i];
   return mix;
 }
 
