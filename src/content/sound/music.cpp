@@ -39,7 +39,7 @@ constexpr std::array<Chord, kBars / 2> kProgression{kAm, kF, kC, kG, kDm, kF, kG
 const Chord& chordAt(int step) { return kProgression[static_cast<std::size_t>(step / (2 * kStepsPerBar))]; }
 bool secondHalf(int step) { return step >= kSteps / 2; }
 
-void bass(Buffer& bus) {
+void bass(Buffer& bus, double gain) {
   const std::size_t length = stepAt(2);
   for (int step = 0; step < kSteps; step += 2) {
     // Driving octave eighths.
@@ -52,7 +52,7 @@ void bass(Buffer& bus) {
       const double raw = saw.next(dsp::Wave::Saw, hz) + 0.5 * sub.next(dsp::Wave::Square, hz / 2.0);
       if (i % kRetune == 0) filter.tune(220.0 + 1900.0 * std::exp(-t / 0.07), 1.5);
       const double amp = dsp::rampUp(t, 0.003) * (1.0 - dsp::rampUp(t - gateAt, 0.025));
-      return filter.process(raw).low * amp;
+      return gain * filter.process(raw).low * amp;
     });
   }
 }
@@ -84,7 +84,7 @@ void arpeggio(Buffer& bus) {
   }
 }
 
-void pad(Buffer& bus) {
+void pad(Buffer& bus, double gain) {
   const int chordSteps = 2 * kStepsPerBar;
   const double held = sec(stepAt(chordSteps));
   const std::size_t length = lengthOf(held + 0.4);
@@ -102,7 +102,7 @@ void pad(Buffer& bus) {
                          saws[2].next(dsp::Wave::Saw, hz[1] * 1.002) +
                          saws[3].next(dsp::Wave::Saw, hz[2] / 1.002);
       const double amp = dsp::rampUp(t, 0.3) * (1.0 - dsp::rampUp(t - (held - 0.05), 0.4));
-      return filter.process(raw).low * amp;
+      return gain * filter.process(raw).low * amp;
     });
   }
 }
@@ -173,24 +173,26 @@ Buffer pumpCurve() {
 }  // namespace
 
 Buffer music() {
+  // Bass and pad duck alike, so they share a bus; the drums go straight into the mix. Making
+  // the track holds three buffers of its length at most.
   const std::size_t n = stepAt(kSteps);
-  Buffer bassBus(n, 0.0), arpBus(n, 0.0), padBus(n, 0.0), drumBus(n, 0.0);
-  dsp::Noise noise(0x5E7A);
-  bass(bassBus);
+  Buffer low(n, 0.0);
+  bass(low, 0.42);
+  pad(low, 0.13);
+  Buffer arpBus(n, 0.0);
   arpeggio(arpBus);
-  pad(padBus);
-  drums(drumBus, noise);
   // Dotted-eighth echo on the arpeggio.
   arpBus = dsp::loopedEcho(arpBus, stepAt(3), 0.38, 0.35);
 
-  const Buffer curve = pumpCurve();
   Buffer mix(n, 0.0);
+  dsp::Noise noise(0x5E7A);
+  drums(mix, noise);
+  const Buffer curve = pumpCurve();
   for (std::size_t i = 0; i < n; ++i) {
     const double beatStart = std::floor(static_cast<double>(i) / kBeatSamples) * kBeatSamples;
     const double duck =
         curve[std::min(curve.size() - 1, static_cast<std::size_t>(static_cast<double>(i) - beatStart))];
-    mix[i] = drumBus[i] + (1.0 - 0.55 * duck) * (0.42 * bassBus[i] + 0.13 * padBus[i]) +
-             (1.0 - 0.25 * duck) * 0.3 * arpBus[i];
+    mix[i] += (1.0 - 0.55 * duck) * low[i] + (1.0 - 0.25 * duck) * 0.3 * arpBus[i];
   }
   return mix;
 }
