@@ -57,8 +57,8 @@ class StarsOfTheRun : public Component {
 void buildTopBar(Scene& s) {
   constexpr float kTop = 868.0f;
   GameObject& bar = s.create("HPBar");
-  auto crystals = ui::balanceChip(s, "Crystals", Icon::Crystal, palette::cyan, {-408.0f, kTop}, 220.0f, nullptr, &bar);
-  auto coins = ui::balanceChip(s, "Coins", Icon::Coin, palette::gold, {-153.0f, kTop}, 260.0f, nullptr, &bar);
+  auto coins = ui::balanceChip(s, "Coins", Icon::Coin, palette::gold, {-388.0f, kTop}, 260.0f, nullptr, &bar);
+  auto crystals = ui::balanceChip(s, "Crystals", Icon::Crystal, palette::cyan, {-138.0f, kTop}, 220.0f, nullptr, &bar);
   auto keysChip = ui::balanceChip(s, "Keys", Icon::Key, palette::orange, {82.0f, kTop}, 180.0f, nullptr, &bar);
   keysChip.root->add<Menukey>().key = keysChip.value;
   auto energy = ui::energyChip(s, "Energy", {352.0f, kTop}, 330.0f, nullptr, &bar);

@@ -49,8 +49,8 @@ void buildTopBar(Scene& s, const ObjectRef& energyShop) {
   auto openShop = [energyShop] { energyShop.setActive(true); };
   constexpr float kTop = 868.0f;
   GameObject& bar = s.create("HPBar");
-  auto crystals = ui::balanceChip(s, "Crystals", Icon::Crystal, palette::cyan, {-408.0f, kTop}, 220.0f, soon, &bar);
-  auto coins = ui::balanceChip(s, "Coins", Icon::Coin, palette::gold, {-153.0f, kTop}, 260.0f, soon, &bar);
+  auto coins = ui::balanceChip(s, "Coins", Icon::Coin, palette::gold, {-388.0f, kTop}, 260.0f, soon, &bar);
+  auto crystals = ui::balanceChip(s, "Crystals", Icon::Crystal, palette::cyan, {-138.0f, kTop}, 220.0f, soon, &bar);
   auto keysChip = ui::balanceChip(s, "Keys", Icon::Key, palette::orange, {82.0f, kTop}, 180.0f, soon, &bar);
   keysChip.root->add<Menukey>().key = keysChip.value;
   auto energy = ui::energyChip(s, "Energy", {352.0f, kTop}, 330.0f, openShop, &bar);
