@@ -6,9 +6,7 @@
 
 #include <string>
 
-#include "core/hp_bar.hpp"
 #include "core/keys.hpp"
-#include "core/menukey.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/sprite.hpp"
@@ -24,6 +22,7 @@
 #include "scenes/hero_look.hpp"
 #include "scenes/level_names.hpp"
 #include "scenes/level_texts.hpp"
+#include "scenes/level_top_bar.hpp"
 #include "scenes/look/balance_chip.hpp"
 #include "scenes/look/gate_look.hpp"
 #include "scenes/look/neon_background.hpp"
@@ -53,21 +52,6 @@ class StarsOfTheRun : public Component {
 };
 
 
-// The energy top bar of the level screens; its chips only show.
-void buildTopBar(Scene& s) {
-  constexpr float kTop = 868.0f;
-  GameObject& bar = s.create("HPBar");
-  auto coins = ui::balanceChip(s, "Coins", Icon::Coin, palette::gold, {-388.0f, kTop}, 260.0f, nullptr, &bar);
-  auto crystals = ui::balanceChip(s, "Crystals", Icon::Crystal, palette::cyan, {-138.0f, kTop}, 220.0f, nullptr, &bar);
-  auto keysChip = ui::balanceChip(s, "Keys", Icon::Key, palette::orange, {82.0f, kTop}, 180.0f, nullptr, &bar);
-  keysChip.root->add<Menukey>().key = keysChip.value;
-  auto energy = ui::energyChip(s, "Energy", {352.0f, kTop}, 330.0f, nullptr, &bar);
-  auto& hp = bar.add<HPBar>();
-  hp.almazText = crystals.value;
-  hp.coinText = coins.value;
-  hp.energyText = energy.value;
-  hp.maxenergyText = energy.cap;
-}
 
 // A window over the run: a shade that takes the touches, a frame and a title.
 GameObject& modal(Scene& s, const std::string& name, const std::string& title, Color accent, float height,
@@ -251,7 +235,8 @@ void buildLevelSpawner(Scene& s, RunParts& run, int trophyChance) {
 // The survival HUD made a level screen's: the top bar over it, the count under it, the
 // survival's best-score caption, coins and stage banners put away.
 void levelHud(Scene& s, RunParts& run) {
-  buildTopBar(s);
+  // The top bar of the level screens; its chips only show.
+  buildLevelTopBar(s);
   for (const char* name : {"ScoreCaption", "CoinIcon", "CoinLabel"})
     if (GameObject* o = s.find(name)) o->setActive(false);
   for (GameObject* banner : run.hud.banners)

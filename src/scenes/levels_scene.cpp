@@ -7,9 +7,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/hp_bar.hpp"
 #include "core/keys.hpp"
-#include "core/menukey.hpp"
 #include "core/statminus.hpp"
 #include "core/statminuskey.hpp"
 #include "engine/core/engine.hpp"
@@ -19,6 +17,7 @@
 #include "scenes/energy_shop_panel.hpp"
 #include "scenes/level_names.hpp"
 #include "scenes/level_texts.hpp"
+#include "scenes/level_top_bar.hpp"
 #include "scenes/look/balance_chip.hpp"
 #include "scenes/look/map_scroller.hpp"
 #include "scenes/look/neon_background.hpp"
@@ -46,19 +45,7 @@ void buildTopBar(Scene& s, const ObjectRef& energyShop) {
   auto soon = [toast, &e] {
     if (Toast* t = toast.get()) t->show(say(e, T::soon));
   };
-  auto openShop = [energyShop] { energyShop.setActive(true); };
-  constexpr float kTop = 868.0f;
-  GameObject& bar = s.create("HPBar");
-  auto coins = ui::balanceChip(s, "Coins", Icon::Coin, palette::gold, {-388.0f, kTop}, 260.0f, soon, &bar);
-  auto crystals = ui::balanceChip(s, "Crystals", Icon::Crystal, palette::cyan, {-138.0f, kTop}, 220.0f, soon, &bar);
-  auto keysChip = ui::balanceChip(s, "Keys", Icon::Key, palette::orange, {82.0f, kTop}, 180.0f, soon, &bar);
-  keysChip.root->add<Menukey>().key = keysChip.value;
-  auto energy = ui::energyChip(s, "Energy", {352.0f, kTop}, 330.0f, openShop, &bar);
-  auto& hp = bar.add<HPBar>();
-  hp.almazText = crystals.value;
-  hp.coinText = coins.value;
-  hp.energyText = energy.value;
-  hp.maxenergyText = energy.cap;
+  buildLevelTopBar(s, soon, [energyShop] { energyShop.setActive(true); });
 }
 
 // A small window over the map saying why a start did not happen.
