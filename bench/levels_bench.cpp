@@ -1,6 +1,8 @@
 // The level campaign: drawing the map beside the busy survival run, a stage's tick, a stage's load.
 #include <benchmark/benchmark.h>
 
+#include "software_canvas.hpp"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -34,8 +36,6 @@ void openMap(test::TestEngine& t) {
 
 // Both frames in the software renderer off screen, as headless screenshots draw.
 void drawFrames(benchmark::State& state, bool map) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   test::TestEngine t;
   if (map)
     openMap(t);
@@ -44,13 +44,9 @@ void drawFrames(benchmark::State& state, bool map) {
   if (const char* hide = std::getenv("HX_HIDE"))
     for (const auto& o : t->activeScene().objects())
       if (o->name().find(hide) != std::string::npos) o->setActive(false);
-  Painter painter(renderer.get(), fontPath());
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer.get(), 7, 5, 26, 255);
-    SDL_RenderClear(renderer.get());
-    drawScenes(*t, painter);
-    SDL_RenderPresent(renderer.get());
-  }
+  bench::SoftwareCanvas canvas;
+  Painter& painter = canvas.painter;
+  for (auto _ : state) canvas.draw(*t);
   painter.flush();
   const auto frames = static_cast<double>(state.iterations());
   state.counters["batches"] = static_cast<double>(painter.stats().batches) / frames;

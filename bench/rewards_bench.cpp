@@ -3,6 +3,8 @@
 // Each iteration is one simulated frame and its drawing.
 #include <benchmark/benchmark.h>
 
+#include "software_canvas.hpp"
+
 #include <SDL.h>
 
 #include <functional>
@@ -23,22 +25,15 @@
 namespace hx {
 namespace {
 
-struct Soft {
-  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
-  RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
-};
-
 using Step = std::function<void(test::TestEngine&)>;
 
 void frames(benchmark::State& state, test::TestEngine& t, const Step& before) {
-  Soft target;
-  Painter painter(target.renderer.get(), fontPath());
+  bench::SoftwareCanvas canvas;
+  Painter& painter = canvas.painter;
   for (auto _ : state) {
     if (before) before(t);
     t.engine->frame(1.0f / 60.0f);
-    SDL_SetRenderDrawColor(target.renderer.get(), 7, 5, 26, 255);
-    SDL_RenderClear(target.renderer.get());
-    drawScenes(*t, painter);
+    canvas.draw(*t);
   }
   painter.flush();
   state.counters["texts"] = static_cast<double>(painter.stats().texts) / static_cast<double>(state.iterations());

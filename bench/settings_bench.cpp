@@ -2,6 +2,8 @@
 // renderer that headless screenshots use; each iteration is one simulated frame and its drawing.
 #include <benchmark/benchmark.h>
 
+#include "software_canvas.hpp"
+
 #include <SDL.h>
 
 #include "app/app.hpp"
@@ -32,9 +34,7 @@ void run(benchmark::State& state, Panel panel) {
   openMenu(t);
   Button* open = t->activeScene().find("Settings")->get<Button>();
   Settings* settings = t->activeScene().findComponent<Settings>();
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-  Painter painter(renderer.get(), fontPath());
+  bench::SoftwareCanvas canvas;
   if (panel == Panel::Open) {
     open->click();
     t.seconds(1.0);
@@ -46,10 +46,7 @@ void run(benchmark::State& state, Panel panel) {
       if (!t->activeScene().find("SettingsPanel")->activeSelf()) open->click();
     }
     t->frame(1.0f / 60.0f);
-    SDL_SetRenderDrawColor(renderer.get(), 7, 5, 26, 255);
-    SDL_RenderClear(renderer.get());
-    drawScenes(*t, painter);
-    SDL_RenderPresent(renderer.get());
+    canvas.draw(*t);
   }
 }
 

@@ -2,6 +2,8 @@
 // headless screenshots use, and the per-step work of its eleven cards.
 #include <benchmark/benchmark.h>
 
+#include "software_canvas.hpp"
+
 #include <SDL.h>
 
 #include "app/app.hpp"
@@ -30,15 +32,9 @@ void openHeroShop(test::TestEngine& t) {
 }
 
 void drawFrames(benchmark::State& state, test::TestEngine& t) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-  Painter painter(renderer.get(), fontPath());
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer.get(), 7, 5, 26, 255);
-    SDL_RenderClear(renderer.get());
-    drawScenes(*t, painter);
-    SDL_RenderPresent(renderer.get());
-  }
+  bench::SoftwareCanvas canvas;
+  Painter& painter = canvas.painter;
+  for (auto _ : state) canvas.draw(*t);
   painter.flush();
   const auto frames = static_cast<double>(state.iterations());
   state.counters["rows"] = static_cast<double>(painter.stats().rows) / frames;

@@ -3,6 +3,8 @@
 // run's in the same process.
 #include <benchmark/benchmark.h>
 
+#include "software_canvas.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -64,9 +66,8 @@ BENCHMARK(BM_TwoPlayerTick)->Unit(benchmark::kMicrosecond);
 
 // One frame stepped and drawn by the software renderer at 1080 x 1920, as headless shots are.
 void softwareFrame(benchmark::State& state, bool twoPlayers) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-  if (!renderer) {
+  bench::SoftwareCanvas canvas;
+  if (!canvas.renderer) {
     state.SkipWithError("no software renderer");
     return;
   }
@@ -75,13 +76,10 @@ void softwareFrame(benchmark::State& state, bool twoPlayers) {
     warmBusyTwoPlayerRun(t);
   else
     bench::warmBusyRun(t);
-  Painter painter(renderer.get(), fontPath());
+  Painter& painter = canvas.painter;
   for (auto _ : state) {
     t->frame(1.0f / 60.0f);
-    SDL_SetRenderDrawColor(renderer.get(), 7, 5, 26, 255);
-    SDL_RenderClear(renderer.get());
-    drawScenes(*t, painter);
-    SDL_RenderPresent(renderer.get());
+    canvas.draw(*t);
   }
   painter.flush();
   state.counters["rows"] = static_cast<double>(painter.stats().rows) / static_cast<double>(state.iterations());
