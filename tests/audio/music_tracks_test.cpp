@@ -34,6 +34,17 @@ TEST(MusicTracks, TenDifferentSeamlessLoops) {
   EXPECT_TRUE(music::track(11).empty());
 }
 
+// Made a block at a time, a track is the same to the sample as made in one piece: the notes
+// across blocks, the hiss of the drums and the echo over the seam all carry on.
+TEST(MusicTracks, BlocksMakeTheSameTrack) {
+  for (const int n : {1, 2}) {  // the first track is written apart from the styled ones
+    const Clip blocks = music::trackClip(n, 3 * 44100 + 17);
+    const Clip whole = dsp::finish(music::track(n), 0.35, 1.4);
+    ASSERT_EQ(blocks.pcm.size(), whole.pcm.size()) << n;
+    EXPECT_TRUE(blocks.pcm == whole.pcm) << n;
+  }
+}
+
 // A long clip lives while something holds it, and is made again when asked after that.
 TEST(ClipBank, LongClipsAreKeptOnlyWhileUsed) {
   ClipBank bank;
