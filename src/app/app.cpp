@@ -65,6 +65,14 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   }
 
+  // Sounds are made on a helper from the start, so that no scene's build waits for one.
+  sounds_ = std::make_unique<SoundBank>();
+#ifndef __EMSCRIPTEN__
+  // Music is made off the game thread too, so a scene's first frame never waits for it.
+  sounds_->setBackground(!options_.headless);
+  if (!options_.headless) sounds_->makeAllSoon();
+#endif
+
   // The stores open on a helper while the window and its renderer start, the slowest steps before
   // the first frame; the stores are the game thread's alone once they are handed over.
   const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
@@ -99,11 +107,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
   else
     clock_ = std::make_unique<SystemClock>();
   audio_ = Audio::open(!options_.headless);
-  sounds_ = std::make_unique<SoundBank>();
-#ifndef __EMSCRIPTEN__
-  // Music is made off the game thread, so a scene's first frame never waits for it.
-  sounds_->setBackground(!options_.headless);
-#endif
   ads_ = makeAdService(options_.headless);
   if (options_.headless)
     device_ = std::make_unique<NullDevice>();
