@@ -86,7 +86,8 @@ Row missionRow(Scene& s, const T& t, GameObject& list, const std::string& id, co
                 .color = payColor(look.payKey), .size = {140.0f, 44.0f}, .parent = r.root});
   r.claim = &ui::button(s, {.name = claimName, .icon = Icon::Gift, .at = {440.0f, 0.0f},
                             .size = {120.0f, 52.0f}, .accent = palette::lime,
-                            .parent = r.root, .fill = kSolidButton, .interactable = false});
+                            .parent = r.root, .interactable = false});
+  fillWhenEnabled(*r.claim);
   return r;
 }
 
@@ -148,7 +149,8 @@ void buildTimed(Scene& s, const T& t) {
 
   auto& refresh = ui::button(s, {.name = std::string(rewardnames::kTimedRefresh), .caption = t[MissionsText::Refresh],
                                  .icon = Icon::Restart, .at = {-230.0f, -655.0f}, .size = {520.0f, 110.0f},
-                                 .accent = palette::cyan, .captionSize = 38.0f, .fill = kSolidButton});
+                                 .accent = palette::cyan, .captionSize = 38.0f});
+  fillWhenEnabled(refresh);
   ui::bind(refresh, m, &VremenieMisions::refreshAll);
   m.RewardButton = refresh;
   ui::label(s, {.name = "TimedRefreshIn", .text = t[MissionsText::RefreshIn], .at = {-370.0f, -748.0f}, .px = 28.0f,
@@ -158,8 +160,8 @@ void buildTimed(Scene& s, const T& t) {
 
   auto& video = ui::button(s, {.name = std::string(rewardnames::kTimedVideo), .caption = t[MissionsText::Video],
                                .icon = Icon::Video, .at = {300.0f, -655.0f}, .size = {400.0f, 110.0f},
-                               .accent = palette::magenta, .captionSize = 38.0f, .fill = kSolidButton,
-                               .interactable = false});
+                               .accent = palette::magenta, .captionSize = 38.0f, .interactable = false});
+  fillWhenEnabled(video);
   ui::bind(video, m, &VremenieMisions::ads);
   m.misAds = video;
 }

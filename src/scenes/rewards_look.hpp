@@ -33,6 +33,18 @@ inline const Color kSolidPanel = solidOver(ui::PanelSpec{}.fill);
 
 class Label;
 
+class Button;
+
+// A disabled button is drawn at a third of its strength, where its dark fill is within a few
+// levels of the background under it: leaving the fill out then spares blending the whole button.
+class FillWhenEnabled : public Component {
+ public:
+  Color fill = kSolidButton;
+  void tick() override;
+};
+// Gives the button the kit's fill, solid, and leaves it out while the button is disabled.
+void fillWhenEnabled(Button& b);
+
 // Shows a stored balance.
 class KeyCounter : public Component {
  public:

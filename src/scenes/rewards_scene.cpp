@@ -172,8 +172,8 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
 
   auto& claim = m.button({.name = std::string(rewardnames::kDailyClaim), .caption = t[RewardsText::Claim], .icon = Icon::Gift,
                           .at = {-200.0f, -460.0f}, .size = {440.0f, 130.0f}, .accent = palette::lime,
-                          .captionSize = 52.0f, .onClick = ui::call(daily, &DailyRewards::ClaimReward),
-                          .fill = kSolidButton});
+                          .captionSize = 52.0f, .onClick = ui::call(daily, &DailyRewards::ClaimReward)});
+  fillWhenEnabled(claim);
   auto& state = root.add<ClaimButtonState>();
   state.daily = daily;
   state.button = claim;
@@ -181,8 +181,8 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
   auto& tween = root.add<RewardWindowTween>();
   auto& close = m.button({.name = std::string(rewardnames::kStreakClose), .caption = t[RewardsText::CloseWindow], .icon = Icon::Close,
                           .at = {270.0f, -460.0f}, .size = {300.0f, 130.0f}, .accent = palette::magenta,
-                          .captionSize = 48.0f, .onClick = ui::call(tween, &RewardWindowTween::Close),
-                          .fill = kSolidButton});
+                          .captionSize = 48.0f, .onClick = ui::call(tween, &RewardWindowTween::Close)});
+  fillWhenEnabled(close);
   tween.box = m.card();
   tween.background = root;
   tween.button = close;

@@ -145,7 +145,8 @@ void buildWheelScene(Scene& s) {
   auto& spin = ui::button(s, {.name = std::string(rewardnames::kWheelSpin), .caption = t[WheelText::Spin],
                               .icon = Icon::Wheel, .at = {0.0f, -420.0f}, .size = {560.0f, 150.0f},
                               .accent = palette::lime, .captionSize = 64.0f,
-                              .onClick = ui::call(wheel, &ruletkafortun::klick), .fill = kSolidButton});
+                              .onClick = ui::call(wheel, &ruletkafortun::klick)});
+  fillWhenEnabled(spin);
   wheel.buton = spin.object();
   ui::label(s, {.name = "SpinsCaption", .text = t[WheelText::Spins], .at = {-160.0f, -535.0f}, .px = 34.0f,
                 .color = palette::dim, .align = Align::Right, .size = {300.0f, 50.0f}});
@@ -155,7 +156,8 @@ void buildWheelScene(Scene& s) {
   auto& timer = ui::button(s, {.name = std::string(rewardnames::kWheelTimer), .caption = t[WheelText::Free],
                                .icon = Icon::Gift, .at = {-250.0f, -640.0f}, .size = {460.0f, 120.0f},
                                .accent = palette::gold, .captionSize = 44.0f,
-                               .onClick = ui::call(wheel, &ruletkafortun::klicktimer), .fill = kSolidButton});
+                               .onClick = ui::call(wheel, &ruletkafortun::klicktimer)});
+  fillWhenEnabled(timer);
   wheel.TimerButton = timer;
   GameObject& countdown = ui::node(s, "WheelCountdown", {-250.0f, -725.0f});
   ui::label(s, {.name = "WheelCountdownCaption", .text = t[WheelText::FreeIn], .at = {0.0f, 0.0f}, .px = 26.0f,
@@ -170,7 +172,8 @@ void buildWheelScene(Scene& s) {
   auto& ad = ui::button(s, {.name = std::string(rewardnames::kWheelAdSpin), .caption = t[WheelText::AdSpin],
                             .icon = Icon::Video, .at = {250.0f, -640.0f}, .size = {460.0f, 120.0f},
                             .accent = palette::cyan, .captionSize = 44.0f,
-                            .onClick = ui::call(wheel, &ruletkafortun::klickads), .fill = kSolidButton});
+                            .onClick = ui::call(wheel, &ruletkafortun::klickads)});
+  fillWhenEnabled(ad);
   wheel.ads = ad.object();
   ui::label(s, {.name = "AdsLeftCaption", .text = t[WheelText::AdsLeft], .at = {250.0f, -725.0f}, .px = 26.0f,
                 .color = palette::dim, .size = {460.0f, 36.0f}});
