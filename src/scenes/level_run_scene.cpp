@@ -62,6 +62,7 @@ GameObject& modal(Scene& s, const std::string& name, const std::string& title, C
   cover.borderWidth = 0.0f;
   cover.radius = 0.0f;
   cover.order = order;
+  cover.bleed = true;
   auto& frame = ui::panel(s, name + "Frame", {0.0f, -40.0f}, {880.0f, height}, &root, accent);
   frame.order = order + 1;
   auto& t = ui::label(s, name + "Title", title, {0.0f, height * 0.5f - 90.0f}, 76.0f, accent, &frame.object(),

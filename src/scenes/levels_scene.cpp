@@ -58,6 +58,7 @@ ObjectRef shortPanel(Scene& s, const std::string& name, levels::Text title, leve
   cover.borderWidth = 0.0f;
   cover.radius = 0.0f;
   cover.order = kModal;
+  cover.bleed = true;
   auto& frame = ui::panel(s, name + "Frame", {0.0f, 0.0f}, {860.0f, 620.0f}, &root, accent);
   frame.order = kModal + 1;
   GameObject& f = frame.object();
