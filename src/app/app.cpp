@@ -227,6 +227,14 @@ void App::updateView() {
   if (engine_) engine_->view = view_;
 }
 
+Vec2 App::canvasToWindow(Vec2 canvas) const {
+  int ww = 0, wh = 0;
+  if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);
+  const Vec2 pixel = view_.toOutput(canvas);
+  if (ww <= 0 || wh <= 0) return pixel;
+  return {pixel.x * static_cast<float>(ww) / view_.output.x, pixel.y * static_cast<float>(wh) / view_.output.y};
+}
+
 Vec2 App::windowToCanvas(float x, float y) const {
   int ww = 0, wh = 0;
   if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);

@@ -61,6 +61,8 @@ class App {
   void setSafeArea(Insets windowUnits);
   // Where the canvas lies in the window now (the default view when headless).
   [[nodiscard]] const CanvasView& view() const noexcept { return view_; }
+  // A canvas point in window units (origin top-left, y down).
+  [[nodiscard]] Vec2 canvasToWindow(Vec2 canvas) const;
 
   // Draws the current state into the headless surface and saves it.
   bool saveScreenshot(const std::string& file);

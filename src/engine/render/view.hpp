@@ -25,6 +25,10 @@ struct CanvasView {
   [[nodiscard]] Vec2 toCanvas(Vec2 pixel) const noexcept {
     return {(pixel.x - origin.x) / scale, (origin.y - pixel.y) / scale};
   }
+  // The output pixel of a canvas point.
+  [[nodiscard]] Vec2 toOutput(Vec2 canvas) const noexcept {
+    return {origin.x + canvas.x * scale, origin.y - canvas.y * scale};
+  }
   // The canvas point under a point of a window `window` units large (window units and output
   // pixels differ on high-density screens).
   [[nodiscard]] Vec2 fromWindow(Vec2 point, Vec2 window) const noexcept {
