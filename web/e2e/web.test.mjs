@@ -356,6 +356,19 @@ describe('the browser build', () => {
     assert.equal(await turn(), 'none');
   });
 
+  test('the game keeps its column inside the safe area the page reports, and draws to the edges', async () => {
+    // A notch of 120 CSS pixels, as env(safe-area-inset-top) would give on such a phone.
+    await page.evaluate(() => { window.Module.hxSafeAreaWas = window.Module.hxSafeArea; window.Module.hxSafeArea = () => [0, 120, 0, 0]; });
+    await page.waitForFunction(() => window.hexorbit.column().y >= 120, null, { timeout: 5000 });
+    const col = await page.evaluate(() => window.hexorbit.column());
+    assert.ok(col.y + col.h <= 915 + 0.5 && col.w <= 412 + 0.5, `column within the page: ${JSON.stringify(col)}`);
+    await page.screenshot({ path: join(outDir, 'notch.png') });
+    await page.evaluate(() => { window.Module.hxSafeArea = window.Module.hxSafeAreaWas; });
+    await page.waitForFunction(() => window.hexorbit.column().y < 120, null, { timeout: 5000 });
+    const box = await page.locator('#canvas').boundingBox();
+    assert.deepEqual([box.width, box.height], [412, 915], 'the canvas still covers the page');
+  });
+
   // A page of its own, with the browser's storage broken by `breakStorage`.
   async function pageWithStorage(breakStorage) {
     const ctx = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
