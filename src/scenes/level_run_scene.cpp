@@ -216,20 +216,9 @@ void wireGameOver(Scene& s, RunParts& run, int sceneIndex, bool toMap) {
 
 // The level spawner, with the table's groups and rate, and trophies on the rings.
 void buildLevelSpawner(Scene& s, RunParts& run, int trophyChance) {
-  const RunDefinition& def = *run.def;
-  GameObject& spawnerObject = s.create("Spawner");
-  auto& spawner = spawnerObject.add<SpawnerLevels>();
-  spawner.obj = run.spawnPoint;
-  spawner.hexagonPrefab = def.rings ? def.rings() : stageRingTemplates();
-  spawner.spawnRate = def.spawnRate;
-  spawner.stage1 = def.openGroups[0];
-  spawner.stage2 = def.openGroups[1];
-  spawner.stage3 = def.openGroups[2];
-  spawner.stage4 = def.openGroups[3];
-  spawner.stage5 = def.openGroups[4];
+  auto& spawner = addSpawner<SpawnerLevels>(s, run, stageRingTemplates);
   spawner.kubokPrefab = trophyPrefab();
   spawner.kubokChance = trophyChance;
-  run.spawner = &spawnerObject;
 }
 
 // The survival HUD made a level screen's: the top bar over it, the count under it, the
