@@ -180,7 +180,8 @@ void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place) {
                               .discSize = place.discSize,
                               .discOffset = {at.at.x < 0.0f ? place.discOffset.x : -place.discOffset.x,
                                              place.discOffset.y},
-                              .order = ui::order::kBackdrop - 2});
+                              .order = ui::order::kBackdrop - 2,
+                              .bleed = true});
   };
   hero.left = &ui::bindHold(make(place.left), *hero.controller, &DPlayer::LeftButtonDown, &DPlayer::LeftButtonUp);
   hero.right = &ui::bindHold(make(place.right), *hero.controller, &DPlayer::RightButtonDown, &DPlayer::RightButtonUp);
