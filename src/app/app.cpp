@@ -65,6 +65,14 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   }
 
+  // Sounds are made on a helper from the start, so that no scene's build waits for one.
+  sounds_ = std::make_unique<SoundBank>();
+#ifndef __EMSCRIPTEN__
+  // Music is made off the game thread too, so a scene's first frame never waits for it.
+  sounds_->setBackground(!options_.headless);
+  if (!options_.headless) sounds_->makeAllSoon();
+#endif
+
   // The stores open on a helper while the window and its renderer start, the slowest steps before
   // the first frame; the stores are the game thread's alone once they are handed over.
   const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
@@ -98,12 +106,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     clock_ = std::make_unique<ManualClock>(SystemClock{}.utcNow());
   else
     clock_ = std::make_unique<SystemClock>();
-  audio_ = Audio::open(!options_.headless);
-  sounds_ = std::make_unique<SoundBank>();
-#ifndef __EMSCRIPTEN__
-  // Music is made off the game thread, so a scene's first frame never waits for it.
-  sounds_->setBackground(!options_.headless);
-#endif
+  // In a window the sound device opens after the first frame is shown.
+  if (options_.headless) audio_ = Audio::open(false);
   ads_ = makeAdService(options_.headless);
   if (options_.headless)
     device_ = std::make_unique<NullDevice>();
@@ -144,10 +148,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   }
 
-  if (!options_.headless) {
-    device_->keepScreenOn(true);
-    gamepads_ = std::make_unique<Gamepads>();
-  }
+  if (!options_.headless) device_->keepScreenOn(true);
 
   if (options_.autoplay) {
     GameObject& pilot = engine_->persistentScene().create("Autopilot");
@@ -158,6 +159,12 @@ App::App(AppOptions options) : options_(std::move(options)) {
   }
   engine_->openScene(first);
   lastTick_ = SDL_GetPerformanceCounter();
+}
+
+void App::startAfterFirstFrame() {
+  audio_ = Audio::open(true);
+  engine_->setAudio(audio_.get());
+  gamepads_ = std::make_unique<Gamepads>();
 }
 
 bool App::openWindow() {
@@ -320,6 +327,7 @@ bool App::step(float seconds, const std::string* screenshot) {
   SDL_RenderPresent(renderer_.get());
   const Uint64 t3 = SDL_GetPerformanceCounter();
   stats_.firstFrameShown(msSinceStart(), epochMs());
+  if (!audio_) startAfterFirstFrame();
   stats_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3));
   overlay_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3));
   return saved;

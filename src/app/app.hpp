@@ -75,6 +75,8 @@ class App {
   void printList();
   void printTexts();
   bool ensureSoftwareRenderer();
+  // What the first frame need not wait for: the sound device and the game controllers.
+  void startAfterFirstFrame();
 
   AppOptions options_;
   std::string error_;

@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "scenes/resume_offer.hpp"
 
 namespace hx {
 
@@ -24,17 +25,12 @@ class GameOverStats : public Component {
   Ref<Label> bestText;
   ObjectRef newBest;
   Ref<Label> coinsText;
-  Ref<Label> crystalsText;
-  Ref<Button> resume;
-  // Dimmed with the button when the crystals do not cover the price.
-  Ref<Label> resumeCaption;
-  Ref<Label> price;
+  ResumeOffer offer;
 
   // Patterns with "{}" for the numbers, from the run's text table.
   std::string scorePattern = "{}";
   std::string bestPattern = "{}";
   std::string coinsPattern = "{}";
-  std::string crystalsPattern = "{} / {}";
 
   void onStart() override { tick(); }
   void tick() override;
@@ -43,8 +39,6 @@ class GameOverStats : public Component {
   int shownScore_ = -1;
   int shownBest_ = -1;
   int shownCoins_ = -1;
-  long long shownCrystals_ = -1;
-  int payable_ = -1;
 };
 
 }  // namespace hx

@@ -74,7 +74,7 @@ Row missionRow(Scene& s, const T& t, GameObject& list, const std::string& id, co
   Row r;
   r.root = &ui::node(s, id, {0.0f, 0.0f}, &list);
   // Outlines only: fifteen filled rows would cost more than the whole run's frame.
-  ui::panel(s, {.name = id + "Back", .size = {1020.0f, kRowHeight}, .border = accent.withAlpha(0.55f),
+  ui::panel(s, {.name = id + "Back", .size = {1020.0f, kRowHeight}, .border = solidOver(accent.withAlpha(0.55f)),
                 .fill = Color{0.0f, 0.0f, 0.0f, 0.0f}, .radius = 18.0f, .borderWidth = 2.0f, .parent = r.root});
   ui::label(s, {.name = id + "Goal", .text = t[look.text], .at = {-235.0f, 0.0f}, .px = 30.0f, .align = Align::Left,
                 .size = {500.0f, 44.0f}, .parent = r.root});
@@ -87,6 +87,7 @@ Row missionRow(Scene& s, const T& t, GameObject& list, const std::string& id, co
   r.claim = &ui::button(s, {.name = claimName, .icon = Icon::Gift, .at = {440.0f, 0.0f},
                             .size = {120.0f, 52.0f}, .accent = palette::lime,
                             .parent = r.root, .interactable = false});
+  fillWhenEnabled(*r.claim);
   return r;
 }
 
@@ -149,6 +150,7 @@ void buildTimed(Scene& s, const T& t) {
   auto& refresh = ui::button(s, {.name = std::string(rewardnames::kTimedRefresh), .caption = t[MissionsText::Refresh],
                                  .icon = Icon::Restart, .at = {-230.0f, -655.0f}, .size = {520.0f, 110.0f},
                                  .accent = palette::cyan, .captionSize = 38.0f});
+  fillWhenEnabled(refresh);
   ui::bind(refresh, m, &VremenieMisions::refreshAll);
   m.RewardButton = refresh;
   ui::label(s, {.name = "TimedRefreshIn", .text = t[MissionsText::RefreshIn], .at = {-370.0f, -748.0f}, .px = 28.0f,
@@ -159,6 +161,7 @@ void buildTimed(Scene& s, const T& t) {
   auto& video = ui::button(s, {.name = std::string(rewardnames::kTimedVideo), .caption = t[MissionsText::Video],
                                .icon = Icon::Video, .at = {300.0f, -655.0f}, .size = {400.0f, 110.0f},
                                .accent = palette::magenta, .captionSize = 38.0f, .interactable = false});
+  fillWhenEnabled(video);
   ui::bind(video, m, &VremenieMisions::ads);
   m.misAds = video;
 }

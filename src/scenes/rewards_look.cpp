@@ -14,6 +14,15 @@
 
 namespace hx {
 
+void FillWhenEnabled::tick() {
+  if (auto* b = object().get<Button>()) b->fill = b->interactable ? fill : fill.withAlpha(0.0f);
+}
+
+void fillWhenEnabled(Button& b) {
+  b.fill = kSolidButton;
+  b.object().add<FillWhenEnabled>();
+}
+
 void KeyCounter::tick() {
   const int v = engine().prefs().getInt(key);
   if (!first_ && v == shown_) return;
@@ -58,10 +67,13 @@ RewardScreenFrame buildRewardScreenFrame(Scene& s, const std::string& title, con
     c.key = std::string(counted[i]);
     c.label = bar.chips[i].value;
   }
+  for (const ui::Chip& chip : bar.chips)
+    if (auto* pill = chip.root->get<Panel>()) pill->fill = solidOver(pill->fill);
   ui::title(s, {.text = title, .tagline = tagline, .y = 720.0f, .px = 88.0f, .height = 120.0f, .taglineY = 640.0f});
   Engine& e = s.engine();
   f.close = &ui::button(s, {.name = "Close", .caption = close, .icon = Icon::Home, .at = {0.0f, -850.0f},
-                            .size = {380.0f, 110.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); }})
+                            .size = {380.0f, 110.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); },
+                            .fill = kSolidButton})
                  .object();
   f.toast = &ui::toast(s, {.name = "Toast", .at = {0.0f, -700.0f}});
   return f;

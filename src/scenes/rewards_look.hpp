@@ -8,12 +8,42 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/scene.hpp"
+#include "ui/spec.hpp"
 #include "ui/toast.hpp"
 
 namespace hx {
 
+// The middle tone of the turning background, between its light and dark wedges.
+inline constexpr Color kBehindScreens{0.065f, 0.035f, 0.17f, 1.0f};
+
+// A nearly opaque fill as the opaque colour it shows over the background. The look is the
+// same to a pixel or two, and the software renderer writes opaque rows without reading what
+// lies under them, several times faster than it blends.
+[[nodiscard]] constexpr Color solidOver(Color c, Color under = kBehindScreens) noexcept {
+  return {c.r * c.a + under.r * (1.0f - c.a), c.g * c.a + under.g * (1.0f - c.a), c.b * c.a + under.b * (1.0f - c.a),
+          1.0f};
+}
+
+// The kit's button fill, made solid.
+inline const Color kSolidButton = solidOver(ui::ButtonSpec{}.fill);
+// The kit's panel fill, made solid.
+inline const Color kSolidPanel = solidOver(ui::PanelSpec{}.fill);
+
 class Label;
+
+class Button;
+
+// A disabled button is drawn at a third of its strength, where its dark fill is within a few
+// levels of the background under it: leaving the fill out then spares blending the whole button.
+class FillWhenEnabled : public Component {
+ public:
+  Color fill = kSolidButton;
+  void tick() override;
+};
+// Gives the button the kit's fill, solid, and leaves it out while the button is disabled.
+void fillWhenEnabled(Button& b);
 
 // Shows a stored balance.
 class KeyCounter : public Component {

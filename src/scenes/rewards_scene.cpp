@@ -30,8 +30,8 @@ namespace {
 
 using T = ui::Texts<RewardsText, static_cast<std::size_t>(RewardsText::Count)>;
 
-constexpr Color kTile = Color::rgb(0x17103A, 0.95f);
-constexpr Color kTileLit = Color::rgb(0x2B4A12, 0.98f);
+constexpr Color kTile = solidOver(Color::rgb(0x17103A, 0.95f));
+constexpr Color kTileLit = solidOver(Color::rgb(0x2B4A12, 0.98f));
 
 // Follows the streak's claim state, so the claim button is only pressable when it pays.
 class ClaimButtonState : public Component {
@@ -160,7 +160,7 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
     const float x = i == 0 ? -235.0f : 235.0f;
     const Color c = i == 0 ? palette::gold : palette::cyan;
     auto& chip = m.panel({.name = i == 0 ? "StreakBank" : "StreakResume", .at = {x, -300.0f}, .size = {440.0f, 86.0f},
-                          .border = c, .radius = 43.0f, .borderWidth = 3.0f});
+                          .border = c, .fill = kSolidPanel, .radius = 43.0f, .borderWidth = 3.0f});
     m.label({.name = chip.object().name() + "Caption", .text = t[goes[i].first], .at = {-70.0f, 0.0f}, .px = 26.0f,
              .color = palette::dim, .size = {280.0f, 44.0f}, .parent = &chip.object()});
     auto& value = m.label({.name = chip.object().name() + "Value", .text = "0", .at = {150.0f, 0.0f}, .px = 44.0f,
@@ -173,6 +173,7 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
   auto& claim = m.button({.name = std::string(rewardnames::kDailyClaim), .caption = t[RewardsText::Claim], .icon = Icon::Gift,
                           .at = {-200.0f, -460.0f}, .size = {440.0f, 130.0f}, .accent = palette::lime,
                           .captionSize = 52.0f, .onClick = ui::call(daily, &DailyRewards::ClaimReward)});
+  fillWhenEnabled(claim);
   auto& state = root.add<ClaimButtonState>();
   state.daily = daily;
   state.button = claim;
@@ -181,6 +182,7 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
   auto& close = m.button({.name = std::string(rewardnames::kStreakClose), .caption = t[RewardsText::CloseWindow], .icon = Icon::Close,
                           .at = {270.0f, -460.0f}, .size = {300.0f, 130.0f}, .accent = palette::magenta,
                           .captionSize = 48.0f, .onClick = ui::call(tween, &RewardWindowTween::Close)});
+  fillWhenEnabled(close);
   tween.box = m.card();
   tween.background = root;
   tween.button = close;
@@ -211,13 +213,14 @@ GameObject& buildCalendar(Scene& s, const T& t) {
     const Vec2 at{-438.0f + 146.0f * static_cast<float>(i), 40.0f};
     GameObject& glow = ui::node(s, id + "Glow", at, &root);
     ui::panel(s, {.name = id + "Halo", .size = {154.0f, 226.0f}, .border = palette::gold,
-                  .fill = Color::rgb(0x3A2A05, 0.9f), .radius = 24.0f, .borderWidth = 5.0f, .parent = &glow,
+                  .fill = solidOver(Color::rgb(0x3A2A05, 0.9f)), .radius = 24.0f, .borderWidth = 5.0f, .parent = &glow,
                   .order = ui::order::kButton - 1});
     glow.setActive(false);
     *lit[i] = glow;
 
     auto& day = ui::button(s, {.name = rewardnames::day(static_cast<int>(i) + 1), .at = at, .size = {138.0f, 206.0f},
-                               .accent = i == 6 ? palette::gold : palette::cyan, .parent = &root});
+                               .accent = i == 6 ? palette::gold : palette::cyan, .parent = &root,
+                               .fill = kSolidButton});
     Ref<Rewardx2> calRef = cal;
     auto& item = day.object().add<RewardItem>(pay.key, pay.coin, pay.almaz);
     Ref<RewardItem> itemRef = item;
@@ -274,7 +277,7 @@ void buildRewardsScene(Scene& s) {
   ObjectRef windowRef = window;
   auto& open = ui::button(s, {.name = std::string(rewardnames::kDailyStreak), .caption = t[RewardsText::OpenStreak], .icon = Icon::Star,
                  .at = {0.0f, -250.0f}, .size = {520.0f, 140.0f}, .accent = palette::lime, .captionSize = 56.0f,
-                 .onClick = [windowRef] { windowRef.setActive(true); }});
+                 .onClick = [windowRef] { windowRef.setActive(true); }, .fill = kSolidButton});
   auto& beneath = s.create("BeneathWindow").add<BeneathWindow>();
   beneath.window = *window.get<RewardWindowTween>();
   beneath.beneath = {calendar, open.object()};

@@ -242,14 +242,10 @@ void wireGameOver(RunParts& run) {
   stats.bestText = parts.best;
   stats.newBest = parts.newBest;
   stats.coinsText = parts.coins;
-  stats.crystalsText = parts.crystals;
-  stats.resume = parts.resume;
-  stats.resumeCaption = parts.resumeCaption;
-  stats.price = parts.price;
+  stats.offer = resumeOffer(parts, run.texts[RunText::YourCrystals]);
   stats.scorePattern = run.texts[RunText::Score];
   stats.bestPattern = run.texts[RunText::Best];
   stats.coinsPattern = run.texts[RunText::ToBank];
-  stats.crystalsPattern = run.texts[RunText::YourCrystals];
 }
 
 RunParts buildRunScene(Scene& s, const RunDefinition& def) {

@@ -237,13 +237,9 @@ void buildPair(Scene& s, RunParts& run) {
   stats.scoreText = g.score;
   stats.bestText = g.best;
   stats.newBest = g.newBest;
-  stats.crystalsText = g.crystals;
-  stats.resume = g.resume;
-  stats.resumeCaption = g.resumeCaption;
-  stats.price = g.price;
+  stats.offer = resumeOffer(g, run.texts[RunText::YourCrystals]);
   stats.scorePattern = run.texts[RunText::Score];
   stats.bestPattern = run.texts[RunText::Best];
-  stats.crystalsPattern = run.texts[RunText::YourCrystals];
 }
 
 }  // namespace

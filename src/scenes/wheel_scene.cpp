@@ -85,8 +85,11 @@ void buildFace(GameObject& wheelObject) {
     const Vec2 d = onCircle(edge, 1.0f);
     const Vec2 n{-d.y * 3.0f, d.x * 3.0f};
     const Vec2 far{d.x * kRadius, d.y * kRadius};
+    // Solid, as the translucent spoke shows over the two sectors it parts: blending costs more.
+    const Color a = sectorColor(k), b = sectorColor((k + wheel::kSectors - 1) % wheel::kSectors);
+    const Color under{(a.r + b.r) * 0.5f, (a.g + b.g) * 0.5f, (a.b + b.b) * 0.5f, 1.0f};
     face.layers.push_back({PolygonShape{{{n.x, n.y}, {far.x + n.x, far.y + n.y}, {far.x - n.x, far.y - n.y}, {-n.x, -n.y}}},
-                           palette::magenta.withAlpha(0.8f), 0.0f});
+                           solidOver(palette::magenta.withAlpha(0.8f), under), 0.0f});
   }
   face.layers.push_back({CircleShape{{0.0f, 0.0f}, 84.0f}, palette::night, 0.0f});
   face.layers.push_back({CircleShape{{0.0f, 0.0f}, 70.0f}, palette::magenta, 0.0f});
@@ -143,6 +146,7 @@ void buildWheelScene(Scene& s) {
                               .icon = Icon::Wheel, .at = {0.0f, -420.0f}, .size = {560.0f, 150.0f},
                               .accent = palette::lime, .captionSize = 64.0f,
                               .onClick = ui::call(wheel, &ruletkafortun::klick)});
+  fillWhenEnabled(spin);
   wheel.buton = spin.object();
   ui::label(s, {.name = "SpinsCaption", .text = t[WheelText::Spins], .at = {-160.0f, -535.0f}, .px = 34.0f,
                 .color = palette::dim, .align = Align::Right, .size = {300.0f, 50.0f}});
@@ -153,6 +157,7 @@ void buildWheelScene(Scene& s) {
                                .icon = Icon::Gift, .at = {-250.0f, -640.0f}, .size = {460.0f, 120.0f},
                                .accent = palette::gold, .captionSize = 44.0f,
                                .onClick = ui::call(wheel, &ruletkafortun::klicktimer)});
+  fillWhenEnabled(timer);
   wheel.TimerButton = timer;
   GameObject& countdown = ui::node(s, "WheelCountdown", {-250.0f, -725.0f});
   ui::label(s, {.name = "WheelCountdownCaption", .text = t[WheelText::FreeIn], .at = {0.0f, 0.0f}, .px = 26.0f,
@@ -168,6 +173,7 @@ void buildWheelScene(Scene& s) {
                             .icon = Icon::Video, .at = {250.0f, -640.0f}, .size = {460.0f, 120.0f},
                             .accent = palette::cyan, .captionSize = 44.0f,
                             .onClick = ui::call(wheel, &ruletkafortun::klickads)});
+  fillWhenEnabled(ad);
   wheel.ads = ad.object();
   ui::label(s, {.name = "AdsLeftCaption", .text = t[WheelText::AdsLeft], .at = {250.0f, -725.0f}, .px = 26.0f,
                 .color = palette::dim, .size = {460.0f, 36.0f}});

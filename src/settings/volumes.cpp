@@ -28,16 +28,21 @@ void MusicVolume::onCreate() {
   auto* source = object().get<AudioSource>();
   if (!source) source = &object().add<AudioSource>();
   source->loop = true;
-  // Silent runs make no music at all.
-  const Audio* a = engine().audio();
-  waiting_ = a && a->hasDevice() && engine().sounds();
-  if (!waiting_) source->play();
+  waiting_ = true;
   startWhenReady();
 }
 
 void MusicVolume::startWhenReady() {
   if (!waiting_) return;
+  const Audio* a = engine().audio();
+  if (!a) return;  // the device opens after the first frame
   auto* source = object().get<AudioSource>();
+  if (!a->hasDevice() || !engine().sounds()) {
+    // Silent runs make no music at all.
+    waiting_ = false;
+    if (source) source->play();
+    return;
+  }
   auto clip = engine().sounds()->getSoon(audio[static_cast<std::size_t>(trackOf(rr_) - 1)]);
   if (!source || !clip) return;
   waiting_ = false;

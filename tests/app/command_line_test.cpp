@@ -8,29 +8,19 @@
 #include <string>
 
 #include "app/options.hpp"
-#include "store/store_test_support.hpp"
-#include "support/shell.hpp"
+#include "support/binary_test.hpp"
 
 namespace hx {
 namespace {
 
 using test::shell;
 
-class CommandLine : public ::testing::Test {
+class CommandLine : public test::BinaryTest {
  protected:
-  void SetUp() override {
-    const char* bin = std::getenv("HX_BIN");
-    if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
-    bin_ = bin;
-  }
   // A short headless run; `timeout` turns a hang into a failure instead of a stuck suite.
   test::Output run(const std::string& args) {
-    return shell("timeout 20 " + bin_ + " --headless --frames 5 --store " + (dir_ / "prefs.db").string() + " " +
-                 args);
+    return shell("timeout 20 " + bin_ + " --headless --frames 5 --store " + store() + " " + args);
   }
-
-  std::string bin_;
-  test::TempDir dir_;
 };
 
 TEST_F(CommandLine, InputMustBeAScriptFileOfBoundedSize) {

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+#include <SDL_mixer.h>
 
 #include "engine/audio/audio.hpp"
 
@@ -79,6 +82,50 @@ TEST_F(AudioDevice, VoicesStopAloneAndStaleIdsTouchNothing) {
   audio_->setVoiceVolume(voices[3], 0.0f);
   EXPECT_TRUE(audio_->isPlaying(reused));
   audio_->stopMusic();
+}
+
+// A looping clip is streamed, not converted whole: what leaves the mixer must still be the clip,
+// sample for sample on both sides, round and round from its first sample.
+TEST_F(AudioDevice, LoopingClipPlaysItsOwnSamplesRoundAndRound) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  if (rate != 44100 || format != AUDIO_S16SYS || channels != 2) GTEST_SKIP() << "the device converts";
+  Clip ramp;
+  for (int i = 0; i < 441; ++i) ramp.pcm.push_back(static_cast<std::int16_t>((i + 1) * 50));
+  const auto clip = std::make_shared<const Clip>(ramp);
+
+  struct Tap {
+    std::mutex lock;
+    std::vector<std::int16_t> heard;  // left, right, left, ...
+  } tap;
+  Mix_SetPostMix(
+      [](void* self, Uint8* stream, int len) {
+        auto& t = *static_cast<Tap*>(self);
+        const std::lock_guard hold(t.lock);
+        const auto* s = reinterpret_cast<const std::int16_t*>(stream);
+        t.heard.insert(t.heard.end(), s, s + len / 2);
+      },
+      &tap);
+  ASSERT_GE(audio_->play(clip, 1.0f, true), 0);
+  std::vector<std::int16_t> heard;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  for (std::size_t first = 0; std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::lock_guard hold(tap.lock);
+    while (first < tap.heard.size() && tap.heard[first] == 0) ++first;
+    if (tap.heard.size() >= first + 2 * 3 * 441) {
+      heard.assign(tap.heard.begin() + static_cast<std::ptrdiff_t>(first), tap.heard.end());
+      break;
+    }
+  }
+  Mix_SetPostMix(nullptr, nullptr);
+  ASSERT_GE(heard.size(), 2u * 3 * 441) << "nothing came out";
+  // The mixer's gain may round a sample by one; neighbours differ by fifty.
+  for (std::size_t f = 0; f < 3 * 441; ++f) {
+    ASSERT_NEAR(heard[2 * f], ramp.pcm[f % 441], 1) << "frame " << f;
+    ASSERT_NEAR(heard[2 * f + 1], ramp.pcm[f % 441], 1) << "frame " << f;
+  }
 }
 
 TEST_F(AudioDevice, ClipStaysAliveWhilePlaying) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -34,6 +35,17 @@ TEST(MusicTracks, TenDifferentSeamlessLoops) {
   EXPECT_TRUE(music::track(11).empty());
 }
 
+// Made a block at a time, a track is the same to the sample as made in one piece: the notes
+// across blocks, the hiss of the drums and the echo over the seam all carry on.
+TEST(MusicTracks, BlocksMakeTheSameTrack) {
+  for (const int n : {1, 2}) {  // the first track is written apart from the styled ones
+    const Clip blocks = music::trackClip(n, 3 * 44100 + 17);
+    const Clip whole = dsp::finish(music::track(n), 0.35, 1.4);
+    ASSERT_EQ(blocks.pcm.size(), whole.pcm.size()) << n;
+    EXPECT_TRUE(blocks.pcm == whole.pcm) << n;
+  }
+}
+
 // A long clip lives while something holds it, and is made again when asked after that.
 TEST(ClipBank, LongClipsAreKeptOnlyWhileUsed) {
   ClipBank bank;
@@ -50,6 +62,33 @@ TEST(ClipBank, LongClipsAreKeptOnlyWhileUsed) {
   EXPECT_NE(bank.getSoon(ClipId(7)), nullptr);
   EXPECT_EQ(made, 2);
   EXPECT_EQ(bank.getSoon(ClipId(8)), nullptr);
+}
+
+// Made ahead on a helper, each clip is made once and get() hands out that one, waiting for it
+// if need be; a clip added afterwards is still made when asked for.
+TEST(ClipBank, ClipsMadeAheadAreMadeOnce) {
+  ClipBank bank;
+  std::atomic<int> made{0};
+  for (int id = 1; id <= 3; ++id)
+    bank.add(ClipId(id), [id, &made] {
+      ++made;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return Clip{std::vector<std::int16_t>(static_cast<std::size_t>(id), 1), 44100};
+    });
+  bank.makeAllSoon();
+  bank.add(ClipId(4), [&made] {
+    ++made;
+    return Clip{std::vector<std::int16_t>(4, 1), 44100};
+  });
+  for (int id = 3; id >= 1; --id) {
+    const auto clip = bank.get(ClipId(id));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->pcm.size(), static_cast<std::size_t>(id));
+    EXPECT_EQ(bank.get(ClipId(id)), clip);
+  }
+  ASSERT_NE(bank.get(ClipId(4)), nullptr);
+  EXPECT_EQ(bank.get(ClipId(4))->pcm.size(), 4u);
+  EXPECT_EQ(made.load(), 4);
 }
 
 TEST(ClipBank, InTheBackgroundAClipArrivesLater) {

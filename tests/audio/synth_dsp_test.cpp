@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace hx::dsp {
 namespace {
@@ -35,6 +36,35 @@ TEST(AudioDsp, NotesPastTheEndOfALoopSoundAtItsStart) {
   Buffer twice(4, 0.0);
   addWrapped(twice, 2, 9, [](std::size_t) { return 1.0; });  // longer than the loop
   EXPECT_EQ(twice, (Buffer{2, 2, 3, 2}));
+}
+
+// A loop made a block at a time sums every sample as one buffer of the whole loop does, for notes
+// inside a block, across blocks, over the seam and longer than the loop.
+TEST(AudioDsp, BlocksOfALoopAddUpToTheWholeLoop) {
+  struct Note {
+    std::size_t start, length;
+  };
+  const std::vector<Note> notes{{0, 3}, {2, 5}, {7, 6}, {9, 1}, {4, 23}, {13, 2}, {3, 0}};
+  auto write = [&notes](auto& bus) {
+    for (const Note& n : notes) {
+      int calls = 0;  // a note's state moves on with every sample, whether it is kept or not
+      addWrapped(bus, n.start, n.length, [&calls, &n](std::size_t i) {
+        EXPECT_EQ(static_cast<int>(i), calls++);
+        return static_cast<double>(n.start * 100 + i + 1);
+      });
+    }
+  };
+  Buffer whole(10, 0.0);
+  write(whole);
+  for (const std::size_t size : {1u, 3u, 4u, 10u}) {
+    Buffer joined;
+    for (std::size_t at = 0; at < whole.size(); at += size) {
+      LoopBlock block{whole.size(), at, Buffer(std::min(size, whole.size() - at), 0.0)};
+      write(block);
+      joined.insert(joined.end(), block.samples.begin(), block.samples.end());
+    }
+    EXPECT_EQ(joined, whole) << "blocks of " << size;
+  }
 }
 
 // A looped echo must sound exactly like the middle of three plain repeats.

@@ -2,15 +2,13 @@
 // what the store holds afterwards. Runs the built binary named by HX_BIN (set by ctest).
 #include <gtest/gtest.h>
 
-#include "support/shell.hpp"
+#include "support/binary_test.hpp"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include "store/store_test_support.hpp"
 
 namespace hx {
 namespace {
@@ -24,19 +22,7 @@ std::string intEntry(const char* key, int value) {
   return entry;
 }
 
-class Session : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* bin = std::getenv("HX_BIN");
-    if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
-    bin_ = bin;
-  }
-  std::string prefs(const std::string& words) { return bin_ + " prefs " + words + " --store " + store(); }
-  std::string store() const { return (dir_ / "prefs.db").string(); }
-
-  std::string bin_;
-  test::TempDir dir_;
-};
+using Session = test::BinaryTest;
 
 TEST_F(Session, StartUpMenuShopRunAndBack) {
   ASSERT_EQ(shell(prefs("set tut int 2")).code, 0);

@@ -5,8 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "store/store_test_support.hpp"
-#include "support/shell.hpp"
+#include "support/binary_test.hpp"
 
 namespace hx {
 namespace {
@@ -14,15 +13,8 @@ namespace {
 using test::Output;
 using test::shell;
 
-class RewardSession : public ::testing::Test {
+class RewardSession : public test::BinaryTest {
  protected:
-  void SetUp() override {
-    const char* bin = std::getenv("HX_BIN");
-    if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
-    bin_ = bin;
-  }
-  std::string prefs(const std::string& words) { return bin_ + " prefs " + words + " --store " + store(); }
-  std::string store() const { return (dir_ / "prefs.db").string(); }
   std::string value(const std::string& key) {
     const Output o = shell(prefs("get " + key));
     std::string v = o.out;
@@ -36,8 +28,6 @@ class RewardSession : public ::testing::Test {
                  " --store " + store() + " --input " + file.string() + (scene.empty() ? "" : " --scene " + scene));
   }
 
-  std::string bin_;
-  test::TempDir dir_;
   int runs_ = 0;
 };
 

@@ -3,13 +3,11 @@
 // same store, so what the watcher saw is what the binary did.
 #include <gtest/gtest.h>
 
-#include "support/shell.hpp"
+#include "support/scripted_session.hpp"
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,7 +18,6 @@
 #include "run/dplayer.hpp"
 #include "run/money_player.hpp"
 #include "run/record_player.hpp"
-#include "store/store_test_support.hpp"
 
 namespace hx {
 namespace {
@@ -48,27 +45,6 @@ std::string scriptFor(const Plan& p) {
   for (int f = 0; f < kSpinFrames; ++f) s << p.secondSpin + f << " press LeftButton\n";
   s << p.leave << " click OverMenuButton\n";
   return s.str();
-}
-
-// The keys a first launch through the menu would hold, plus crystals and one charge of each.
-const std::array<std::pair<const char*, int>, 7> kSeeded{{{"MaxTime", 5},
-                                                          {"MaxTimeLittle", 10},
-                                                          {"MaxArmor", 1},
-                                                          {"crystal", 50},
-                                                          {"litl", 1},
-                                                          {"def", 1},
-                                                          {"tim", 1}}};
-
-using test::Output;
-using test::shell;
-
-// `prefs dump` prints one key a line: "KEY": {"kind": "...", "value": V}
-std::map<std::string, std::string> parseDump(const std::string& text) {
-  std::map<std::string, std::string> out;
-  const std::regex line(R"re("([^"]+)": \{"kind": "[a-z]+", "value": ("[^"]*"|[-0-9.e+]+)\})re");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
-    out[(*it)[1]] = (*it)[2];
-  return out;
 }
 
 // Watches the run from the kept scene: pickups that vanish while their ring is still there
@@ -127,57 +103,31 @@ struct Watcher : Component {
   }
 };
 
-class ScriptedRun : public ::testing::Test {
+class ScriptedRun : public test::ScriptedSession {
  protected:
   void SetUp() override {
-    const char* bin = std::getenv("HX_BIN");
-    if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
-    bin_ = bin;
-    std::ofstream(dir_ / "input.txt") << scriptFor(plan_);
+    test::ScriptedSession::SetUp();
+    if (IsSkipped()) return;
+    writeScript(scriptFor(plan_));
+    // The keys a first launch through the menu would hold, plus crystals and one charge of each.
+    seed({"MaxTime int 5", "MaxTimeLittle int 10", "MaxArmor int 1", "crystal int 50", "litl int 1", "def int 1",
+          "tim int 1"});
   }
-  void seed(const std::filesystem::path& store) {
-    for (const auto& [key, value] : kSeeded) {
-      const Output o = shell(bin_ + " prefs set " + key + " int " + std::to_string(value) + " --store " + store.string());
-      ASSERT_EQ(o.code, 0) << o.out;
-    }
-  }
-  std::string runArgs(const std::filesystem::path& store) const {
-    return " --headless --scene Survival --autoplay --seed " + std::to_string(kSeed) + " --frames " +
-           std::to_string(plan_.frames) + " --input " + (dir_ / "input.txt").string() + " --store " + store.string();
-  }
-
   Plan plan_;
-  std::string bin_;
-  test::TempDir dir_;
 };
 
 TEST_F(ScriptedRun, CollectsEveryKindPausesLosesResumesForCrystalsLosesAgainAndBanks) {
-  const auto binaryStore = dir_ / "binary.db";
-  const auto watchedStore = dir_ / "watched.db";
-  seed(binaryStore);
-  seed(watchedStore);
-
-  const Output run = shell(bin_ + runArgs(binaryStore) + " --list");
+  const test::Output run = playBinary("Survival", kSeed, plan_.frames);
   ASSERT_EQ(run.code, 0) << run.out;
   EXPECT_EQ(run.out.find("no active button"), std::string::npos) << run.out;
-  const Output dump = shell(bin_ + " prefs dump --store " + binaryStore.string());
-  ASSERT_EQ(dump.code, 0) << dump.out;
-  auto stored = parseDump(dump.out);
+  auto stored = binaryStored();
 
   // The same run in this process, watched.
-  AppOptions o;
-  o.headless = true;
-  o.scene = "Survival";
-  o.autoplay = true;
-  o.seed = kSeed;
-  o.frames = plan_.frames;
-  o.input = dir_ / "input.txt";
-  o.store = watchedStore;
   std::map<std::string, PrefValue, std::less<>> watchedKeys;
   int coinWorth = -1;
   float score = -1.0f;
   {
-    App app(o);
+    App app(watched("Survival", kSeed, plan_.frames));
     ASSERT_TRUE(app.ok()) << app.error();
     Watcher* w = &app.engine().persistentScene().create("Watcher").add<Watcher>();
     ASSERT_EQ(app.run(), 0);

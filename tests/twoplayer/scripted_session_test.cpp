@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,8 +13,7 @@
 #include "app/app.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "store/store_test_support.hpp"
-#include "support/shell.hpp"
+#include "support/scripted_session.hpp"
 #include "twoplayer/dplayer_2.hpp"
 #include "twoplayer/record_2player.hpp"
 #include "twoplayer/respawn_player.hpp"
@@ -43,14 +41,6 @@ std::string scriptFor(const Plan& p) {
     for (int f = 0; f < kSpin; ++f) s << start + f << " press P1 Right\n" << start + f << " press P2 Left\n";
   s << p.resume << " click ResumeButton\n" << p.leave << " click OverMenuButton\n";
   return s.str();
-}
-
-std::map<std::string, std::string> parseDump(const std::string& text) {
-  std::map<std::string, std::string> out;
-  const std::regex line(R"re("([^"]+)": \{"kind": "[a-z]+", "value": ("[^"]*"|[-0-9.e+]+)\})re");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
-    out[(*it)[1]] = (*it)[2];
-  return out;
 }
 
 // What happened to the pair, frame by frame.
@@ -87,50 +77,26 @@ struct Watcher : Component {
   }
 };
 
-class TwoPlayerSession : public ::testing::Test {
+class TwoPlayerSession : public test::ScriptedSession {
  protected:
   void SetUp() override {
-    const char* bin = std::getenv("HX_BIN");
-    if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
-    bin_ = bin;
-    std::ofstream(dir_ / "input.txt") << scriptFor(plan_);
-  }
-  void seed(const std::filesystem::path& store) {
+    test::ScriptedSession::SetUp();
+    if (IsSkipped()) return;
+    writeScript(scriptFor(plan_));
     // Crystals for one resume, and the tutorial done so that leaving ends in "Menu".
-    for (const char* kv : {"crystal int 50", "tut int 2"}) {
-      const test::Output o = test::shell(bin_ + " prefs set " + kv + " --store " + store.string());
-      ASSERT_EQ(o.code, 0) << o.out;
-    }
+    seed({"crystal int 50", "tut int 2"});
   }
   Plan plan_;
-  std::string bin_;
-  test::TempDir dir_;
 };
 
 TEST_F(TwoPlayerSession, MenuToTwoPlayersDownAndBackBothDownResumeBothDownMenu) {
-  const auto binaryStore = dir_ / "binary.db";
-  const auto watchedStore = dir_ / "watched.db";
-  seed(binaryStore);
-  seed(watchedStore);
-  const std::string args = " --headless --scene Menu --autoplay --seed " + std::to_string(kSeed) + " --frames " +
-                           std::to_string(plan_.frames) + " --input " + (dir_ / "input.txt").string();
-  const test::Output run = test::shell(bin_ + args + " --store " + binaryStore.string() + " --list");
+  const test::Output run = playBinary("Menu", kSeed, plan_.frames);
   ASSERT_EQ(run.code, 0) << run.out;
   EXPECT_EQ(run.out.find("no active button"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Menu"), std::string::npos) << "back in the menu: " << run.out;
-  const test::Output dump = test::shell(bin_ + " prefs dump --store " + binaryStore.string());
-  ASSERT_EQ(dump.code, 0) << dump.out;
-  auto stored = parseDump(dump.out);
+  auto stored = binaryStored();
 
-  AppOptions o;
-  o.headless = true;
-  o.scene = "Menu";
-  o.autoplay = true;
-  o.seed = kSeed;
-  o.frames = plan_.frames;
-  o.input = dir_ / "input.txt";
-  o.store = watchedStore;
-  App app(o);
+  App app(watched("Menu", kSeed, plan_.frames));
   ASSERT_TRUE(app.ok()) << app.error();
   auto* w = &app.engine().persistentScene().create("Watcher").add<Watcher>();
   ASSERT_EQ(app.run(), 0);

@@ -3,6 +3,8 @@
 // loop (a release that runs past the end sounds at the start), the echo runs
 // round it twice, and the sidechain pump follows the beat, which divides the loop.
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "content/sound/recipes.hpp"
 
@@ -10,6 +12,7 @@ namespace hx::recipes {
 namespace {
 
 using dsp::Buffer;
+using dsp::LoopBlock;
 
 constexpr double kBpm = 128.0;
 constexpr int kBars = 16;
@@ -39,7 +42,7 @@ constexpr std::array<Chord, kBars / 2> kProgression{kAm, kF, kC, kG, kDm, kF, kG
 const Chord& chordAt(int step) { return kProgression[static_cast<std::size_t>(step / (2 * kStepsPerBar))]; }
 bool secondHalf(int step) { return step >= kSteps / 2; }
 
-void bass(Buffer& bus, double gain) {
+void bass(LoopBlock& bus, double gain) {
   const std::size_t length = stepAt(2);
   for (int step = 0; step < kSteps; step += 2) {
     // Driving octave eighths.
@@ -57,7 +60,7 @@ void bass(Buffer& bus, double gain) {
   }
 }
 
-void arpeggio(Buffer& bus) {
+void arpeggio(LoopBlock& bus) {
   // Five chord tones over two octaves, walked in a figure that changes at bar 9.
   constexpr std::array<int, 8> first{0, 1, 2, 3, 4, 3, 2, 1};
   constexpr std::array<int, 8> second{3, 2, 0, 1, 2, 4, 3, 1};
@@ -84,7 +87,7 @@ void arpeggio(Buffer& bus) {
   }
 }
 
-void pad(Buffer& bus, double gain) {
+void pad(LoopBlock& bus, double gain) {
   const int chordSteps = 2 * kStepsPerBar;
   const double held = sec(stepAt(chordSteps));
   const std::size_t length = lengthOf(held + 0.4);
@@ -107,7 +110,7 @@ void pad(Buffer& bus, double gain) {
   }
 }
 
-void drums(Buffer& bus, dsp::Noise& noise) {
+void drums(LoopBlock& bus, dsp::NoiseTape& tape) {
   for (int step = 0; step < kSteps; ++step) {
     const int inBar = step % kStepsPerBar;
     const int bar = step / kStepsPerBar;
@@ -125,10 +128,12 @@ void drums(Buffer& bus, dsp::Noise& noise) {
     const bool fill = (bar == kBars / 2 - 1 && inBar >= 14) || (bar == kBars - 1 && inBar >= 12);
     if (inBar == 4 || inBar == 12 || fill) {
       const double velocity = fill && inBar != 12 ? 0.45 + 0.035 * inBar : 1.0;
+      const std::size_t length = lengthOf(0.3);
+      dsp::Noise noise = tape.note(length);
       dsp::Osc tone;
       dsp::Svf filter(2000.0, 0.7);
       dsp::Decay snapDecay(0.11), bodyDecay(0.045);
-      dsp::addWrapped(bus, stepAt(step), lengthOf(0.3), [&, velocity](std::size_t i) {
+      dsp::addWrapped(bus, stepAt(step), length, [&, velocity](std::size_t i) {
         const double t = sec(i);
         const double snap = filter.process(noise.next()).band * snapDecay.next();
         const double body = tone.next(dsp::Wave::Sine, 185.0) * bodyDecay.next();
@@ -141,18 +146,22 @@ void drums(Buffer& bus, dsp::Noise& noise) {
     if (inBar % 4 != 0) {
       const double decay = offbeat ? 0.06 : 0.018;
       const double level = offbeat ? 0.16 : 0.07;
+      const std::size_t length = lengthOf(5.0 * decay);
+      dsp::Noise noise = tape.note(length);
       dsp::Svf filter(8000.0, 0.7);
       dsp::Decay env(decay);
-      dsp::addWrapped(bus, stepAt(step), lengthOf(5.0 * decay), [&, decay, level](std::size_t i) {
+      dsp::addWrapped(bus, stepAt(step), length, [&, decay, level](std::size_t i) {
         const double t = sec(i);
         return level * filter.process(noise.next()).high * dsp::rampUp(t, 0.0005) * env.next() *
                (1.0 - dsp::rampUp(t - 4.0 * decay, decay));
       });
     }
     if (step == 0 || step == kSteps / 2) {  // a crash to open each half
+      const std::size_t length = lengthOf(2.0);
+      dsp::Noise noise = tape.note(length);
       dsp::Svf filter(5000.0, 0.6);
       dsp::Decay env(0.5);
-      dsp::addWrapped(bus, stepAt(step), lengthOf(2.0), [&](std::size_t i) {
+      dsp::addWrapped(bus, stepAt(step), length, [&](std::size_t i) {
         const double t = sec(i);
         return 0.22 * filter.process(noise.next()).high * dsp::rampUp(t, 0.001) * env.next() *
                (1.0 - dsp::rampUp(t - 1.6, 0.4));
@@ -170,31 +179,61 @@ Buffer pumpCurve() {
   return curve;
 }
 
+// Bass and pad duck alike, so they share a bus; the drums go straight into the mix.
+class MusicSource final : public dsp::LoopSource {
+ public:
+  [[nodiscard]] std::size_t length() const override { return length_; }
+
+  void restart() override {
+    if (!warmed_) {
+      warmed_.emplace(length_, stepAt(3), 0.38, 0.35);  // dotted-eighth echo on the arpeggio
+      LoopBlock arp{length_, 0, {}};
+      for (int pass = 0; pass < warmed_->warmups(); ++pass) {
+        for (std::size_t at = 0; at < length_; at += kWarmBlock) {
+          arp.begin = at;
+          arp.samples.assign(std::min(kWarmBlock, length_ - at), 0.0);
+          arpeggio(arp);
+          warmed_->warm(arp.samples);
+        }
+      }
+    }
+    echo_ = warmed_;
+  }
+
+  void next(LoopBlock& mix) override {
+    const std::size_t size = mix.samples.size();
+    LoopBlock low{length_, mix.begin, Buffer(size, 0.0)};
+    bass(low, 0.42);
+    pad(low, 0.13);
+    LoopBlock arp{length_, mix.begin, Buffer(size, 0.0)};
+    arpeggio(arp);
+    echo_->apply(arp.samples);
+    tape_.rewind();  // every block walks the drums from the loop's start
+    drums(mix, tape_);
+    for (std::size_t j = 0; j < size; ++j) {
+      const std::size_t i = mix.begin + j;
+      const double beatStart = std::floor(static_cast<double>(i) / kBeatSamples) * kBeatSamples;
+      const double duck =
+          curve_[std::min(curve_.size() - 1, static_cast<std::size_t>(static_cast<double>(i) - beatStart))];
+      mix.samples[j] += (1.0 - 0.55 * duck) * low.samples[j] + (1.0 - 0.25 * duck) * 0.3 * arp.samples[j];
+    }
+  }
+
+ private:
+  static constexpr std::size_t kWarmBlock = 2 * dsp::kRate;
+  std::size_t length_ = stepAt(kSteps);
+  Buffer curve_ = pumpCurve();
+  dsp::NoiseTape tape_{0x5E7A};
+  std::optional<dsp::LoopEcho> warmed_, echo_;
+};
+
 }  // namespace
 
-Buffer music() {
-  // Bass and pad duck alike, so they share a bus; the drums go straight into the mix. Making
-  // the track holds three buffers of its length at most.
-  const std::size_t n = stepAt(kSteps);
-  Buffer low(n, 0.0);
-  bass(low, 0.42);
-  pad(low, 0.13);
-  Buffer arpBus(n, 0.0);
-  arpeggio(arpBus);
-  // Dotted-eighth echo on the arpeggio.
-  arpBus = dsp::loopedEcho(arpBus, stepAt(3), 0.38, 0.35);
+std::unique_ptr<dsp::LoopSource> musicSource() { return std::make_unique<MusicSource>(); }
 
-  Buffer mix(n, 0.0);
-  dsp::Noise noise(0x5E7A);
-  drums(mix, noise);
-  const Buffer curve = pumpCurve();
-  for (std::size_t i = 0; i < n; ++i) {
-    const double beatStart = std::floor(static_cast<double>(i) / kBeatSamples) * kBeatSamples;
-    const double duck =
-        curve[std::min(curve.size() - 1, static_cast<std::size_t>(static_cast<double>(i) - beatStart))];
-    mix[i] += (1.0 - 0.55 * duck) * low[i] + (1.0 - 0.25 * duck) * 0.3 * arpBus[i];
-  }
-  return mix;
+Buffer music() {
+  MusicSource source;
+  return dsp::wholeLoop(source);
 }
 
 }  // namespace hx::recipes

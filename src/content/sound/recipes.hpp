@@ -1,5 +1,7 @@
 #pragma once
 // The recipe of each sound, before finishing; SoundBank turns them into clips.
+#include <memory>
+
 #include "engine/audio/synth_dsp.hpp"
 
 namespace hx::recipes {
@@ -14,5 +16,6 @@ namespace hx::recipes {
 [[nodiscard]] dsp::Buffer stage();
 [[nodiscard]] dsp::Buffer newRecord();
 [[nodiscard]] dsp::Buffer music();  // loops
+[[nodiscard]] std::unique_ptr<dsp::LoopSource> musicSource();  // the same, a block at a time
 
 }  // namespace hx::recipes

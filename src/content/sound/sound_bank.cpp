@@ -59,7 +59,13 @@ Clip synthesize(Sound sound) {
 }
 
 SoundBank::SoundBank() {
-  for (const Sound s : kAllSounds) add(s, [s] { return synthesize(s); });
+  // The music recipe is long: made only when asked for, never ahead with the effects.
+  for (const Sound s : kAllSounds) {
+    if (s == Sound::Music)
+      addLong(s, [s] { return synthesize(s); });
+    else
+      add(s, [s] { return synthesize(s); });
+  }
   for (int n = 1; n <= music::kTrackCount; ++n) addLong(music::trackId(n), [n] { return music::trackClip(n); });
   setButtonClick(Sound::Click);
 }

@@ -1,6 +1,7 @@
 #include "content/sound/tracks.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "content/sound/recipes.hpp"
 
@@ -8,6 +9,7 @@ namespace hx::music {
 namespace {
 
 using dsp::Buffer;
+using dsp::LoopBlock;
 using dsp::Wave;
 
 constexpr std::array<Style, kTrackCount - 1> kStyles{{
@@ -55,7 +57,7 @@ struct Composer {
     return {c, c + 2, c + 4};
   }
 
-  void bass(Buffer& bus, double gain) const {
+  void bass(LoopBlock& bus, double gain) const {
     int every = 2;
     if (style.bass == Bass::Held) every = 16;
     if (style.bass == Bass::Walking) every = 4;
@@ -81,7 +83,7 @@ struct Composer {
     }
   }
 
-  void lead(Buffer& bus) const {
+  void lead(LoopBlock& bus) const {
     // Walks the chord's tones over two octaves; the figure turns round in the second half.
     constexpr std::array<int, 8> up{0, 1, 2, 3, 4, 3, 2, 1};
     constexpr std::array<int, 8> turn{4, 2, 3, 0, 1, 2, 4, 3};
@@ -108,7 +110,7 @@ struct Composer {
     }
   }
 
-  void pad(Buffer& bus, double gain) const {
+  void pad(LoopBlock& bus, double gain) const {
     const int chordSteps = 2 * kStepsPerBar;
     const double held = sec(stepAt(chordSteps));
     const std::size_t length = dsp::samplesFor(held + 0.5);
@@ -128,7 +130,7 @@ struct Composer {
     }
   }
 
-  void kick(Buffer& bus, int step) const {
+  void kick(LoopBlock& bus, int step) const {
     dsp::Osc body;
     dsp::Decay drop(0.035), decay(0.15);
     dsp::addWrapped(bus, stepAt(step), dsp::samplesFor(0.32), [&](std::size_t i) {
@@ -137,28 +139,32 @@ struct Composer {
       return 0.9 * dsp::saturate(2.0 * body.next(Wave::Sine, 50.0 + 105.0 * drop.next()) * amp);
     });
   }
-  void snare(Buffer& bus, int step, double velocity, dsp::Noise& noise) const {
+  void snare(LoopBlock& bus, int step, double velocity, dsp::NoiseTape& tape) const {
+    const std::size_t length = dsp::samplesFor(0.28);
+    dsp::Noise noise = tape.note(length);
     dsp::Osc tone;
     dsp::Svf filter(2100.0, 0.7);
     dsp::Decay snap(0.1), body(0.045);
-    dsp::addWrapped(bus, stepAt(step), dsp::samplesFor(0.28), [&, velocity](std::size_t i) {
+    dsp::addWrapped(bus, stepAt(step), length, [&, velocity](std::size_t i) {
       const double t = sec(i);
       return velocity * 0.55 * dsp::rampUp(t, 0.001) *
              (1.1 * filter.process(noise.next()).band * snap.next() + 0.5 * tone.next(Wave::Sine, 190.0) * body.next()) *
              (1.0 - dsp::rampUp(t - 0.23, 0.05));
     });
   }
-  void hat(Buffer& bus, int step, double level, double decay, dsp::Noise& noise) const {
+  void hat(LoopBlock& bus, int step, double level, double decay, dsp::NoiseTape& tape) const {
+    const std::size_t length = dsp::samplesFor(5.0 * decay);
+    dsp::Noise noise = tape.note(length);
     dsp::Svf filter(8500.0, 0.7);
     dsp::Decay env(decay);
-    dsp::addWrapped(bus, stepAt(step), dsp::samplesFor(5.0 * decay), [&, level, decay](std::size_t i) {
+    dsp::addWrapped(bus, stepAt(step), length, [&, level, decay](std::size_t i) {
       const double t = sec(i);
       return level * filter.process(noise.next()).high * dsp::rampUp(t, 0.0005) * env.next() *
              (1.0 - dsp::rampUp(t - 4.0 * decay, decay));
     });
   }
 
-  void drums(Buffer& bus, dsp::Noise& noise) const {
+  void drums(LoopBlock& bus, dsp::NoiseTape& noise) const {
     for (int step = 0; step < kSteps; ++step) {
       const int inBar = step % kStepsPerBar;
       switch (style.drums) {
@@ -195,26 +201,74 @@ struct Composer {
 
 const std::array<Style, kTrackCount - 1>& styles() noexcept { return kStyles; }
 
+namespace {
+
+// A track a block at a time: everything but the echoed lead goes straight into the mix.
+class TrackSource final : public dsp::LoopSource {
+ public:
+  explicit TrackSource(int n)
+      : style_(kStyles[static_cast<std::size_t>(n - 2)]),
+        c_{style_, dsp::kRate * 60.0 / style_.bpm / 4.0},
+        length_(c_.stepAt(kSteps)),
+        tape_(0x7AC0 + static_cast<std::uint64_t>(n)) {}
+
+  [[nodiscard]] std::size_t length() const override { return length_; }
+
+  void restart() override {
+    if (!warmed_) {
+      warmed_.emplace(length_, c_.stepAt(3), style_.echo, 0.35);
+      if (style_.echo > 0.0) {
+        LoopBlock lead{length_, 0, {}};
+        for (int pass = 0; pass < warmed_->warmups(); ++pass) {
+          for (std::size_t at = 0; at < length_; at += kWarmBlock) {
+            lead.begin = at;
+            lead.samples.assign(std::min(kWarmBlock, length_ - at), 0.0);
+            c_.lead(lead);
+            warmed_->warm(lead.samples);
+          }
+        }
+      }
+    }
+    echo_ = warmed_;
+  }
+
+  void next(LoopBlock& mix) override {
+    tape_.rewind();  // every block walks the drums from the loop's start
+    c_.drums(mix, tape_);
+    c_.bass(mix, 0.45);
+    if (style_.pad) c_.pad(mix, 0.12);
+    LoopBlock lead{length_, mix.begin, Buffer(mix.samples.size(), 0.0)};
+    c_.lead(lead);
+    if (style_.echo > 0.0) echo_->apply(lead.samples);
+    for (std::size_t i = 0; i < mix.samples.size(); ++i) mix.samples[i] += 0.3 * lead.samples[i];
+  }
+
+ private:
+  static constexpr std::size_t kWarmBlock = 2 * dsp::kRate;
+  const Style& style_;
+  Composer c_;
+  std::size_t length_;
+  dsp::NoiseTape tape_;
+  std::optional<dsp::LoopEcho> warmed_, echo_;
+};
+
+}  // namespace
+
 Buffer track(int n) {
   if (n == 1) return recipes::music();
   if (n < 2 || n > kTrackCount) return {};
-  const Style& style = kStyles[static_cast<std::size_t>(n - 2)];
-  const Composer c{style, dsp::kRate * 60.0 / style.bpm / 4.0};
-  const std::size_t length = c.stepAt(kSteps);
-  // Everything but the echoed lead goes straight into the mix, so making a track holds three
-  // buffers of its length at most (the mix, the lead and its echo), not six.
-  Buffer mix(length, 0.0);
-  dsp::Noise noise(0x7AC0 + static_cast<std::uint64_t>(n));
-  c.drums(mix, noise);
-  c.bass(mix, 0.45);
-  if (style.pad) c.pad(mix, 0.12);
-  Buffer leadBus(length, 0.0);
-  c.lead(leadBus);
-  if (style.echo > 0.0) leadBus = dsp::loopedEcho(leadBus, c.stepAt(3), style.echo, 0.35);
-  for (std::size_t i = 0; i < length; ++i) mix[i] += 0.3 * leadBus[i];
-  return mix;
+  TrackSource source(n);
+  return dsp::wholeLoop(source);
 }
 
-Clip trackClip(int n) { return dsp::finish(track(n), 0.35, 1.4); }
+Clip trackClip(int n, std::size_t blockSamples) {
+  if (n == 1) {
+    const auto source = recipes::musicSource();
+    return dsp::finishLoop(*source, 0.35, 1.4, blockSamples);
+  }
+  if (n < 2 || n > kTrackCount) return {};
+  TrackSource source(n);
+  return dsp::finishLoop(source, 0.35, 1.4, blockSamples);
+}
 
 }  // namespace hx::music

@@ -39,7 +39,9 @@ struct Style {
 
 // Track n, 1 to 10; anything else gives an empty buffer.
 [[nodiscard]] dsp::Buffer track(int n);
-// Track n as a clip: mixed under the effects, as the game plays it.
-[[nodiscard]] Clip trackClip(int n);
+// Track n as a clip: mixed under the effects, as the game plays it. It is made a block at a time
+// (four seconds unless asked), so making it holds the clip and a few blocks, not the whole track in doubles.
+inline constexpr std::size_t kTrackBlock = 4 * dsp::kRate;
+[[nodiscard]] Clip trackClip(int n, std::size_t blockSamples = kTrackBlock);
 
 }  // namespace hx::music

@@ -83,10 +83,48 @@ struct DeviceChunk {
   std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
 };
 
+// A looping clip is not converted whole: the channel loops a short silent chunk and an effect
+// on it writes the clip, converted as it plays. Music would otherwise sit in memory twice
+// over (and once more in stereo). The effect runs on the mixer's thread with the device locked.
+class LoopStream {
+ public:
+  LoopStream(std::shared_ptr<const Clip> clip, const DeviceFormat& device)
+      : clip_(std::move(clip)),
+        stream_(SDL_NewAudioStream(AUDIO_S16SYS, 1, clip_->sampleRate, static_cast<SDL_AudioFormat>(device.format),
+                                   static_cast<Uint8>(device.channels), device.rate)) {}
+  ~LoopStream() {
+    if (stream_) SDL_FreeAudioStream(stream_);
+  }
+  LoopStream(const LoopStream&) = delete;
+  LoopStream& operator=(const LoopStream&) = delete;
+  [[nodiscard]] bool ok() const noexcept { return stream_ != nullptr; }
+
+  static void effect(int, void* out, int len, void* self) { static_cast<LoopStream*>(self)->fill(out, len); }
+
+ private:
+  void fill(void* out, int len) {
+    constexpr std::size_t kPiece = 1024;
+    const std::vector<std::int16_t>& pcm = clip_->pcm;
+    while (SDL_AudioStreamAvailable(stream_) < len) {
+      const std::size_t n = std::min(kPiece, pcm.size() - at_);
+      if (SDL_AudioStreamPut(stream_, pcm.data() + at_, static_cast<int>(n * sizeof(std::int16_t))) != 0) break;
+      at_ += n;
+      if (at_ == pcm.size()) at_ = 0;
+    }
+    const int got = SDL_AudioStreamGet(stream_, out, len);
+    if (got < len) SDL_memset(static_cast<Uint8*>(out) + std::max(got, 0), 0, static_cast<std::size_t>(len - std::max(got, 0)));
+  }
+
+  std::shared_ptr<const Clip> clip_;
+  SDL_AudioStream* stream_;
+  std::size_t at_ = 0;
+};
+
 struct Channel {
   int voice = -1;                      // id of the voice last started here
   bool stopped = false;                // stop() asked; the fade may still be running
   std::shared_ptr<DeviceChunk> chunk;  // keeps the bytes alive while mixed
+  std::unique_ptr<LoopStream> stream;  // a looping clip played through the effect
 };
 
 }  // namespace
@@ -96,6 +134,7 @@ struct Audio::Device {
   MixerSession mixer{sdl.ok()};
   DeviceFormat format;
   std::vector<std::shared_ptr<DeviceChunk>> converted;  // one per clip seen
+  std::shared_ptr<DeviceChunk> silence;                 // looped under streamed clips
   std::array<Channel, kChannels> channels;              // index = mixer channel
   int nextSerial = 0;
 
@@ -140,6 +179,46 @@ struct Audio::Device {
     if (!made->chunk) return nullptr;
     converted.push_back(made);
     return made;
+  }
+
+  std::shared_ptr<DeviceChunk> silentChunk() {
+    if (silence) return silence;
+    auto made = std::make_shared<DeviceChunk>();
+    const std::size_t frame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format.format) / 8) *
+                              static_cast<std::size_t>(std::max(format.channels, 1));
+    made->bytes.assign(frame * static_cast<std::size_t>(kBufferFrames), 0);
+    made->chunk.reset(Mix_QuickLoad_RAW(made->bytes.data(), static_cast<Uint32>(made->bytes.size())));
+    if (!made->chunk) return nullptr;
+    silence = made;
+    return made;
+  }
+
+  // A looping clip starts on the channel through its own stream, from the clip's first sample.
+  bool startStreamOn(int ch, const std::shared_ptr<const Clip>& clip, int volume) {
+    auto chunk = silentChunk();
+    auto stream = std::make_unique<LoopStream>(clip, format);
+    if (!chunk || !stream->ok()) return false;
+    if (Mix_Playing(ch) != 0) Mix_HaltChannel(ch);  // also takes the old stream's effect off
+    Mix_UnregisterAllEffects(ch);
+    if (Mix_RegisterEffect(ch, &LoopStream::effect, nullptr, stream.get()) == 0) return false;
+    if (!startOn(ch, std::move(chunk), volume, -1)) {
+      Mix_UnregisterAllEffects(ch);
+      return false;
+    }
+    channels[static_cast<std::size_t>(ch)].stream = std::move(stream);
+    return true;
+  }
+
+  // Any clip on the channel: looping ones streamed, the rest converted once and kept.
+  bool startClipOn(int ch, const std::shared_ptr<const Clip>& clip, int volume, bool loop) {
+    if (loop) return startStreamOn(ch, clip, volume);
+    auto chunk = chunkFor(clip);
+    if (!chunk) return false;
+    if (Mix_Playing(ch) != 0) Mix_HaltChannel(ch);
+    Mix_UnregisterAllEffects(ch);
+    if (!startOn(ch, std::move(chunk), volume, 0)) return false;
+    channels[static_cast<std::size_t>(ch)].stream.reset();
+    return true;
   }
 
   [[nodiscard]] int newVoiceId(int channel) {
@@ -197,10 +276,7 @@ int Audio::play(std::shared_ptr<const Clip> clip, float volume, bool loop) {
     }
   }
   if (free < 0) return -1;
-  auto chunk = device_->chunkFor(clip);
-  if (!chunk || !device_->startOn(free, std::move(chunk), mixVolume(volume), loop ? -1 : 0)) {
-    return -1;
-  }
+  if (!device_->startClipOn(free, clip, mixVolume(volume), loop)) return -1;
   const int id = device_->newVoiceId(free);
   device_->channels[static_cast<std::size_t>(free)].voice = id;
   return id;
@@ -228,10 +304,7 @@ void Audio::playMusic(std::shared_ptr<const Clip> clip, float volume) {
     stopMusic();
     return;
   }
-  auto chunk = device_->chunkFor(clip);
-  if (!chunk || !device_->startOn(kMusicChannel, std::move(chunk), mixVolume(volume), -1)) {
-    stopMusic();
-  }
+  if (!device_->startClipOn(kMusicChannel, clip, mixVolume(volume), true)) stopMusic();
 }
 
 void Audio::setMusicVolume(float volume) {

@@ -32,6 +32,10 @@ void AudioSource::setVolume(float v) {
 }
 
 void AudioSource::tick() {
+  // A loop asked for before the device was there starts once it is.
+  if (playing_ && loop && voice_ < 0 && clip) {
+    if (Audio* a = engine().audio(); a && a->hasDevice()) voice_ = a->play(clip, volume, true);
+  }
   if (playing_ && !loop && clip && engine().time().realTime() - startedAt_ >= static_cast<double>(clip->seconds()))
     playing_ = false;
 }

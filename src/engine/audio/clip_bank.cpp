@@ -4,14 +4,37 @@
 
 namespace hx {
 
-void ClipBank::add(ClipId id, Maker make) { slots_[id.value] = Slot{std::move(make), nullptr, false, {}, {}}; }
+void ClipBank::add(ClipId id, Maker make) {
+  if (!slots_.contains(id.value)) order_.push_back(id.value);
+  slots_[id.value] = Slot{std::move(make), nullptr, false, {}, {}};
+}
 
 std::shared_ptr<const Clip> ClipBank::get(ClipId id) const {
   const auto it = slots_.find(id.value);
   if (it == slots_.end()) return nullptr;
   Slot& slot = it->second;
+  if (!slot.clip && !slot.keepWhileUsed && slot.making.valid()) slot.clip = slot.making.get();
   if (!slot.clip && slot.make) slot.clip = std::make_shared<const Clip>(slot.make());
   return slot.clip;
+}
+
+void ClipBank::makeAllSoon() {
+  if (maker_.valid()) return;
+  struct Job {
+    Maker make;
+    std::promise<std::shared_ptr<const Clip>> made;
+  };
+  std::vector<Job> jobs;
+  for (const int id : order_) {
+    Slot& slot = slots_.at(id);
+    if (slot.keepWhileUsed || slot.clip || slot.making.valid() || !slot.make) continue;
+    jobs.push_back({slot.make, {}});
+    slot.making = jobs.back().made.get_future();
+  }
+  // The makers are pure functions of their recipes, so they can run on a thread of their own.
+  maker_ = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+    for (Job& job : jobs) job.made.set_value(std::make_shared<const Clip>(job.make()));
+  });
 }
 
 void ClipBank::addLong(ClipId id, Maker make) {

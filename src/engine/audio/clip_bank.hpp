@@ -6,6 +6,7 @@
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/clip.hpp"
 
@@ -41,6 +42,10 @@ class ClipBank {
   void addLong(ClipId id, Maker make);
   [[nodiscard]] std::shared_ptr<const Clip> getSoon(ClipId id) const;
   void setBackground(bool on) noexcept { background_ = on; }
+  // Starts making every clip registered with add() on one helper thread, in the order they were
+  // added, so that none is made on the game thread when first asked for; get() then waits only
+  // for a clip that is not made yet.
+  void makeAllSoon();
 
   // The soft click interface buttons make when pressed; none until the program names one.
   void setButtonClick(ClipId id) { buttonClick_ = id; }
@@ -55,6 +60,8 @@ class ClipBank {
     std::future<std::shared_ptr<const Clip>> making;
   };
   mutable std::unordered_map<int, Slot> slots_;
+  std::vector<int> order_;  // ids as added
+  std::future<void> maker_;  // last member: waited for before the slots go
   bool background_ = false;
   std::optional<ClipId> buttonClick_;
 };

@@ -12,26 +12,41 @@ void fadeOut(Buffer& x, double seconds) {
   }
 }
 
-Buffer loopedEcho(const Buffer& dry, std::size_t delay, double feedback, double wet) {
-  Buffer out(dry.size(), 0.0);
-  if (dry.empty() || delay == 0) return dry;
-  // Warm up until the echoes of earlier rounds have died away (below 1e-12),
-  // then keep the last round.
+LoopEcho::LoopEcho(std::size_t loop, std::size_t delay, double feedback, double wet)
+    : line_(delay, 0.0), feedback_(feedback), wet_(wet) {
+  if (loop == 0 || delay == 0) return;
+  // Warm up until the echoes of earlier rounds have died away (below 1e-12).
   const double rounds = std::abs(feedback) < 1.0
-                            ? -27.7 / std::log(std::max(std::abs(feedback), 1e-9)) *
-                                  static_cast<double>(delay) / static_cast<double>(dry.size())
+                            ? -27.7 / std::log(std::max(std::abs(feedback), 1e-9)) * static_cast<double>(delay) /
+                                  static_cast<double>(loop)
                             : 1000.0;
-  const int warmup = static_cast<int>(std::clamp(std::ceil(rounds), 1.0, 1000.0));
-  Buffer line(delay, 0.0);
-  std::size_t k = 0;
-  for (int pass = 0; pass <= warmup; ++pass) {
-    for (std::size_t i = 0; i < dry.size(); ++i) {
-      const double d = line[k];
-      line[k] = dry[i] + feedback * d;
-      if (++k == delay) k = 0;
-      if (pass == warmup) out[i] = dry[i] + wet * d;
-    }
+  warmups_ = static_cast<int>(std::clamp(std::ceil(rounds), 1.0, 1000.0));
+}
+
+void LoopEcho::warm(const Buffer& dry) {
+  if (line_.empty()) return;
+  for (const double v : dry) {
+    line_[k_] = v + feedback_ * line_[k_];
+    if (++k_ == line_.size()) k_ = 0;
   }
+}
+
+void LoopEcho::apply(Buffer& block) {
+  if (line_.empty()) return;
+  for (double& v : block) {
+    const double d = line_[k_];
+    line_[k_] = v + feedback_ * d;
+    if (++k_ == line_.size()) k_ = 0;
+    v += wet_ * d;
+  }
+}
+
+Buffer loopedEcho(const Buffer& dry, std::size_t delay, double feedback, double wet) {
+  if (dry.empty() || delay == 0) return dry;
+  LoopEcho echo(dry.size(), delay, feedback, wet);
+  for (int pass = 0; pass < echo.warmups(); ++pass) echo.warm(dry);
+  Buffer out = dry;
+  echo.apply(out);
   return out;
 }
 
@@ -47,24 +62,77 @@ void echo(Buffer& x, std::size_t delay, double feedback, double wet) {
   }
 }
 
+namespace {
+
+// The soft limiter of finish(), once the loudest sample is known.
+struct Limiter {
+  double loudest, d, scale;
+  Limiter(double loud, double peak, double drive)
+      : loudest(loud),
+        d(std::max(drive, 0.01)),
+        scale(std::clamp(peak, 0.0, 0.999) * std::numeric_limits<std::int16_t>::max() / std::tanh(d)) {}
+  [[nodiscard]] std::int16_t operator()(double v) const {
+    if (!std::isfinite(v)) return 0;  // a broken sample stays silent
+    return static_cast<std::int16_t>(std::lround(std::tanh(d * v / loudest) * scale));  // |tanh| <= tanh(d)
+  }
+};
+
+double loudestOf(const Buffer& x, double loudest) {
+  for (const double v : x) {
+    if (std::isfinite(v)) loudest = std::max(loudest, std::abs(v));
+  }
+  return loudest;
+}
+
+}  // namespace
+
 Clip finish(const Buffer& x, double peak, double drive) {
   Clip clip;
   clip.sampleRate = kRate;
   clip.pcm.assign(x.size(), 0);
-  double loudest = 0.0;
-  for (const double v : x) {
-    if (std::isfinite(v)) loudest = std::max(loudest, std::abs(v));
-  }
+  const double loudest = loudestOf(x, 0.0);
   if (!(loudest > 0.0)) return clip;
-
-  const double d = std::max(drive, 0.01);
-  const double scale = std::clamp(peak, 0.0, 0.999) * std::numeric_limits<std::int16_t>::max() / std::tanh(d);
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    if (!std::isfinite(x[i])) continue;                    // a broken sample stays silent
-    const double limited = std::tanh(d * x[i] / loudest);  // |.| <= tanh(d)
-    clip.pcm[i] = static_cast<std::int16_t>(std::lround(limited * scale));
-  }
+  const Limiter limit(loudest, peak, drive);
+  for (std::size_t i = 0; i < x.size(); ++i) clip.pcm[i] = limit(x[i]);
   return clip;
+}
+
+namespace {
+
+template <class Each>
+void eachBlock(LoopSource& source, std::size_t blockSamples, Each&& each) {
+  const std::size_t n = source.length();
+  LoopBlock block{n, 0, {}};
+  source.restart();
+  for (std::size_t at = 0; at < n; at += blockSamples) {
+    block.begin = at;
+    block.samples.assign(std::min(blockSamples, n - at), 0.0);
+    source.next(block);
+    each(block);
+  }
+}
+
+}  // namespace
+
+Clip finishLoop(LoopSource& source, double peak, double drive, std::size_t blockSamples) {
+  Clip clip;
+  clip.sampleRate = kRate;
+  clip.pcm.assign(source.length(), 0);
+  blockSamples = std::max<std::size_t>(blockSamples, 1);
+  double loudest = 0.0;
+  eachBlock(source, blockSamples, [&](const LoopBlock& b) { loudest = loudestOf(b.samples, loudest); });
+  if (!(loudest > 0.0)) return clip;
+  const Limiter limit(loudest, peak, drive);
+  eachBlock(source, blockSamples, [&](const LoopBlock& b) {
+    for (std::size_t i = 0; i < b.samples.size(); ++i) clip.pcm[b.begin + i] = limit(b.samples[i]);
+  });
+  return clip;
+}
+
+Buffer wholeLoop(LoopSource& source) {
+  Buffer out;
+  eachBlock(source, std::max<std::size_t>(source.length(), 1), [&](LoopBlock& b) { out = std::move(b.samples); });
+  return out;
 }
 
 }  // namespace hx::dsp

@@ -33,9 +33,35 @@ class Noise {
     const std::uint64_t r = state_ * 0x2545F4914F6CDD1DULL;
     return static_cast<double>(r >> 11) * (2.0 / 9007199254740992.0) - 1.0;
   }
+  // Moves on as `count` calls of next() would.
+  void skip(std::size_t count) noexcept {
+    for (std::size_t i = 0; i < count; ++i) (void)next();
+  }
 
  private:
   std::uint64_t state_;
+};
+
+// One hiss shared by the notes of a loop, each note drawing `length` values in turn. A loop made
+// a block at a time walks its notes once a block and skips most of them: each note's own copy is
+// kept from the first walk, so a skipped note costs nothing and a played one hisses as it would
+// in one pass over the whole loop.
+class NoiseTape {
+ public:
+  explicit NoiseTape(std::uint64_t seed) noexcept : running_(seed) {}
+  void rewind() noexcept { next_ = 0; }
+  [[nodiscard]] Noise note(std::size_t length) {
+    if (next_ < notes_.size()) return notes_[next_++];
+    notes_.push_back(running_);
+    running_.skip(length);
+    ++next_;
+    return notes_.back();
+  }
+
+ private:
+  Noise running_;
+  std::vector<Noise> notes_;
+  std::size_t next_ = 0;
 };
 
 enum class Wave { Sine, Triangle, Saw, Square, Pulse25 };
@@ -161,6 +187,22 @@ class Decay {
 // Multiplies the last `seconds` of the buffer down to silence.
 void fadeOut(Buffer& x, double seconds);
 
+// Feedback echo for a loop, fed a block at a time: warm() it with every block of the loop
+// warmups() times, then apply() it to the blocks of the loop that is kept.
+class LoopEcho {
+ public:
+  LoopEcho(std::size_t loop, std::size_t delay, double feedback, double wet);
+  [[nodiscard]] int warmups() const noexcept { return warmups_; }
+  void warm(const Buffer& dry);
+  void apply(Buffer& block);  // dry in, dry plus echo out
+
+ private:
+  Buffer line_;
+  std::size_t k_ = 0;
+  double feedback_, wet_;
+  int warmups_ = 0;
+};
+
 // Feedback echo for a loop: runs round the buffer until it is in its steady
 // state, so the echoes that leave the end come back in at the start, as they
 // will when it repeats.
@@ -172,6 +214,29 @@ void echo(Buffer& x, std::size_t delay, double feedback, double wet);
 // sits at `peak` of full scale, then quantises. peak < 1 leaves headroom.
 [[nodiscard]] Clip finish(const Buffer& x, double peak, double drive);
 
+// One stretch of a loop of `loop` samples: samples [begin, begin + samples.size()).
+struct LoopBlock {
+  std::size_t loop = 0;
+  std::size_t begin = 0;
+  Buffer samples;
+};
+
+// A long loop made a block at a time, so that making it never holds the whole loop in doubles.
+// restart() goes back to the loop's first sample, with what rings over the seam (echoes) in
+// place; next() then fills the following block.
+class LoopSource {
+ public:
+  virtual ~LoopSource() = default;
+  [[nodiscard]] virtual std::size_t length() const = 0;
+  virtual void restart() = 0;
+  virtual void next(LoopBlock& block) = 0;
+};
+
+// finish() of the whole loop, in two passes (the loudest sample first), `blockSamples` at a time.
+[[nodiscard]] Clip finishLoop(LoopSource& source, double peak, double drive, std::size_t blockSamples);
+// The whole loop in one buffer, before finishing.
+[[nodiscard]] Buffer wholeLoop(LoopSource& source);
+
 // Adds gen(i) into `bus` from `start` on for `length` samples, wrapping past the
 // end: tails that run over a loop's seam land at its start, as they would
 // when it repeats.
@@ -182,6 +247,28 @@ void addWrapped(Buffer& bus, std::size_t start, std::size_t length, Gen&& gen) {
   std::size_t at = start % n;
   for (std::size_t i = 0; i < length; ++i) {
     bus[at] += gen(i);
+    if (++at == n) at = 0;
+  }
+}
+
+// addWrapped into one block of a loop: only notes that reach the block are run, each from its
+// own start, so every sample sums exactly as it would in a buffer of the whole loop.
+template <class Gen>
+void addWrapped(LoopBlock& bus, std::size_t start, std::size_t length, Gen&& gen) {
+  const std::size_t n = bus.loop;
+  const std::size_t b = bus.begin;
+  const std::size_t e = b + bus.samples.size();
+  if (n == 0 || length == 0 || e == b) return;
+  const std::size_t s = start % n;
+  const std::size_t end = s + length;  // past the note, unwrapped
+  if (end <= b) return;
+  const std::size_t k = (end - 1 - b) / n;  // the last repeat of the block the note reaches
+  const std::size_t upper = std::min(e + k * n, end);
+  if (upper <= std::max(b + k * n, s)) return;
+  std::size_t at = s;
+  for (std::size_t i = 0; i < upper - s; ++i) {
+    const double v = gen(i);
+    if (at >= b && at < e) bus.samples[at - b] += v;
     if (++at == n) at = 0;
   }
 }

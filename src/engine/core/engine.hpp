@@ -50,6 +50,9 @@ class Engine {
   [[nodiscard]] Prefs& prefs() const noexcept { return *platform_.prefs; }
   [[nodiscard]] Clock& clock() const noexcept { return *platform_.clock; }
   [[nodiscard]] Audio* audio() const noexcept { return platform_.audio; }
+  // The program may open the sound device after the first frame is shown: looping sources
+  // and the music start on it from then on, at the volumes they hold by then.
+  void setAudio(Audio* audio) noexcept { platform_.audio = audio; }
   [[nodiscard]] const ClipBank* sounds() const noexcept { return platform_.sounds; }
   [[nodiscard]] AdService& ads() const noexcept { return *platform_.ads; }
   [[nodiscard]] DeviceService& device() const noexcept { return *platform_.device; }

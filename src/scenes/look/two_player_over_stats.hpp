@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "scenes/resume_offer.hpp"
 #include "twoplayer/game2_over_buttons.hpp"
 #include "twoplayer/record_2player.hpp"
 
@@ -19,15 +20,11 @@ class TwoPlayerOverStats : public Component {
   Ref<Label> scoreText;
   Ref<Label> bestText;
   ObjectRef newBest;
-  Ref<Label> crystalsText;
-  Ref<Button> resume;
-  Ref<Label> resumeCaption;
-  Ref<Label> price;
+  ResumeOffer offer;
 
   // Patterns with "{}" for the numbers, from the run's text table.
   std::string scorePattern = "{}";
   std::string bestPattern = "{}";
-  std::string crystalsPattern = "{} / {}";
 
   void onStart() override { tick(); }
   void tick() override;
@@ -35,8 +32,6 @@ class TwoPlayerOverStats : public Component {
  private:
   int shownScore_ = -1;
   int shownBest_ = -1;
-  long long shownCrystals_ = -1;
-  int payable_ = -1;
 };
 
 }  // namespace hx
