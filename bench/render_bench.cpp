@@ -1,4 +1,5 @@
-// Drawing one frame of the busy survival run at 1080 x 1920, beside a frame that only clears.
+// Drawing one frame of the busy survival run at 1080 x 1920, beside a frame that only clears, and
+// the same frame in a 1920 x 1080 landscape window, whose bands beside the column are drawn too.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/scene_renderer.hpp"
+#include "engine/render/view.hpp"
 #include "scenes/menu_scene.hpp"
 
 namespace hx {
@@ -20,7 +22,7 @@ struct Target {
   RendererPtr renderer;
 };
 
-enum class Mode { Surface, SoftwareWindow, Accelerated };
+enum class Mode { Surface, SoftwareWindow, Accelerated, WideSurface };
 
 Target makeTarget(Mode mode) {
   Target t;
@@ -31,6 +33,9 @@ Target makeTarget(Mode mode) {
     t.renderer.reset(SDL_CreateRenderer(t.window.get(), -1,
                                         mode == Mode::Accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
     if (t.renderer) SDL_RenderSetLogicalSize(t.renderer.get(), kCanvasWidth, kCanvasHeight);
+  } else if (mode == Mode::WideSurface) {
+    t.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasHeight, kCanvasWidth, 32, SDL_PIXELFORMAT_ARGB8888));
+    t.renderer.reset(SDL_CreateSoftwareRenderer(t.surface.get()));
   } else {
     t.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     t.renderer.reset(SDL_CreateSoftwareRenderer(t.surface.get()));
@@ -59,6 +64,11 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly, Screen screen
   }
   Painter painter(target.renderer.get(), fontPath());
   painter.setIconArt(&drawIcon);
+  if (mode == Mode::WideSurface) {
+    t->view = fitCanvas({static_cast<float>(kCanvasHeight), static_cast<float>(kCanvasWidth)});
+    SDL_RenderSetScale(target.renderer.get(), t->view.scale, t->view.scale);
+    painter.setView(t->view);
+  }
   for (auto _ : state) {
     SDL_SetRenderDrawColor(target.renderer.get(), 7, 5, 26, 255);
     SDL_RenderClear(target.renderer.get());
@@ -91,9 +101,13 @@ void BM_ClearSoftware(benchmark::State& s) { drawBench(s, Mode::SoftwareWindow, 
 void BM_DrawSoftware(benchmark::State& s) { drawBench(s, Mode::SoftwareWindow, false); }
 void BM_DrawAccelerated(benchmark::State& s) { drawBench(s, Mode::Accelerated, false); }
 void BM_ClearAccelerated(benchmark::State& s) { drawBench(s, Mode::Accelerated, true); }
+void BM_DrawWideSurface(benchmark::State& s) { drawBench(s, Mode::WideSurface, false); }
+void BM_DrawWideSurfaceMenu(benchmark::State& s) { drawBench(s, Mode::WideSurface, false, Screen::Menu); }
 void BM_DrawAcceleratedMenu(benchmark::State& s) { drawBench(s, Mode::Accelerated, false, Screen::Menu); }
 void BM_DrawSurfaceMenu(benchmark::State& s) { drawBench(s, Mode::Surface, false, Screen::Menu); }
 BENCHMARK(BM_DrawAcceleratedMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawWideSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawWideSurfaceMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSurfaceMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearSurface)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSurface)->Unit(benchmark::kMillisecond);

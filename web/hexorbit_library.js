@@ -5,6 +5,12 @@ mergeInto(LibraryManager.library, {
   hx_web_keep_sdl_glue__deps: ['$autoResumeAudioContext', '$dynCall'],
   hx_web_keep_sdl_glue: function () {},
 
+  // The page's safe-area insets in CSS pixels (left, top, right, bottom), as four floats at `out`.
+  hx_web_safe_area: function (out) {
+    var a = (Module['hxSafeArea'] && Module['hxSafeArea']()) || [0, 0, 0, 0];
+    for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = +a[i] || 0;
+  },
+
   hx_web_first_frame: function () {
     if (Module['hxFirstFrame']) Module['hxFirstFrame']();
   },

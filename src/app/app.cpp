@@ -129,6 +129,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   const std::uint64_t seed = options_.seed.value_or(
       options_.headless ? 1u : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   engine_ = std::make_unique<Engine>(platform, seed);
+  engine_->view = view_;
   registerScenes(*engine_);
   ReminderBanner::ensure(*engine_);
 
@@ -201,10 +202,50 @@ bool App::openWindow() {
     error_ = std::string("cannot draw: ") + SDL_GetError();
     return false;
   }
-  SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
+  // No logical size: that would clip drawing to the letterboxed column. The renderer scales
+  // instead, and what lies beyond the column is drawn to the window's edges.
   painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
   painter_->setIconArt(&drawIcon);
+  updateView();
   return true;
+}
+
+void App::setSafeArea(Insets windowUnits) {
+  safeArea_ = windowUnits;
+  updateView();
+}
+
+void App::updateView() {
+  if (!renderer_ || !window_) return;
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  const float kx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
+  const float ky = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.0f;
+  const Insets safe{safeArea_.left * kx, safeArea_.top * ky, safeArea_.right * kx, safeArea_.bottom * ky};
+  const CanvasView view = fitCanvas({static_cast<float>(ow), static_cast<float>(oh)}, safe);
+  const bool same = view.output == view_.output && view.origin == view_.origin && view.scale == view_.scale;
+  if (same && painted_) return;
+  view_ = view;
+  painted_ = true;
+  SDL_RenderSetScale(renderer_.get(), view_.scale, view_.scale);
+  SDL_RenderSetViewport(renderer_.get(), nullptr);
+  painter_->setView(view_);
+  if (engine_) engine_->view = view_;
+}
+
+Vec2 App::canvasToWindow(Vec2 canvas) const {
+  int ww = 0, wh = 0;
+  if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);
+  const Vec2 pixel = view_.toOutput(canvas);
+  if (ww <= 0 || wh <= 0) return pixel;
+  return {pixel.x * static_cast<float>(ww) / view_.output.x, pixel.y * static_cast<float>(wh) / view_.output.y};
+}
+
+Vec2 App::windowToCanvas(float x, float y) const {
+  int ww = 0, wh = 0;
+  if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);
+  return view_.fromWindow({x, y}, {static_cast<float>(ww), static_cast<float>(wh)});
 }
 
 App::~App() {
@@ -228,14 +269,14 @@ void App::handleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        in.pointerDown(Input::kMouse, Input::fromCanvasPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        in.pointerDown(Input::kMouse, windowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) in.pointerUp(Input::kMouse);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK) != 0)
-        in.pointerMove(Input::kMouse, Input::fromCanvasPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        in.pointerMove(Input::kMouse, windowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEWHEEL:
       in.wheel(e.wheel.preciseY);
@@ -243,16 +284,13 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      int ww = 0, wh = 0;
-      SDL_GetWindowSize(window_.get(), &ww, &wh);
-      float lx = 0.0f, ly = 0.0f;
-      SDL_RenderWindowToLogical(renderer_.get(), static_cast<int>(e.tfinger.x * static_cast<float>(ww)),
-                                static_cast<int>(e.tfinger.y * static_cast<float>(wh)), &lx, &ly);
+      // Fingers come as fractions of the window.
+      const Vec2 at = view_.toCanvas({e.tfinger.x * view_.output.x, e.tfinger.y * view_.output.y});
       const auto id = static_cast<std::int64_t>(e.tfinger.fingerId) ^ (static_cast<std::int64_t>(e.tfinger.touchId) << 40);
       if (e.type == SDL_FINGERDOWN)
-        in.pointerDown(id, Input::fromCanvasPixels(lx, ly));
+        in.pointerDown(id, at);
       else if (e.type == SDL_FINGERMOTION)
-        in.pointerMove(id, Input::fromCanvasPixels(lx, ly));
+        in.pointerMove(id, at);
       else
         in.pointerUp(id);
       break;
@@ -270,6 +308,7 @@ void App::handleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_->setFocus(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->setFocus(true);
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       engine_->setFocus(false);
@@ -317,6 +356,7 @@ bool App::step(float seconds, const std::string* screenshot) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   auto ms = [freq](Uint64 a, Uint64 b) { return static_cast<double>(b - a) * 1000.0 / freq; };
   const Uint64 t0 = SDL_GetPerformanceCounter();
+  updateView();
   engine_->frame(seconds);
   const Uint64 t1 = SDL_GetPerformanceCounter();
   if (!renderer_) return screenshot == nullptr;

@@ -14,6 +14,7 @@
 #include "app/options.hpp"
 #include "app/sdl_handles.hpp"
 #include "app/stats_overlay.hpp"
+#include "engine/render/view.hpp"
 
 namespace hx {
 
@@ -55,6 +56,14 @@ class App {
   // Small read-outs for test hooks: "scene", "heroAngle", "frames", "twoPlayerHeld".
   [[nodiscard]] std::string debugValue(std::string_view name);
 
+  // Edges of the window the game keeps its controls clear of (a phone's notch and corners),
+  // in window units; zero on a desktop.
+  void setSafeArea(Insets windowUnits);
+  // Where the canvas lies in the window now (the default view when headless).
+  [[nodiscard]] const CanvasView& view() const noexcept { return view_; }
+  // A canvas point in window units (origin top-left, y down).
+  [[nodiscard]] Vec2 canvasToWindow(Vec2 canvas) const;
+
   // Draws the current state into the headless surface and saves it.
   bool saveScreenshot(const std::string& file);
   // Draws the current state into the headless surface only.
@@ -71,6 +80,9 @@ class App {
   bool saveWindowShot(const std::string& file);
   void printStats();
   void handleEvent(const SDL_Event& e);
+  // Fits the canvas to the window's present size and safe area, for drawing and for taps.
+  void updateView();
+  [[nodiscard]] Vec2 windowToCanvas(float x, float y) const;
   void render(SDL_Renderer* renderer);
   void printList();
   void printTexts();
@@ -109,6 +121,9 @@ class App {
   bool vsync_ = true;
   FrameStats stats_;
   StatsOverlay overlay_;
+  Insets safeArea_;
+  CanvasView view_;
+  bool painted_ = false;  // the renderer has been given view_
 };
 
 [[nodiscard]] std::string fontPath();

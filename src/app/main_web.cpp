@@ -14,6 +14,7 @@
 #include "app/app.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/draw_order.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -54,6 +55,8 @@ void frame() {
   Driver& d = driver();
   if (!d.app) return;
   const double started = emscripten_get_now();
+  const hx::web::SafeArea safe = hx::web::safeArea();
+  d.app->setSafeArea({safe.left, safe.top, safe.right, safe.bottom});
   const bool more = d.app->frame();
   const double ms = emscripten_get_now() - started;
   ++d.stats.count;
@@ -125,6 +128,16 @@ EMSCRIPTEN_KEEPALIVE const char* hx_buttons() {
     }
   }
   return reply(std::move(out));
+}
+
+// Where the 1080 x 1920 column lies on the canvas element: "x y width height" in CSS pixels.
+EMSCRIPTEN_KEEPALIVE const char* hx_column() {
+  hx::App* app = driver().app.get();
+  if (!app) return reply({});
+  const hx::Vec2 a = app->canvasToWindow({-hx::kCanvasWidth * 0.5f, hx::kCanvasHeight * 0.5f});
+  const hx::Vec2 b = app->canvasToWindow({hx::kCanvasWidth * 0.5f, -hx::kCanvasHeight * 0.5f});
+  return reply(std::to_string(a.x) + ' ' + std::to_string(a.y) + ' ' + std::to_string(b.x - a.x) + ' ' +
+               std::to_string(b.y - a.y));
 }
 
 // The texts on screen, one a line.

@@ -30,6 +30,7 @@
 #include "scenes/run_scene.hpp"
 #include "scenes/survival_hud.hpp"
 #include "scenes/ui_kit.hpp"
+#include "ui/pieces.hpp"
 
 namespace hx {
 namespace {
@@ -57,11 +58,8 @@ class StarsOfTheRun : public Component {
 GameObject& modal(Scene& s, const std::string& name, const std::string& title, Color accent, float height,
                   int order = kModal) {
   GameObject& root = ui::node(s, name, {0.0f, 0.0f});
-  auto& cover = ui::panel(s, name + "Cover", {0.0f, -100.0f}, {1080.0f, 1720.0f}, &root);
-  cover.fill = Color::rgb(0x03020C, 0.74f);
-  cover.borderWidth = 0.0f;
-  cover.radius = 0.0f;
-  cover.order = order;
+  ui::cover(s, {.name = name + "Cover", .parent = &root, .color = Color::rgb(0x03020C, 0.74f), .at = {0.0f, -100.0f},
+                .size = {1080.0f, 1720.0f}, .order = order});
   auto& frame = ui::panel(s, name + "Frame", {0.0f, -40.0f}, {880.0f, height}, &root, accent);
   frame.order = order + 1;
   auto& t = ui::label(s, name + "Title", title, {0.0f, height * 0.5f - 90.0f}, 76.0f, accent, &frame.object(),
@@ -216,20 +214,9 @@ void wireGameOver(Scene& s, RunParts& run, int sceneIndex, bool toMap) {
 
 // The level spawner, with the table's groups and rate, and trophies on the rings.
 void buildLevelSpawner(Scene& s, RunParts& run, int trophyChance) {
-  const RunDefinition& def = *run.def;
-  GameObject& spawnerObject = s.create("Spawner");
-  auto& spawner = spawnerObject.add<SpawnerLevels>();
-  spawner.obj = run.spawnPoint;
-  spawner.hexagonPrefab = def.rings ? def.rings() : stageRingTemplates();
-  spawner.spawnRate = def.spawnRate;
-  spawner.stage1 = def.openGroups[0];
-  spawner.stage2 = def.openGroups[1];
-  spawner.stage3 = def.openGroups[2];
-  spawner.stage4 = def.openGroups[3];
-  spawner.stage5 = def.openGroups[4];
+  auto& spawner = addSpawner<SpawnerLevels>(s, run, stageRingTemplates);
   spawner.kubokPrefab = trophyPrefab();
   spawner.kubokChance = trophyChance;
-  run.spawner = &spawnerObject;
 }
 
 // The survival HUD made a level screen's: the top bar over it, the count under it, the

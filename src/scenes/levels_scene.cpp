@@ -24,6 +24,7 @@
 #include "scenes/look/toast.hpp"
 #include "scenes/stage_table.hpp"
 #include "scenes/ui_kit.hpp"
+#include "ui/pieces.hpp"
 
 namespace hx {
 namespace {
@@ -53,11 +54,8 @@ ObjectRef shortPanel(Scene& s, const std::string& name, levels::Text title, leve
                      Color accent, const ObjectRef& energyShop) {
   Engine& e = s.engine();
   GameObject& root = ui::node(s, name, {0.0f, 0.0f});
-  auto& cover = ui::panel(s, name + "Cover", {0.0f, -140.0f}, {1080.0f, 1640.0f}, &root);
-  cover.fill = Color::rgb(0x03020C, 0.72f);
-  cover.borderWidth = 0.0f;
-  cover.radius = 0.0f;
-  cover.order = kModal;
+  ui::cover(s, {.name = name + "Cover", .parent = &root, .color = Color::rgb(0x03020C, 0.72f), .at = {0.0f, -140.0f},
+                .size = {1080.0f, 1640.0f}, .order = kModal});
   auto& frame = ui::panel(s, name + "Frame", {0.0f, 0.0f}, {860.0f, 620.0f}, &root, accent);
   frame.order = kModal + 1;
   GameObject& f = frame.object();

@@ -66,23 +66,12 @@ void buildArena(Scene& s) {
 }
 
 void buildStagedSpawner(Scene& s, RunParts& run) {
-  const RunDefinition& def = *run.def;
-  GameObject& spawnerObject = s.create("Spawner");
-  auto& spawner = spawnerObject.add<Spawner>();
-  spawner.obj = run.spawnPoint;
-  spawner.hexagonPrefab = def.rings ? def.rings() : ringTemplates();
-  spawner.spawnRate = def.spawnRate;
-  spawner.stage1 = def.openGroups[0];
-  spawner.stage2 = def.openGroups[1];
-  spawner.stage3 = def.openGroups[2];
-  spawner.stage4 = def.openGroups[3];
-  spawner.stage5 = def.openGroups[4];
+  auto& spawner = addSpawner<Spawner>(s, run, [] { return ringTemplates(); });
   spawner.textStage1 = run.hud.banners[0];
   spawner.textStage2 = run.hud.banners[1];
   spawner.textStage3 = run.hud.banners[2];
   spawner.textStage4 = run.hud.banners[3];
   spawner.textStage5 = run.hud.banners[4];
-  run.spawner = &spawnerObject;
 }
 
 RunHero buildHero(Scene& s, RunParts& run, const HeroPlace& place) {
@@ -191,7 +180,8 @@ void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place) {
                               .discSize = place.discSize,
                               .discOffset = {at.at.x < 0.0f ? place.discOffset.x : -place.discOffset.x,
                                              place.discOffset.y},
-                              .order = ui::order::kBackdrop - 2});
+                              .order = ui::order::kBackdrop - 2,
+                              .bleed = true});
   };
   hero.left = &ui::bindHold(make(place.left), *hero.controller, &DPlayer::LeftButtonDown, &DPlayer::LeftButtonUp);
   hero.right = &ui::bindHold(make(place.right), *hero.controller, &DPlayer::RightButtonDown, &DPlayer::RightButtonUp);

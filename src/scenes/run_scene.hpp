@@ -131,6 +131,24 @@ RunParts buildRunScene(Scene& s, const RunDefinition& def);
 // The survival run's pieces, public so that variants can reuse them.
 void buildArena(Scene& s);
 void buildStagedSpawner(Scene& s, RunParts& run);
+// A "Spawner" object with a spawner of type S as the run defines it: at the spawn point, with
+// the definition's rings (or `fallback`), its pace and the groups open at the start.
+template <class S>
+S& addSpawner(Scene& s, RunParts& run, std::array<Prefab, 20> (*fallback)()) {
+  const RunDefinition& def = *run.def;
+  GameObject& o = s.create("Spawner");
+  auto& spawner = o.add<S>();
+  spawner.obj = run.spawnPoint;
+  spawner.hexagonPrefab = def.rings ? def.rings() : fallback();
+  spawner.spawnRate = def.spawnRate;
+  spawner.stage1 = def.openGroups[0];
+  spawner.stage2 = def.openGroups[1];
+  spawner.stage3 = def.openGroups[2];
+  spawner.stage4 = def.openGroups[3];
+  spawner.stage5 = def.openGroups[4];
+  run.spawner = &o;
+  return spawner;
+}
 RunHero buildHero(Scene& s, RunParts& run, const HeroPlace& place);
 // The power-ups and coins on a hero's body (it is what touches the pickups).
 void equipBody(Scene& s, RunParts& run, RunHero& hero);

@@ -52,7 +52,7 @@ void AdOverlay::onCreate() {
   screen_ = screen;
 
   ui::panel(s, {.name = "AdCover", .size = {1080.0f, 1920.0f}, .fill = Color::rgb(0x030210), .radius = 0.0f,
-                .borderWidth = 0.0f, .parent = &screen, .order = kOrder});
+                .borderWidth = 0.0f, .parent = &screen, .order = kOrder, .bleed = true});
 
   // A fixed sky of faint stars.
   for (int i = 0; i < 28; ++i) {

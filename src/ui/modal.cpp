@@ -16,6 +16,7 @@ Modal::Modal(Scene& s, ModalSpec spec) : scene_(&s), base_(spec.base) {
   shade_->borderWidth = 0.0f;
   shade_->radius = 0.0f;
   shade_->order = base_ + order::Shade;
+  shade_->bleed = true;
 
   if (spec.cardOnRoot) {
     card_ = root_;

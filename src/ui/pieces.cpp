@@ -13,7 +13,8 @@ Panel& cover(Scene& s, CoverSpec spec) {
                    .radius = 0.0f,
                    .borderWidth = 0.0f,
                    .parent = spec.parent,
-                   .order = spec.order});
+                   .order = spec.order,
+                   .bleed = true});
 }
 
 BalanceBar balanceBar(Scene& s, BalanceBarSpec spec) {

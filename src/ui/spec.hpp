@@ -66,6 +66,7 @@ struct HoldButtonSpec {
   Vec2 discOffset{};      // the disc's place from the touch area's centre
   GameObject* parent = nullptr;
   int order = kAuto;
+  bool bleed = false;  // sides on the canvas's edge reach the window's edge (see Widget::bleed)
 };
 
 struct PanelSpec {
@@ -78,6 +79,7 @@ struct PanelSpec {
   float borderWidth = 4.0f;
   GameObject* parent = nullptr;
   int order = kAuto;
+  bool bleed = false;  // sides on the canvas's edge reach the window's edge (see Widget::bleed)
 };
 
 // A balance pill: an icon badge on the left and the number. The label, badge and pill are

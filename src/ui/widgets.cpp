@@ -53,6 +53,7 @@ Button& holdButton(Scene& s, HoldButtonSpec spec) {
   b.discOffset = spec.discOffset;
   b.clickSound = false;
   b.order = orderOr(spec.order, order::kButton);
+  b.bleed = spec.bleed;
   return b;
 }
 
@@ -64,6 +65,7 @@ Panel& panel(Scene& s, PanelSpec spec) {
   p.radius = spec.radius;
   p.borderWidth = spec.borderWidth;
   p.order = orderOr(spec.order, order::kPanel);
+  p.bleed = spec.bleed;
   return p;
 }
 

@@ -79,13 +79,7 @@ struct VideoRig {
   Button* below = nullptr;
   int pressed = 0;
 
-  VideoRig() {
-    Platform p;
-    p.prefs = &prefs;
-    p.clock = &clock;
-    p.ads = &ads;
-    p.device = &device;
-    engine = std::make_unique<Engine>(p, 1);
+  VideoRig() : engine(test::engineOver(prefs, clock, ads, device)) {
     engine->addScene("Test", [this](Scene& s) {
       below = &s.create("Below").add<Button>();
       below->size = {400.0f, 400.0f};
@@ -172,13 +166,7 @@ struct OtherVideoRig {
   OtherVideo ads;
   NullDevice device;
   std::unique_ptr<Engine> engine;
-  OtherVideoRig() {
-    Platform p;
-    p.prefs = &prefs;
-    p.clock = &clock;
-    p.ads = &ads;
-    p.device = &device;
-    engine = std::make_unique<Engine>(p, 1);
+  OtherVideoRig() : engine(test::engineOver(prefs, clock, ads, device)) {
     engine->addScene("Test", [](Scene&) {});
     engine->openScene(0);
   }

@@ -5,6 +5,7 @@
 #include "app/app.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/view.hpp"
 
 namespace hx {
 namespace {
@@ -114,6 +115,38 @@ TEST(TrianglePainter, StripsCoverTheirBandOnce) {
     const auto [hits, other] = c.histogram(128);
     EXPECT_EQ(other, 0) << k.name << ": a pixel was drawn twice";
     EXPECT_NEAR(hits, k.area, k.area * 0.02 + 40.0) << k.name;
+  }
+}
+
+// A window wider than the column: shapes beyond its edges (rings, the background) still land
+// on the window, in rows and in triangles alike.
+TEST(Painter, DrawsPastTheColumnInAWideWindow) {
+  for (const bool triangles : {false, true}) {
+    SCOPED_TRACE(triangles ? "triangles" : "rows");
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    ASSERT_TRUE(renderer);
+    Painter painter{renderer.get(), fontPath(), triangles};
+    const CanvasView view = fitCanvas({1920.0f, 1080.0f});
+    SDL_RenderSetScale(renderer.get(), view.scale, view.scale);
+    painter.setView(view);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    const Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    painter.fillRoundRect({-1600.0f, 0.0f}, {100.0f, 100.0f}, 0.0f, red);
+    painter.fillRing({1600.0f, 0.0f}, 80.0f, 100.0f, red);
+    painter.fillRoundRect({0.0f, 0.0f}, {50.0f, 50.0f}, 0.0f, red);
+    painter.flush();
+    SDL_RenderPresent(renderer.get());
+    auto redAt = [&](Vec2 canvas) {
+      const Vec2 p = view.toOutput(canvas);
+      const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<int>(p.y) * surface->pitch;
+      return (reinterpret_cast<const Uint32*>(row)[static_cast<int>(p.x)] >> 16) & 0xFF;
+    };
+    EXPECT_EQ(redAt({-1600.0f, 0.0f}), 255u) << "left of the column";
+    EXPECT_EQ(redAt({1600.0f, 90.0f}), 255u) << "right of the column";
+    EXPECT_EQ(redAt({1600.0f, 0.0f}), 0u) << "inside the ring";
+    EXPECT_EQ(redAt({0.0f, 0.0f}), 255u) << "the column's centre stays the window's centre";
   }
 }
 

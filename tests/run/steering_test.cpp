@@ -53,6 +53,35 @@ TEST(Steering, TurnAreasFillTheLowerHalvesAroundTheSkillTray) {
   }
 }
 
+// A desktop window wider than the column: the bands beside it belong to the turn areas
+// below and to nothing above, and a button in the column is hit where it is drawn.
+TEST(Steering, AWideWindowsBandsSteerAndItsButtonsAreHitWhereDrawn) {
+  const Vec2 window{1920.0f, 1080.0f};
+  struct Case {
+    const char* name;
+    Vec2 at;  // window pixels, origin top-left
+    bool left, right, paused;
+  } const cases[] = {
+      {"far left, low", {30.0f, 1050.0f}, true, false, false},
+      {"far right, low", {1890.0f, 900.0f}, false, true, false},
+      {"far left, high", {30.0f, 60.0f}, false, false, false},
+      {"pause", {0.0f, 0.0f}, false, false, true},  // placed on the button below
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunRig r;
+    r.t->view = fitCanvas(window);
+    r.open();
+    const Vec2 drawn = r.t->view.toOutput(rectOf(r.button("PauseButton")).center);
+    const Vec2 at = r.t->view.fromWindow(c.paused ? drawn : c.at, window);
+    r.t->input().pointerDown(7, at);
+    r.t.frames(1);
+    EXPECT_EQ(r.controller().left, c.left);
+    EXPECT_EQ(r.controller().right, c.right);
+    EXPECT_EQ(r.timeScale() == 0.0f, c.paused);
+  }
+}
+
 TEST(Steering, ASkillButtonInsideTheTurnAreaKeepsItsTap) {
   RunRig r;
   r.t.prefs.setInt(keys::def, 1);

@@ -52,13 +52,7 @@ struct ReminderRig {
     clock.set(start);
     store = file.empty() ? std::make_unique<ReminderStore>() : std::make_unique<ReminderStore>(file);
     service = std::make_unique<LocalNotifications>(*store, &notifier);
-    Platform p;
-    p.prefs = &prefs;
-    p.clock = &clock;
-    p.ads = &ads;
-    p.device = &device;
-    p.notifications = service.get();
-    engine = std::make_unique<Engine>(p, 1);
+    engine = test::engineOver(prefs, clock, ads, device, 1, service.get());
     ReminderBanner::ensure(*engine);
     engine->addScene("Test", [this](Scene& s) { manager = &s.create("Reminders").add<NotificationManager>(); });
     engine->openScene(0);

@@ -14,6 +14,18 @@ inline SysTime at(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s =
   return SysTime{sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s}};
 }
 
+// An engine over a test's own store, clock, ads and device, for rigs that bring their own.
+inline std::unique_ptr<Engine> engineOver(Prefs& prefs, Clock& clock, AdService& ads, DeviceService& device,
+                                          std::uint64_t seed = 1, NotificationService* notifications = nullptr) {
+  Platform p;
+  p.prefs = &prefs;
+  p.clock = &clock;
+  p.ads = &ads;
+  p.device = &device;
+  p.notifications = notifications;
+  return std::make_unique<Engine>(p, seed);
+}
+
 class ScriptedAds final : public AdService {
  public:
   bool supported = true;
@@ -41,14 +53,7 @@ struct TestEngine {
   NullDevice device;
   std::unique_ptr<Engine> engine;
 
-  explicit TestEngine(std::uint64_t seed = 1) {
-    Platform p;
-    p.prefs = &prefs;
-    p.clock = &clock;
-    p.ads = &ads;
-    p.device = &device;
-    engine = std::make_unique<Engine>(p, seed);
-  }
+  explicit TestEngine(std::uint64_t seed = 1) : engine(engineOver(prefs, clock, ads, device, seed)) {}
   Engine& operator*() { return *engine; }
   Engine* operator->() { return engine.get(); }
 

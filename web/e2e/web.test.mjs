@@ -12,7 +12,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 const siteDir = resolve(process.env.HX_WEB_DIR || join(here, '..', '..', 'build', 'web'));
 const outDir = join(here, 'out');
 
-// The game's canvas is 1080 x 1920 (y down) wherever it shows on the page.
+// The game's column is 1080 x 1920 (y down) wherever it shows on the page; the canvas
+// element around it covers the whole page.
 const CANVAS = { w: 1080, h: 1920 };
 const MIDDLE = { x: 540, y: 700 };
 
@@ -39,8 +40,8 @@ const problems = [];
 const report = {};
 
 async function toPage(point) {
-  const box = await page.locator('#canvas').boundingBox();
-  return { x: box.x + (point.x / CANVAS.w) * box.width, y: box.y + (point.y / CANVAS.h) * box.height };
+  const col = await page.evaluate(() => window.hexorbit.column());
+  return { x: col.x + (point.x / CANVAS.w) * col.w, y: col.y + (point.y / CANVAS.h) * col.h };
 }
 
 // The centre of a pressable button of the current scene, in canvas pixels.
@@ -159,9 +160,12 @@ describe('the browser build', () => {
     await page.waitForFunction(() => window.hexorbit.audioState() === 'running', null, { timeout: 5000 });
     assert.equal(await page.locator('#loading').isVisible(), false, 'loading indicator hidden after the first frame');
     assert.equal(await page.evaluate(() => window.hexorbit.notice()), '', 'no storage notice in a normal browser');
+    // The canvas covers the page (no bands); the game's 9:16 column spans it across.
     const box = await page.locator('#canvas').boundingBox();
-    assert.ok(Math.abs(box.width / box.height - 9 / 16) < 0.01, `portrait canvas, got ${box.width}x${box.height}`);
-    assert.ok(box.width >= 411, 'fills the phone screen across');
+    assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, 412, 915]);
+    const col = await page.evaluate(() => window.hexorbit.column());
+    assert.ok(Math.abs(col.w / col.h - 9 / 16) < 0.01, `portrait column, got ${col.w}x${col.h}`);
+    assert.ok(col.w >= 411 && Math.abs(col.y + col.h / 2 - 915 / 2) < 1, `column across the middle: ${JSON.stringify(col)}`);
     // The run's first moments: how long the game's frame takes, and how it looks.
     await page.evaluate(() => window.hexorbit.frameStats());
     await sleep(1200);
@@ -350,6 +354,19 @@ describe('the browser build', () => {
     assert.equal(await turn(), 'flex');
     await page.setViewportSize({ width: 412, height: 915 });
     assert.equal(await turn(), 'none');
+  });
+
+  test('the game keeps its column inside the safe area the page reports, and draws to the edges', async () => {
+    // A notch of 120 CSS pixels, as env(safe-area-inset-top) would give on such a phone.
+    await page.evaluate(() => { window.Module.hxSafeAreaWas = window.Module.hxSafeArea; window.Module.hxSafeArea = () => [0, 120, 0, 0]; });
+    await page.waitForFunction(() => window.hexorbit.column().y >= 120, null, { timeout: 5000 });
+    const col = await page.evaluate(() => window.hexorbit.column());
+    assert.ok(col.y + col.h <= 915 + 0.5 && col.w <= 412 + 0.5, `column within the page: ${JSON.stringify(col)}`);
+    await page.screenshot({ path: join(outDir, 'notch.png') });
+    await page.evaluate(() => { window.Module.hxSafeArea = window.Module.hxSafeAreaWas; });
+    await page.waitForFunction(() => window.hexorbit.column().y < 120, null, { timeout: 5000 });
+    const box = await page.locator('#canvas').boundingBox();
+    assert.deepEqual([box.width, box.height], [412, 915], 'the canvas still covers the page');
   });
 
   // A page of its own, with the browser's storage broken by `breakStorage`.

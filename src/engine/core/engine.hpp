@@ -16,6 +16,7 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/notifications.hpp"
 #include "engine/platform/services.hpp"
+#include "engine/render/view.hpp"
 
 namespace hx {
 
@@ -78,6 +79,9 @@ class Engine {
   // What the screen is cleared to before drawing; back to the default at every scene load.
   static constexpr Color kDefaultClear = Color{7.0f / 255.0f, 5.0f / 255.0f, 26.0f / 255.0f, 1.0f};
   Color clearColor = kDefaultClear;
+  // What the window shows of the canvas; the program sets it as the window changes. Widgets
+  // that bleed run on to its edges.
+  CanvasView view;
   // Gain on fire-and-forget effects (the game's effects volume).
   float effectsVolume = 1.0f;
 

@@ -18,7 +18,7 @@ Button* buttonAt(Engine& engine, Vec2 p) {
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     auto* w = dynamic_cast<Widget*>(*it);
     if (!w || w->alpha <= 0.0f) continue;
-    if (!rectOf(*w).contains(p)) continue;
+    if (!reachOf(*w).contains(p)) continue;
     if (auto* b = dynamic_cast<Button*>(w)) return b->interactable ? b : nullptr;
     // Panels swallow touches so buttons beneath them do not fire.
     if (dynamic_cast<Panel*>(w)) return nullptr;

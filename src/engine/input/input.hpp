@@ -37,9 +37,6 @@ class Input {
   [[nodiscard]] float takeWheel() noexcept;
   [[nodiscard]] bool keyHeld(int key) const noexcept { return keyHolds_.contains(key); }
 
-  // Converts a point of the 1080 x 1920 canvas with y down and origin top-left.
-  [[nodiscard]] static Vec2 fromCanvasPixels(float x, float y) noexcept { return {x - 540.0f, 960.0f - y}; }
-
  private:
   struct Event {
     enum class Kind { Down, Up, Move, Wheel, KeyDown, KeyUp, ReleaseAll } kind;

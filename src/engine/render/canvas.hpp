@@ -9,10 +9,6 @@ inline constexpr int kCanvasHeight = 1920;
 // World units to canvas pixels: ten units fill the height.
 inline constexpr float kPixelsPerUnit = 192.0f;
 
-// Canvas space (origin at the centre, y up) to SDL pixels (origin top-left, y down).
-[[nodiscard]] inline constexpr Vec2 canvasToPixels(Vec2 p) noexcept {
-  return {p.x + kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - p.y};
-}
 [[nodiscard]] inline constexpr Vec2 worldToCanvas(Vec2 p) noexcept { return p * kPixelsPerUnit; }
 
 }  // namespace hx

@@ -24,11 +24,6 @@ SDL_Color toSdl(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-SDL_FPoint px(Vec2 p) {
-  const Vec2 q = canvasToPixels(p);
-  return {q.x, q.y};
-}
-
 constexpr int kArc = 6;
 
 void roundRectPoints(Vec2 c, Vec2 h, float r, std::vector<Vec2>& pts) {
@@ -90,6 +85,16 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles)
   }
   fonts_[32] = probe;
   fontOk_ = true;
+}
+
+void Painter::setView(const CanvasView& view) {
+  flush();
+  origin_ = view.scaledOrigin();
+  const Vec2 size = view.scaledOutput();
+  width_ = std::max(1, static_cast<int>(std::ceil(size.x)));
+  height_ = std::max(1, static_cast<int>(std::ceil(size.y)));
+  rowMin_.resize(static_cast<std::size_t>(height_));
+  rowMax_.resize(static_cast<std::size_t>(height_));
 }
 
 void Painter::icon(IconId which, Vec2 center, float size, Color c) {
@@ -215,7 +220,7 @@ void Painter::pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col) {
   const SDL_FPoint pa = px(a), pb = px(b), pc = px(c);
   const float minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
   const float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
-  if (maxX < 0.0f || maxY < 0.0f || minX > kCanvasWidth || minY > kCanvasHeight) return;
+  if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(width_) || minY > static_cast<float>(height_)) return;
   batchPixels_ += std::fabs((pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y)) * 0.5;
   vertices_.push_back({pa, col, {0, 0}});
   vertices_.push_back({pb, col, {0, 0}});
@@ -270,7 +275,7 @@ void Painter::fillSpans(const std::vector<Vec2>& points, SDL_Color col) {
     maxY = std::max(maxY, pixels_.back().y);
   }
   const int y0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
-  const int y1 = std::min(kCanvasHeight - 1, static_cast<int>(std::floor(maxY - 0.5f)));
+  const int y1 = std::min(height_ - 1, static_cast<int>(std::floor(maxY - 0.5f)));
   if (y1 < y0) return;
   for (int y = y0; y <= y1; ++y) {
     rowMin_[static_cast<std::size_t>(y)] = 1e9f;
@@ -299,7 +304,7 @@ void Painter::fillSpans(const std::vector<Vec2>& points, SDL_Color col) {
     const float xr = rowMax_[static_cast<std::size_t>(y)];
     if (xr < xl) continue;
     const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
-    const int x1 = std::min(kCanvasWidth, static_cast<int>(std::ceil(xr - 0.5f)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(xr - 0.5f)));
     if (x1 > x0) pushRow(x0, x1, y);
   }
 }
@@ -327,14 +332,14 @@ void Painter::fillCircle(Vec2 center, float radius, Color c, int segments) {
 }
 
 void Painter::fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color col) {
-  const Vec2 c = canvasToPixels(center);
+  const Vec2 c = toPixels(center);
   const int y0 = std::max(0, static_cast<int>(std::ceil(c.y - outer - 0.5f)));
-  const int y1 = std::min(kCanvasHeight - 1, static_cast<int>(std::floor(c.y + outer - 0.5f)));
+  const int y1 = std::min(height_ - 1, static_cast<int>(std::floor(c.y + outer - 0.5f)));
   if (y1 < y0) return;
   beginSpans(col);
   auto push = [this](int y, float xl, float xr) {
     const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
-    const int x1 = std::min(kCanvasWidth, static_cast<int>(std::ceil(xr - 0.5f)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(xr - 0.5f)));
     if (x1 > x0) pushRow(x0, x1, y);
   };
   for (int y = y0; y <= y1; ++y) {
@@ -427,14 +432,14 @@ void Painter::strokeRoundRect(Vec2 center, Vec2 half, float radius, float width,
   const float w = width * 0.5f;
   const Vec2 outer{half.x + w, half.y + w};
   const Vec2 inner{half.x - w, half.y - w};
-  const Vec2 p = canvasToPixels(center);
+  const Vec2 p = toPixels(center);
   const int y0 = std::max(0, static_cast<int>(std::ceil(p.y - outer.y - 0.5f)));
-  const int y1 = std::min(kCanvasHeight - 1, static_cast<int>(std::floor(p.y + outer.y - 0.5f)));
+  const int y1 = std::min(height_ - 1, static_cast<int>(std::floor(p.y + outer.y - 0.5f)));
   if (y1 < y0) return;
   beginSpans(toSdl(c));
   auto push = [this](int y, float xl, float xr) {
     const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
-    const int x1 = std::min(kCanvasWidth, static_cast<int>(std::ceil(xr - 0.5f)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(xr - 0.5f)));
     if (x1 > x0) pushRow(x0, x1, y);
   };
   for (int y = y0; y <= y1; ++y) {
@@ -589,7 +594,7 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
   const SDL_Color col = toSdl(c);
   if (atlas_) {
     if (const AtlasText* t = atlasText(s, static_cast<int>(std::lround(pixelSize)), bold)) {
-      const Vec2 p = canvasToPixels(anchor);
+      const Vec2 p = toPixels(anchor);
       const float w = static_cast<float>(t->w);
       float x = p.x - w * 0.5f;
       if (align == Align::Left) x = p.x;
@@ -623,7 +628,7 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
     SDL_SetTextureColorMod(g->texture, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(g->texture, col.a);
   SDL_SetTextureBlendMode(g->texture, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  const Vec2 p = canvasToPixels(anchor);
+  const Vec2 p = toPixels(anchor);
   float x = p.x - static_cast<float>(g->w) * 0.5f;
   if (align == Align::Left) x = p.x;
   if (align == Align::Right) x = p.x - static_cast<float>(g->w);

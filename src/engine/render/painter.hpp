@@ -9,6 +9,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/shelf_packer.hpp"
+#include "engine/render/view.hpp"
 #include "engine/widgets/icon.hpp"
 #include "engine/widgets/widgets.hpp"
 
@@ -17,14 +18,16 @@ typedef struct _TTF_Font TTF_Font;
 namespace hx {
 
 class Painter {
-  static constexpr std::size_t kRows = 1920;
-
  public:
   // The software renderer fills shapes as rows of pixels; `triangles` sends triangles to any renderer.
   Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles = false);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
   ~Painter();
+
+  // Where the canvas lies on the renderer, which scales by the view's scale itself; the default
+  // is a target the size of the canvas.
+  void setView(const CanvasView& view);
 
   // All points are canvas space: pixels, origin at the centre, y up.
   void fillPolygon(const std::vector<Vec2>& points, Color c);
@@ -97,6 +100,9 @@ class Painter {
   void flushSpans();
   void pushRow(int x0, int x1, int y);
   void evictText();
+  // Canvas point to the renderer's pixels.
+  [[nodiscard]] Vec2 toPixels(Vec2 p) const noexcept { return {p.x + origin_.x, origin_.y - p.y}; }
+  [[nodiscard]] SDL_FPoint px(Vec2 p) const noexcept { return {p.x + origin_.x, origin_.y - p.y}; }
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
@@ -119,8 +125,11 @@ class Painter {
   std::vector<Vec2> stripOuter_;
   std::vector<Vec2> stripInner_;
   std::vector<SDL_FPoint> pixels_;
-  std::vector<float> rowMin_ = std::vector<float>(kRows);
-  std::vector<float> rowMax_ = std::vector<float>(kRows);
+  Vec2 origin_{kCanvasWidth * 0.5f, kCanvasHeight * 0.5f};
+  int width_ = kCanvasWidth;
+  int height_ = kCanvasHeight;
+  std::vector<float> rowMin_ = std::vector<float>(kCanvasHeight);
+  std::vector<float> rowMax_ = std::vector<float>(kCanvasHeight);
   std::unordered_map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, Glyphs> text_;
   std::size_t textBytes_ = 0;

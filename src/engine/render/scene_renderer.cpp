@@ -101,7 +101,8 @@ void drawSprite(const Sprite& s, Painter& p, std::vector<Vec2>& pts) {
 }
 
 void drawButton(const Button& b, Painter& p) {
-  CanvasRect r = rectOf(b);
+  // A disc keeps its place in the design; only the touch area around it bleeds.
+  CanvasRect r = b.discSize > 0.0f ? rectOf(b) : reachOf(b);
   if (b.discSize > 0.0f) {
     const float scale = r.half.y * 2.0f / std::max(1.0f, b.size.y);
     r.half = {b.discSize * 0.5f * scale, b.discSize * 0.5f * scale};
@@ -158,7 +159,7 @@ void drawWidget(const Widget& w, Painter& p) {
   if (const auto* b = dynamic_cast<const Button*>(&w)) {
     drawButton(*b, p);
   } else if (const auto* panel = dynamic_cast<const Panel*>(&w)) {
-    const CanvasRect r = rectOf(*panel);
+    const CanvasRect r = reachOf(*panel);
     p.fillRoundRect(r.center, r.half, panel->radius, fade(panel->fill, w.alpha));
     if (panel->borderWidth > 0.0f) {
       p.strokeRoundRect(r.center, r.half, panel->radius, panel->borderWidth * 4.0f, fade(panel->border, 0.15f * w.alpha));

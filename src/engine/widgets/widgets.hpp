@@ -19,6 +19,9 @@ class Widget : public Component {
   int order = 0;
   // Multiplies every colour the widget draws (canvas group alpha).
   float alpha = 1.0f;
+  // Each side that meets the canvas's edge runs on to the window's edge, in drawing and in
+  // taps (shades, covers, turn areas): a wider or taller window shows no seam there.
+  bool bleed = false;
 };
 
 class Panel : public Widget {
@@ -105,5 +108,7 @@ struct CanvasRect {
   }
 };
 [[nodiscard]] CanvasRect rectOf(const Widget& w);
+// The rectangle the widget covers in the window: rectOf, run on to the window's edges when it bleeds.
+[[nodiscard]] CanvasRect reachOf(const Widget& w);
 
 }  // namespace hx

@@ -11,6 +11,7 @@ void hx_web_notice(const char* text);
 void hx_web_first_frame();
 void hx_web_on_leave(void (*fn)());
 void hx_web_keep_sdl_glue();
+void hx_web_safe_area(float* out);
 }
 
 namespace hx::web {
@@ -43,5 +44,11 @@ void firstFrameShown() { hx_web_first_frame(); }
 void onPageLeave(void (*fn)()) { hx_web_on_leave(fn); }
 
 void keepSdlGlue() { hx_web_keep_sdl_glue(); }
+
+SafeArea safeArea() {
+  float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  hx_web_safe_area(v);
+  return {v[0], v[1], v[2], v[3]};
+}
 
 }  // namespace hx::web

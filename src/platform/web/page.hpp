@@ -24,6 +24,16 @@ void firstFrameShown();
 // Runs `fn` each time the page is hidden or left (tab switch, app switch, close).
 void onPageLeave(void (*fn)());
 
+// The page's safe area (CSS env(safe-area-inset-*)): how far in from each edge of the canvas
+// the controls must stay, in CSS pixels.
+struct SafeArea {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+};
+[[nodiscard]] SafeArea safeArea();
+
 // Keeps the JS helpers that SDL's audio backend calls from inline JS.
 void keepSdlGlue();
 
