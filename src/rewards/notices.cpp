@@ -6,6 +6,7 @@
 #include "core/keys.hpp"
 #include "engine/store/prefs.hpp"
 #include "rewards/nagradi_misions.hpp"
+#include "rewards/timed_wait.hpp"
 #include "rewards/vremenie_misions.hpp"
 
 namespace hx::notices {
@@ -16,8 +17,7 @@ bool waited(const Prefs& p, std::string_view key, std::uint64_t now, float msToW
   if (!p.hasKey(key)) return absentIsReady;
   const auto start = instant::parseTicks(p.getString(key));
   if (!start) return false;
-  const std::uint64_t elapsedMs = (now - *start) / 10000;
-  return (msToWait - static_cast<float>(elapsedMs)) / 1000.0f < 0.0f;
+  return wait::secondsLeft(*start, now, msToWait) < 0.0f;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "rewards/rewardx2.hpp"
 
 #include "core/countdown_text.hpp"
-#include "core/instant_text.hpp"
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "rewards/timed_wait.hpp"
 
 namespace hx {
 
@@ -25,11 +25,7 @@ void Rewardx2::setAllInteractable(bool on) const {
     if (b) b->interactable = on;
 }
 
-float Rewardx2::remaining() const {
-  // Unsigned on purpose: a clock set before the last claim wraps to "long ago".
-  const std::uint64_t elapsedMs = (engine().clock().localTicks() - lastOpen) / 10000;
-  return (msToWait - static_cast<float>(elapsedMs)) / 1000.0f;
-}
+float Rewardx2::remaining() const { return wait::secondsLeft(lastOpen, engine().clock().localTicks(), msToWait); }
 
 bool Rewardx2::isReady() const { return remaining() < 0.0f; }
 
@@ -49,15 +45,7 @@ void Rewardx2::onStart() {
     readDay();
   else
     p.setInt(keys::day, 1);
-  if (p.hasKey(keys::lastOpen)) {
-    if (const auto ticks = instant::parseTicks(p.getString(keys::lastOpen))) {
-      lastOpen = *ticks;
-    } else {
-      // Unreadable: the wait starts again now rather than paying a day early.
-      lastOpen = engine().clock().localTicks();
-      p.setString(keys::lastOpen, instant::formatTicks(lastOpen));
-    }
-  }
+  if (const auto start = wait::storedStart(p, keys::lastOpen, engine().clock().localTicks())) lastOpen = *start;
   if (!isReady()) setAllInteractable(false);
 }
 
@@ -81,7 +69,7 @@ void Rewardx2::fixedStep() {
 void Rewardx2::claim(int d) {
   Prefs& p = engine().prefs();
   lastOpen = engine().clock().localTicks();
-  p.setString(keys::lastOpen, instant::formatTicks(lastOpen));
+  wait::restart(p, keys::lastOpen, lastOpen);
   const auto marks = ticks();
   if (d <= 6) marks[static_cast<std::size_t>(d - 1)]->setActive(true);
   day = d == 7 ? 1 : d + 1;

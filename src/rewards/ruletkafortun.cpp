@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "core/instant_text.hpp"
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "rewards/timed_wait.hpp"
 #include "rewards/wallet_link.hpp"
 #include "rewards/wheel_prizes.hpp"
 #include "services/rewarded.hpp"
@@ -26,9 +26,7 @@ int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
 float ruletkafortun::secondsLeft() const {
-  // Unsigned on purpose: a clock set before the timer start wraps to "long ago".
-  const std::uint64_t elapsedMs = (engine().clock().localTicks() - lastOpen1) / 10000;
-  return (msToWait - static_cast<float>(elapsedMs)) / 1000.0f;
+  return wait::secondsLeft(lastOpen1, engine().clock().localTicks(), msToWait);
 }
 
 bool ruletkafortun::isReady() const { return secondsLeft() < 0.0f; }
@@ -42,15 +40,7 @@ void ruletkafortun::repairStored() {
 
 void ruletkafortun::onCreate() {
   Prefs& p = engine().prefs();
-  if (p.hasKey(keys::lastOpen1)) {
-    if (const auto ticks = instant::parseTicks(p.getString(keys::lastOpen1))) {
-      lastOpen1 = *ticks;
-    } else {
-      // Unreadable: the timer starts again now rather than handing out a spin.
-      lastOpen1 = engine().clock().localTicks();
-      p.setString(keys::lastOpen1, instant::formatTicks(lastOpen1));
-    }
-  }
+  if (const auto start = wait::storedStart(p, keys::lastOpen1, engine().clock().localTicks())) lastOpen1 = *start;
   Timer = Timertext;
   if (!isReady())
     if (auto* b = TimerButton.get()) b->interactable = false;
@@ -84,7 +74,7 @@ void ruletkafortun::fixedStep() {
 void ruletkafortun::klicktimer() {
   Prefs& p = engine().prefs();
   lastOpen1 = engine().clock().localTicks();
-  p.setString(keys::lastOpen1, instant::formatTicks(lastOpen1));
+  wait::restart(p, keys::lastOpen1, lastOpen1);
   adsnr = kAdAllowance;
   p.setInt(keys::adsnr, adsnr);
   spin = std::max(0, p.getInt(keys::spin)) + 1;

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "core/countdown_text.hpp"
-#include "core/instant_text.hpp"
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "rewards/timed_wait.hpp"
 #include "rewards/wallet_link.hpp"
 #include "services/rewarded.hpp"
 
@@ -41,9 +41,7 @@ bool VremenieMisions::goalMet(const Prefs& p, int n) {
 }
 
 float VremenieMisions::secondsLeft() const {
-  // Unsigned on purpose: a clock set before the period start wraps to "long ago".
-  const std::uint64_t elapsedMs = (engine().clock().localTicks() - lastOpen) / 10000;
-  return (msToWait - static_cast<float>(elapsedMs)) / 1000.0f;
+  return wait::secondsLeft(lastOpen, engine().clock().localTicks(), msToWait);
 }
 
 bool VremenieMisions::isReady() const { return secondsLeft() < 0.0f; }
@@ -51,13 +49,13 @@ bool VremenieMisions::isReady() const { return secondsLeft() < 0.0f; }
 void VremenieMisions::onCreate() {
   ads::initialiseIfSupported(engine(), gameId);
   Prefs& p = engine().prefs();
-  const auto stored = p.hasKey(keys::lastOpen1) ? instant::parseTicks(p.getString(keys::lastOpen1)) : std::nullopt;
-  if (stored) {
-    lastOpen = *stored;
+  const std::uint64_t now = engine().clock().localTicks();
+  if (const auto start = wait::storedStart(p, keys::lastOpen1, now)) {
+    lastOpen = *start;
   } else {
-    // First start, or an unreadable start: the period begins now.
-    lastOpen = engine().clock().localTicks();
-    p.setString(keys::lastOpen1, instant::formatTicks(lastOpen));
+    // First start: the period begins now.
+    lastOpen = now;
+    wait::restart(p, keys::lastOpen1, now);
   }
   if (!isReady())
     if (auto* b = RewardButton.get()) b->interactable = false;
@@ -99,7 +97,7 @@ void VremenieMisions::miss(int n) {
 void VremenieMisions::refreshAll() {
   Prefs& p = engine().prefs();
   lastOpen = engine().clock().localTicks();
-  p.setString(keys::lastOpen1, instant::formatTicks(lastOpen));
+  wait::restart(p, keys::lastOpen1, lastOpen);
   if (auto* b = RewardButton.get()) b->interactable = false;
   for (int n = 1; n <= 5; ++n) p.setInt(keys::goo(n), 0);
   for (std::string_view k : {keys::kubok1, keys::adsX, keys::st, keys::du1, keys::sk1}) p.setInt(k, 0);

@@ -139,6 +139,24 @@ TEST_F(AudioDevice, ClipStaysAliveWhilePlaying) {
   EXPECT_TRUE(watch.expired());
 }
 
+// A stopped loop lets go of its clip once its fade has run out, with the device still open: the
+// next scene's music is made while the last one's fades.
+TEST_F(AudioDevice, StoppedLoopsLetGoOfTheirClips) {
+  auto voiceClip = tone(44100);
+  auto musicClip = tone(44100);
+  const std::weak_ptr<const Clip> voiceWatch = voiceClip, musicWatch = musicClip;
+  const int v = audio_->play(std::move(voiceClip), 1.0f, true);
+  ASSERT_GE(v, 0);
+  audio_->playMusic(std::move(musicClip), 1.0f);
+  audio_->stop(v);
+  audio_->stopMusic();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while ((!voiceWatch.expired() || !musicWatch.expired()) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(voiceWatch.expired());
+  EXPECT_TRUE(musicWatch.expired());
+}
+
 TEST_F(AudioDevice, NothingToPlayGivesNoVoice) {
   EXPECT_EQ(audio_->play(nullptr, 1.0f, false), -1);
   EXPECT_EQ(audio_->play(std::make_shared<const Clip>(), 1.0f, false), -1);

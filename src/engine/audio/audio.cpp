@@ -100,9 +100,16 @@ class LoopStream {
   [[nodiscard]] bool ok() const noexcept { return stream_ != nullptr; }
 
   static void effect(int, void* out, int len, void* self) { static_cast<LoopStream*>(self)->fill(out, len); }
+  // The channel has stopped (a fade ran out): the clip goes at once, so the music of the scene
+  // before is not held while the next one's is made.
+  static void done(int, void* self) { static_cast<LoopStream*>(self)->clip_.reset(); }
 
  private:
   void fill(void* out, int len) {
+    if (!clip_) {
+      SDL_memset(out, 0, static_cast<std::size_t>(len));
+      return;
+    }
     constexpr std::size_t kPiece = 1024;
     const std::vector<std::int16_t>& pcm = clip_->pcm;
     while (SDL_AudioStreamAvailable(stream_) < len) {
@@ -200,7 +207,7 @@ struct Audio::Device {
     if (!chunk || !stream->ok()) return false;
     if (Mix_Playing(ch) != 0) Mix_HaltChannel(ch);  // also takes the old stream's effect off
     Mix_UnregisterAllEffects(ch);
-    if (Mix_RegisterEffect(ch, &LoopStream::effect, nullptr, stream.get()) == 0) return false;
+    if (Mix_RegisterEffect(ch, &LoopStream::effect, &LoopStream::done, stream.get()) == 0) return false;
     if (!startOn(ch, std::move(chunk), volume, -1)) {
       Mix_UnregisterAllEffects(ch);
       return false;

@@ -117,10 +117,11 @@ void eachBlock(LoopSource& source, std::size_t blockSamples, Each&& each) {
 Clip finishLoop(LoopSource& source, double peak, double drive, std::size_t blockSamples) {
   Clip clip;
   clip.sampleRate = kRate;
-  clip.pcm.assign(source.length(), 0);
   blockSamples = std::max<std::size_t>(blockSamples, 1);
   double loudest = 0.0;
   eachBlock(source, blockSamples, [&](const LoopBlock& b) { loudest = loudestOf(b.samples, loudest); });
+  // Held only from here: while the first pass runs, the clip this one replaces can go.
+  clip.pcm.assign(source.length(), 0);
   if (!(loudest > 0.0)) return clip;
   const Limiter limit(loudest, peak, drive);
   eachBlock(source, blockSamples, [&](const LoopBlock& b) {

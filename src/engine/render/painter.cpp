@@ -481,11 +481,16 @@ void Painter::strokePolygon(const std::vector<Vec2>& points, float width, Color 
     for (const Vec2& p : points) fillCircle(p, width * 0.5f, c, 8);
 }
 
+// One face serves every size: each open face holds its own copy of the font's tables (about
+// 200 KB), and the screens use a dozen sizes. Re-sizing empties the face's glyph cache, so it
+// happens only when letters are made, which the text cache keeps rare.
 TTF_Font* Painter::font(int pxSize, bool) {
   if (!fontOk_) return nullptr;
-  if (auto it = fonts_.find(pxSize); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pxSize);
-  if (f) fonts_[pxSize] = f;
+  TTF_Font* f = fonts_.begin()->second;
+  if (pxSize != fontPx_) {
+    if (TTF_SetFontSize(f, pxSize) != 0) return nullptr;
+    fontPx_ = pxSize;
+  }
   return f;
 }
 
@@ -583,9 +588,16 @@ const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, b
 float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
   if (s.empty()) return 0.0f;
   // Measured without making letters: the width is the one text() draws.
-  TTF_Font* f = font(static_cast<int>(std::lround(pixelSize)), bold);
+  const int px = static_cast<int>(std::lround(pixelSize));
+  std::string key = std::to_string(px);
+  key += '\x1f';
+  key += s;
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  TTF_Font* f = font(px, bold);
   int w = 0, h = 0;
   if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.0f;
+  if (widths_.size() >= 512) widths_.clear();  // texts that change (counts) must not pile up
+  widths_.emplace(std::move(key), static_cast<float>(w));
   return static_cast<float>(w);
 }
 

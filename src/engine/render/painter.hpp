@@ -131,6 +131,8 @@ class Painter {
   std::vector<float> rowMin_ = std::vector<float>(kCanvasHeight);
   std::vector<float> rowMax_ = std::vector<float>(kCanvasHeight);
   std::unordered_map<int, TTF_Font*> fonts_;
+  int fontPx_ = 32;                                // the size the one face is set to
+  std::unordered_map<std::string, float> widths_;  // by size and text: measuring never re-sizes the face
   std::unordered_map<std::string, Glyphs> text_;
   std::size_t textBytes_ = 0;
   unsigned long frame_ = 0;
