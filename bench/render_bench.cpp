@@ -87,6 +87,7 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly, Screen screen
   state.counters["rows"] = static_cast<double>(painter.stats().rows) / frames;
   state.counters["batches"] = static_cast<double>(painter.stats().batches) / frames;
   state.counters["texts"] = static_cast<double>(painter.stats().texts) / frames;
+  state.counters["atlasResets"] = static_cast<double>(painter.stats().atlasResets);
   // Share of the screen covered per frame (triangles only; clipped area counted too).
   constexpr double kScreen = static_cast<double>(kCanvasWidth) * kCanvasHeight;
   state.counters["blended"] = painter.stats().blendedPixels / frames / kScreen;

@@ -6,7 +6,7 @@
 #
 # Env: HX_BIN (build/release/hexorbit), HX_BENCH (build/release/bench/hexorbit_bench), ANCHORS (the folder with
 #      sdl-baseline/ and godot-ring/; default ../shared/perf-anchors next to the repository), FRAMES (600),
-#      LEVEL_SCENE (the level stage to measure; the survival run until the stages exist), GODOT (godot3-runner,
+#      LEVEL_SCENE (the level stage to measure, "Level 1"), GODOT (godot3-runner,
 #      skipped when absent), LOGS (a temporary folder).
 # Needs: xvfb, time, cmake, and for the general-engine row godot3-runner (not part of the game's packages).
 set -euo pipefail
@@ -28,8 +28,7 @@ HX_BENCH=${HX_BENCH:-$ROOT/build/release/bench/hexorbit_bench}
 ANCHORS=${ANCHORS:-$ROOT/../shared/perf-anchors}
 [ -d "$ANCHORS/sdl-baseline" ] || { echo "no reference programs in $ANCHORS (set ANCHORS)" >&2; exit 1; }
 GODOT=${GODOT:-godot3-runner}
-# No level stage scene of its own yet: the survival run stands in for it.
-LEVEL_SCENE=${LEVEL_SCENE:-Survival}
+LEVEL_SCENE=${LEVEL_SCENE:-Level 1}
 
 for tool in /usr/bin/time cmake "$HX_BIN"; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
@@ -106,7 +105,6 @@ fi
 
 echo "window bench: $ROUNDS interleaved rounds, $FRAMES frames a run, 1080x1920, vsync off, $(nproc) cores, logs in $WORK"
 echo "gl: $(glxinfo -B 2>/dev/null | grep -m1 'renderer string' | cut -d: -f2- || echo '?')"
-[ "$LEVEL_SCENE" = Survival ] && echo "note: no level stage scene yet; the 'level' row runs the survival run"
 [ "$HAVE_GODOT" = 1 ] || echo "note: $GODOT not found; the general-engine row is left out"
 for round in $(seq 1 "$ROUNDS"); do
   run sdl2 "$round" "$PROBE" --accel --w 1080 --h 1920 --rings 6 --bench "$FRAMES" --t0 @T0@

@@ -6,12 +6,18 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "engine/render/canvas.hpp"
 
 namespace hx {
 namespace {
+
+struct FreeSurface {
+  void operator()(SDL_Surface* s) const noexcept { SDL_FreeSurface(s); }
+};
+using OwnedSurface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 SDL_Color toSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -67,6 +73,7 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles)
   SDL_RendererInfo info{};
   if (!triangles && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(4096);
+  if (!software_) makeAtlas();
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     std::fprintf(stderr, "painter: text disabled: %s\n", TTF_GetError());
     return;
@@ -95,6 +102,7 @@ void Painter::icon(IconId which, Vec2 center, float size, Color c) {
 }
 
 Painter::~Painter() {
+  if (atlas_) SDL_DestroyTexture(atlas_);
   for (auto& [key, g] : text_)
     if (g.texture) SDL_DestroyTexture(g.texture);
   for (auto& [px, f] : fonts_) TTF_CloseFont(f);
@@ -128,6 +136,24 @@ void Painter::evictText() {
   }
 }
 
+// One texture for all letters: texts that follow each other go to the renderer in one call, and
+// their memory is the atlas's whatever the texts. Shapes stay untextured: sampling costs a
+// software rasteriser (llvmpipe) far more per pixel than a plain colour.
+// Without it (no texture that size), texts fall back to a texture each.
+void Painter::makeAtlas() {
+  atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+  if (!atlas_) return;
+  SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
+  atlasBytes_ = static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4u;
+}
+
+void Painter::resetAtlas() {
+  // Batches not yet sent still point at the old places.
+  if (batchTextured_) flush();
+  atlasTexts_.clear();
+  packer_.reset();
+}
+
 void Painter::setAdditive(bool on) {
   if (on == additive_) return;
   flush();
@@ -143,19 +169,33 @@ void Painter::shapeBlend(SDL_Color col, float area) {
   if (additive_)
     want = Blend::Add;
   else if (col.a == 255)
-    want = area >= kLargeArea || vertices_.empty() ? Blend::None : batchBlend_;
+    want = area >= kLargeArea || vertices_.empty() || batchTextured_ ? Blend::None : batchBlend_;
   flushSpans();
-  if (!vertices_.empty() && want != batchBlend_) flush();
+  if (!vertices_.empty() && (want != batchBlend_ || batchTextured_)) flush();
   batchBlend_ = want;
+  batchTextured_ = false;
+}
+
+void Painter::atlasBatch(Blend blend) {
+  flushSpans();
+  if (!vertices_.empty() && (blend != batchBlend_ || !batchTextured_)) flush();
+  batchBlend_ = blend;
+  batchTextured_ = true;
 }
 
 void Painter::flush() {
   flushSpans();
   if (vertices_.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, batchBlend_ == Blend::Add    ? SDL_BLENDMODE_ADD
-                                        : batchBlend_ == Blend::None ? SDL_BLENDMODE_NONE
-                                                                     : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  const SDL_BlendMode mode = batchBlend_ == Blend::Add    ? SDL_BLENDMODE_ADD
+                             : batchBlend_ == Blend::None ? SDL_BLENDMODE_NONE
+                                                          : SDL_BLENDMODE_BLEND;
+  // A textured batch blends as its texture says, an untextured one as the renderer does.
+  SDL_Texture* texture = batchTextured_ ? atlas_ : nullptr;
+  if (texture)
+    SDL_SetTextureBlendMode(texture, mode);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   stats_.vertices += static_cast<long long>(vertices_.size());
   ++stats_.batches;
   (batchBlend_ == Blend::None ? stats_.opaquePixels : stats_.blendedPixels) += batchPixels_;
@@ -480,6 +520,71 @@ Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold, SD
   return &text_.emplace(key, g).first->second;
 }
 
+const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, bool bold) {
+  std::string key = std::to_string(pxSize);
+  key += '\x1f';
+  key += s;
+  if (auto it = atlasTexts_.find(key); it != atlasTexts_.end()) return &it->second;
+  TTF_Font* f = font(pxSize, bold);
+  if (!f) return nullptr;
+  OwnedSurface surface(TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!surface) return nullptr;
+  const int w = surface->w, h = surface->h;
+  SDL_LockSurface(surface.get());
+  auto texel = [&](int x, int y) {
+    // Outside the letters the atlas repeats their edge, as a texture of their own would.
+    x = std::clamp(x, 0, w - 1);
+    y = std::clamp(y, 0, h - 1);
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x];
+  };
+  // Clear texels blend to nothing: only the box around the letters, one clear texel wider, is drawn.
+  int x0 = w, x1 = -1, y0 = h, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((texel(x, y) >> 24) != 0) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  AtlasText entry;
+  entry.w = w;
+  entry.h = h;
+  if (x1 >= x0) {
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(w, x1 + 2);
+    y1 = std::min(h, y1 + 2);
+    // And a border of one texel more, so filtering at the quad's edge reads what the texture would.
+    const int pw = x1 - x0 + 2, ph = y1 - y0 + 2;
+    auto place = packer_.place(pw, ph);
+    if (!place && pw <= kAtlasSize && ph <= kAtlasSize) {
+      ++stats_.atlasResets;
+      resetAtlas();
+      place = packer_.place(pw, ph);
+    }
+    if (!place) {
+      SDL_UnlockSurface(surface.get());
+      return nullptr;
+    }
+    upload_.resize(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph));
+    for (int y = 0; y < ph; ++y)
+      for (int x = 0; x < pw; ++x) upload_[static_cast<std::size_t>(y * pw + x)] = texel(x0 - 1 + x, y0 - 1 + y);
+    const SDL_Rect r{place->x, place->y, pw, ph};
+    if (SDL_UpdateTexture(atlas_, &r, upload_.data(), pw * 4) != 0) {
+      SDL_UnlockSurface(surface.get());
+      return nullptr;
+    }
+    entry.where = {place->x + 1, place->y + 1, x1 - x0, y1 - y0};
+    entry.offsetX = x0;
+    entry.offsetY = y0;
+  }
+  SDL_UnlockSurface(surface.get());
+  return &atlasTexts_.emplace(key, entry).first->second;
+}
+
 float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
   if (s.empty()) return 0.0f;
   // Measured without making letters: the width is the one text() draws.
@@ -499,6 +604,30 @@ float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
 float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align, bool bold) {
   if (s.empty() || c.a <= 0.0f) return 0.0f;
   const SDL_Color col = toSdl(c);
+  if (atlas_) {
+    if (const AtlasText* t = atlasText(s, static_cast<int>(std::lround(pixelSize)), bold)) {
+      const Vec2 p = toPixels(anchor);
+      const float w = static_cast<float>(t->w);
+      float x = p.x - w * 0.5f;
+      if (align == Align::Left) x = p.x;
+      if (align == Align::Right) x = p.x - w;
+      const float y = p.y - static_cast<float>(t->h) * 0.5f;
+      if (t->where.w > 0) {
+        atlasBatch(additive_ ? Blend::Add : Blend::Normal);
+        const PackedRect& r = t->where;
+        const float qx = x + static_cast<float>(t->offsetX), qy = y + static_cast<float>(t->offsetY);
+        const float qw = static_cast<float>(r.w), qh = static_cast<float>(r.h);
+        const float u0 = static_cast<float>(r.x) / kAtlasSize, v0 = static_cast<float>(r.y) / kAtlasSize;
+        const float u1 = static_cast<float>(r.x + r.w) / kAtlasSize, v1 = static_cast<float>(r.y + r.h) / kAtlasSize;
+        const SDL_Vertex a{{qx, qy}, col, {u0, v0}}, b{{qx + qw, qy}, col, {u1, v0}};
+        const SDL_Vertex d{{qx + qw, qy + qh}, col, {u1, v1}}, e{{qx, qy + qh}, col, {u0, v1}};
+        vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+        batchPixels_ += static_cast<double>(qw * qh);
+      }
+      ++stats_.texts;
+      return w;
+    }
+  }
   // The software renderer blends a plain texture far faster than a tinted one, so there the
   // colour is baked into the letters; a GPU tints for free.
   const SDL_Color tint = software_ ? SDL_Color{col.r, col.g, col.b, 255} : SDL_Color{255, 255, 255, 255};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/shelf_packer.hpp"
 #include "engine/render/view.hpp"
 #include "engine/widgets/icon.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -56,6 +57,8 @@ class Painter {
     long long rows = 0;
     long long batches = 0;
     long long texts = 0;
+    // Times the letter atlas filled up and started over.
+    long long atlasResets = 0;
     // Pixels covered by triangles, with blending and without, for benchmarks.
     double blendedPixels = 0.0;
     double opaquePixels = 0.0;
@@ -63,7 +66,9 @@ class Painter {
   [[nodiscard]] const Stats& stats() const noexcept { return stats_; }
   // Bytes of letters kept between frames: what the last frame drew, plus at most the budget.
   static constexpr std::size_t kTextBudget = std::size_t{2} << 20;
-  [[nodiscard]] std::size_t textBytes() const noexcept { return textBytes_; }
+  [[nodiscard]] std::size_t textBytes() const noexcept { return textBytes_ + atlasBytes_; }
+  // The letter atlas: one texture for every text the renderer can draw from it.
+  static constexpr int kAtlasSize = 1024;
 
  private:
   struct Glyphs {
@@ -73,9 +78,20 @@ class Painter {
   };
   TTF_Font* font(int px, bool bold);
   Glyphs* glyphs(const std::string& s, int px, bool bold, SDL_Color tint);
+  // A text's letters in the atlas: only the part that is not clear, `offset` from its box's corner.
+  struct AtlasText {
+    PackedRect where;
+    int offsetX = 0, offsetY = 0;
+    int w = 0, h = 0;
+  };
+  const AtlasText* atlasText(const std::string& s, int px, bool bold);
+  void makeAtlas();
+  void resetAtlas();
   enum class Blend { None, Normal, Add };
   // Picks the batch's blending for a shape of this colour covering about `area` pixels.
   void shapeBlend(SDL_Color col, float area);
+  // Joins the open batch if it is texts blended by `blend`, else starts one.
+  void atlasBatch(Blend blend);
   void pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col);
   void pushStrip(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, SDL_Color col, bool closed);
   void fillSpans(const std::vector<Vec2>& points, SDL_Color col);
@@ -94,6 +110,13 @@ class Painter {
   bool additive_ = false;
   bool software_ = false;
   Blend batchBlend_ = Blend::Normal;
+  // Whether the open batch is texts from the atlas.
+  bool batchTextured_ = false;
+  SDL_Texture* atlas_ = nullptr;
+  ShelfPacker packer_{kAtlasSize, kAtlasSize};
+  std::unordered_map<std::string, AtlasText> atlasTexts_;
+  std::vector<Uint32> upload_;
+  std::size_t atlasBytes_ = 0;
   double batchPixels_ = 0.0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_Rect> spans_;

@@ -1,0 +1,23 @@
+#include "engine/render/shelf_packer.hpp"
+
+namespace hx {
+
+std::optional<PackedRect> ShelfPacker::place(int w, int h) {
+  if (w <= 0 || h <= 0 || w > width_ || h > height_) return std::nullopt;
+  // Shelf heights round up to 8 pixels, so sizes a little apart share one and little height is lost.
+  const int shelfH = (h + 7) / 8 * 8;
+  for (Shelf& s : shelves_) {
+    if (s.h == shelfH && s.used + w <= width_) {
+      const PackedRect r{s.used, s.y, w, h};
+      s.used += w;
+      return r;
+    }
+  }
+  const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().h;
+  const int usedH = top + shelfH <= height_ ? shelfH : h;
+  if (top + usedH > height_) return std::nullopt;
+  shelves_.push_back({top, usedH, w});
+  return PackedRect{0, top, w, h};
+}
+
+}  // namespace hx

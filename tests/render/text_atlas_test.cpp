@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.hpp"
+#include "app/sdl_handles.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/shelf_packer.hpp"
+
+namespace hx {
+namespace {
+
+TEST(ShelfPacker, PlacesWithoutOverlapUntilFullAndAgainAfterReset) {
+  ShelfPacker p(64, 32);
+  std::vector<PackedRect> placed;
+  // Heights that share shelves and heights that open new ones, until nothing fits.
+  for (int i = 0; i < 40; ++i)
+    if (auto r = p.place(10 + i % 3, i % 2 ? 7 : 12)) placed.push_back(*r);
+  ASSERT_GT(placed.size(), 4u);
+  ASSERT_LT(placed.size(), 40u) << "more area handed out than there is";
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const PackedRect& a = placed[i];
+    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 64 && a.y + a.h <= 32) << i;
+    for (std::size_t j = 0; j < i; ++j) {
+      const PackedRect& b = placed[j];
+      EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << i << " overlaps " << j;
+    }
+  }
+  EXPECT_FALSE(p.place(65, 1)) << "wider than the area";
+  EXPECT_FALSE(p.place(1, 33)) << "taller than the area";
+  p.reset();
+  EXPECT_TRUE(p.place(64, 32)) << "a reset frees everything";
+}
+
+// The software renderer stands in for a GPU: with triangles the painter draws texts from its atlas.
+struct AtlasCanvas {
+  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+  RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  Painter painter{renderer.get(), fontPath(), true};
+
+  std::vector<Uint32> block(int x, int y, int w, int h) const {
+    std::vector<Uint32> out;
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i)
+        out.push_back(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + j * surface->pitch)[i]);
+    return out;
+  }
+};
+
+TEST(PainterAtlas, TextsBeforeAndAfterTheAtlasFillsUpDrawTheSame) {
+  AtlasCanvas c;
+  ASSERT_TRUE(c.renderer);
+  ASSERT_TRUE(c.painter.hasFont());
+  SDL_SetRenderDrawColor(c.renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(c.renderer.get());
+  c.painter.beginFrame();
+  const std::string score = "Score 1234 / Счёт";
+  c.painter.text(score, {-400.0f, 700.0f}, 56.0f, Color{}, Align::Left);
+  // Big texts that never repeat, until the atlas has started over within this frame.
+  for (int i = 0; c.painter.stats().atlasResets == 0 && i < 400; ++i)
+    c.painter.text("WW " + std::to_string(i), {0.0f, -2000.0f}, 150.0f, Color{});
+  ASSERT_GT(c.painter.stats().atlasResets, 0);
+  c.painter.text(score, {-400.0f, 300.0f}, 56.0f, Color{}, Align::Left);
+  c.painter.flush();
+  SDL_RenderPresent(c.renderer.get());
+  // The first text was queued from the old atlas: it must show the same letters as the second.
+  const auto before = c.block(140, 960 - 700 - 40, 600, 80);
+  const auto after = c.block(140, 960 - 300 - 40, 600, 80);
+  int lit = 0;
+  for (Uint32 p : after) lit += (p & 0xFFFFFF) != 0;
+  EXPECT_GT(lit, 1000) << "the text was drawn";
+  EXPECT_EQ(before, after);
+}
+
+}  // namespace
+}  // namespace hx
