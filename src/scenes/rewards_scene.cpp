@@ -232,15 +232,18 @@ GameObject& buildCalendar(Scene& s, const T& t) {
     *buttons[i] = day;
     const int amount = pay.coin ? pay.coin : pay.almaz ? pay.almaz : pay.key;
     const Color c = pay.coin ? palette::gold : pay.almaz ? palette::cyan : palette::orange;
-    const RewardsText unit = pay.coin ? RewardsText::CoinMark : pay.almaz ? RewardsText::CrystalMark : RewardsText::KeyMark;
+    using R = RewardsText;
+    const std::array<R, 3> unit = pay.coin    ? std::array{R::Coin1, R::Coin2, R::Coin5}
+                                  : pay.almaz ? std::array{R::Crystal1, R::Crystal2, R::Crystal5}
+                                              : std::array{R::Key1, R::Key2, R::Key5};
     ui::label(s, {.name = id + "Name", .text = t.format(RewardsText::Day, {n}), .at = {0.0f, 70.0f},
                   .px = 24.0f, .color = palette::dim, .size = {134.0f, 36.0f}, .parent = &day.object(),
                   .order = ui::order::kButton + 1});
     ui::label(s, {.name = id + "Amount", .text = amountText(amount), .at = {0.0f, 4.0f},
                   .px = amount >= 1000 ? 36.0f : 42.0f, .color = c, .size = {134.0f, 60.0f},
                   .parent = &day.object(), .order = ui::order::kButton + 1});
-    ui::label(s, {.name = id + "Unit", .text = t[unit],
-                  .at = {0.0f, -62.0f}, .px = 20.0f, .color = c, .size = {134.0f, 50.0f}, .parent = &day.object(),
+    ui::label(s, {.name = id + "Unit", .text = std::string(t.plural(amount, unit)),
+                  .at = {0.0f, -62.0f}, .px = 19.0f, .color = c, .size = {134.0f, 50.0f}, .parent = &day.object(),
                   .order = ui::order::kButton + 1});
     if (i < 6) {
       GameObject& tick = ui::node(s, id + "Done", at, &root);

@@ -6,7 +6,7 @@ namespace hx {
 
 enum class RewardsText {
   Title, Tagline, StreakTitle, StreakHint, ClaimCall, NextIn, Claim, Day, ToBank, ForResumes, Bank, Resume,
-  CloseWindow, Menu, CalendarTitle, CalendarReady, CalendarWait, OpenStreak, CoinMark, CrystalMark, KeyMark, Count
+  CloseWindow, Menu, CalendarTitle, CalendarReady, CalendarWait, OpenStreak, Coin1, Coin2, Coin5, Crystal1, Crystal2, Crystal5, Key1, Key2, Key5, Count
 };
 inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
     {RewardsText::Title, "REWARDS", "НАГРАДЫ"},
@@ -27,9 +27,15 @@ inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
     {RewardsText::CalendarReady, "Today's gift is ready", "Подарок дня готов"},
     {RewardsText::CalendarWait, "NEXT DAY IN", "НОВЫЙ ДЕНЬ ЧЕРЕЗ"},
     {RewardsText::OpenStreak, "STREAK", "СЕРИЯ"},
-    {RewardsText::CoinMark, "coins", "монеты"},
-    {RewardsText::CrystalMark, "crystals", "кристаллы"},
-    {RewardsText::KeyMark, "keys", "ключи"},
+    {RewardsText::Coin1, "coin", "монета"},
+    {RewardsText::Coin2, "coins", "монеты"},
+    {RewardsText::Coin5, "coins", "монет"},
+    {RewardsText::Crystal1, "crystal", "кристалл"},
+    {RewardsText::Crystal2, "crystals", "кристалла"},
+    {RewardsText::Crystal5, "crystals", "кристаллов"},
+    {RewardsText::Key1, "key", "ключ"},
+    {RewardsText::Key2, "keys", "ключа"},
+    {RewardsText::Key5, "keys", "ключей"},
 });
 
 enum class MissionsText {
@@ -65,7 +71,8 @@ inline constexpr auto kMissionsTexts = ui::textTable<MissionsText>({
 });
 
 enum class WheelText {
-  Title, Tagline, Spin, Free, FreeIn, AdSpin, Spins, AdsLeft, Menu, Won, Jackpot, Coins, Crystals, Keys, Count
+  Title, Tagline, Spin, Free, FreeIn, AdSpin, Spins, AdsLeft, Menu, Won, Jackpot, Coin1, Coin2, Coin5, Crystal1, Crystal2,
+  Crystal5, Key1, Key2, Key5, Count
 };
 inline constexpr auto kWheelTexts = ui::textTable<WheelText>({
     {WheelText::Title, "FORTUNE WHEEL", "КОЛЕСО УДАЧИ"},
@@ -79,9 +86,15 @@ inline constexpr auto kWheelTexts = ui::textTable<WheelText>({
     {WheelText::Menu, "MENU", "МЕНЮ"},
     {WheelText::Won, "YOU WON {}", "ВЫИГРЫШ: {}"},
     {WheelText::Jackpot, "JACKPOT! {}", "ДЖЕКПОТ! {}"},
-    {WheelText::Coins, "coins", "монеты"},
-    {WheelText::Crystals, "crystals", "кристаллы"},
-    {WheelText::Keys, "keys", "ключи"},
+    {WheelText::Coin1, "coin", "монета"},
+    {WheelText::Coin2, "coins", "монеты"},
+    {WheelText::Coin5, "coins", "монет"},
+    {WheelText::Crystal1, "crystal", "кристалл"},
+    {WheelText::Crystal2, "crystals", "кристалла"},
+    {WheelText::Crystal5, "crystals", "кристаллов"},
+    {WheelText::Key1, "key", "ключ"},
+    {WheelText::Key2, "keys", "ключа"},
+    {WheelText::Key5, "keys", "ключей"},
 });
 
 }  // namespace hx

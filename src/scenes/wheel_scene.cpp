@@ -59,10 +59,10 @@ Color prizeColor(const wheel::Prize& p) {
   return palette::orange;
 }
 
-WheelText unitOf(const wheel::Prize& p) {
-  if (p.key == keys::coin) return WheelText::Coins;
-  if (p.key == keys::almaz) return WheelText::Crystals;
-  return WheelText::Keys;
+std::array<WheelText, 3> unitOf(const wheel::Prize& p) {
+  if (p.key == keys::coin) return {WheelText::Coin1, WheelText::Coin2, WheelText::Coin5};
+  if (p.key == keys::almaz) return {WheelText::Crystal1, WheelText::Crystal2, WheelText::Crystal5};
+  return {WheelText::Key1, WheelText::Key2, WheelText::Key5};
 }
 
 // The wheel's face: sectors as wedges, a rim and a hub, all turning with the wheel's object.
@@ -119,7 +119,7 @@ void buildWheelScene(Scene& s) {
     ui::label(s, {.name = "Sector" + std::to_string(k + 1) + "Amount", .text = std::to_string(p.amount),
                   .at = {0.0f, 14.0f}, .px = p.jackpot ? 64.0f : 54.0f, .color = prizeColor(p),
                   .size = {200.0f, 76.0f}, .glow = p.jackpot, .parent = &spot});
-    ui::label(s, {.name = "Sector" + std::to_string(k + 1) + "Unit", .text = t[unitOf(p)], .at = {0.0f, -36.0f},
+    ui::label(s, {.name = "Sector" + std::to_string(k + 1) + "Unit", .text = std::string(t.plural(p.amount, unitOf(p))), .at = {0.0f, -36.0f},
                   .px = 26.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &spot});
     spots.push_back(&spot);
   }
@@ -187,7 +187,7 @@ void buildWheelScene(Scene& s) {
   Ref<Toast> toast = *frame.toast;
   wheel.onLanded = [toast, t](int sector) {
     const wheel::Prize& p = wheel::kPrizes[static_cast<std::size_t>(sector)];
-    const std::string amount = fmt::format("+{} {}", p.amount, t.view(unitOf(p)));
+    const std::string amount = fmt::format("+{} {}", p.amount, t.plural(p.amount, unitOf(p)));
     if (Toast* x = toast.get()) x->show(t.format(p.jackpot ? WheelText::Jackpot : WheelText::Won, {amount}));
   };
 }

@@ -25,4 +25,13 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
   return out;
 }
 
+std::size_t pluralForm(long long n, Lang lang) noexcept {
+  if (n < 0) n = -n;
+  if (lang != Lang::Ru) return n == 1 ? 0 : 2;
+  const long long d = n % 10, h = n % 100;
+  if (d == 1 && h != 11) return 0;
+  if (d >= 2 && d <= 4 && (h < 12 || h > 14)) return 1;
+  return 2;
+}
+
 }  // namespace hx::ui

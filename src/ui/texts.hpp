@@ -63,6 +63,9 @@ consteval TextTable<Key, N> textTable(const Text<Key> (&rows)[N]) {
 // Replaces each "{}" in turn by the next argument.
 [[nodiscard]] std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// The form a count takes: 0 one, 1 a few, 2 many. English has no "few" of its own: it reads as many.
+[[nodiscard]] std::size_t pluralForm(long long n, Lang lang) noexcept;
+
 // One screen's texts in the language picked when the screen was built.
 template <class Key, std::size_t N>
 class Texts {
@@ -81,6 +84,10 @@ class Texts {
   [[nodiscard]] std::string operator[](Key k) const { return std::string(view(k)); }
   [[nodiscard]] std::string format(Key k, std::initializer_list<std::string_view> args) const {
     return fill(view(k), args);
+  }
+  // A unit after a count, from its three rows: one, a few, many ("1 key", "2 ключа", "5 ключей").
+  [[nodiscard]] std::string_view plural(long long n, const std::array<Key, 3>& forms) const noexcept {
+    return view(forms[pluralForm(n, lang_)]);
   }
 
  private:

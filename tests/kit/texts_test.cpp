@@ -31,6 +31,25 @@ TEST(Texts, StoredLanguagePicksTheColumnAndFallsBackToEnglish) {
   EXPECT_EQ(ui::fill("{} and {}", {"a"}), "a and {}") << "a missing argument leaves the mark";
 }
 
+TEST(Texts, CountsTakeTheirPluralForm) {
+  enum class Key { One, Few, Many, Count };
+  constexpr auto table = ui::textTable<Key>({{Key::One, "key", "ключ"}, {Key::Few, "keys", "ключа"},
+                                             {Key::Many, "keys", "ключей"}});
+  const std::array forms{Key::One, Key::Few, Key::Many};
+  struct Case {
+    long long n;
+    const char* en;
+    const char* ru;
+  } const cases[] = {{0, "keys", "ключей"},  {1, "key", "ключ"},      {2, "keys", "ключа"},
+                     {4, "keys", "ключа"},   {5, "keys", "ключей"},   {11, "keys", "ключей"},
+                     {12, "keys", "ключей"}, {21, "keys", "ключ"},    {22, "keys", "ключа"},
+                     {111, "keys", "ключей"}, {1000, "keys", "ключей"}, {-1, "key", "ключ"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::Texts(table, ui::Lang::En).plural(c.n, forms), c.en) << c.n;
+    EXPECT_EQ(ui::Texts(table, ui::Lang::Ru).plural(c.n, forms), c.ru) << c.n;
+  }
+}
+
 // The language is read once, when the screen is built: the run's panels speak Russian.
 TEST(Texts, RunScreenBuiltInRussian) {
   test::TestEngine t;

@@ -9,19 +9,6 @@
 #include "ui/texts.hpp"
 
 namespace hx {
-namespace {
-
-// 0: one, 1: a few, 2: many.
-std::size_t pluralForm(long long n, bool russian) {
-  if (!russian) return n == 1 ? 0 : 2;
-  const long long d = n % 10, h = n % 100;
-  if (d == 1 && h != 11) return 0;
-  if (d >= 2 && d <= 4 && (h < 12 || h > 14)) return 1;
-  return 2;
-}
-
-}  // namespace
-
 void UpgradeRowLook::tick() {
   const Prefs& p = engine().prefs();
   const int lvl = p.getInt(levelKey);
@@ -36,7 +23,7 @@ void UpgradeRowLook::tick() {
 
   if (Label* l = effect.get()) {
     const long long shown = std::max(0LL, static_cast<long long>(fx) + effectOffset);
-    l->text = ui::fill(effectPatterns[pluralForm(shown, russian)], {std::to_string(shown)});
+    l->text = ui::fill(effectPatterns[ui::pluralForm(shown, russian ? ui::Lang::Ru : ui::Lang::En)], {std::to_string(shown)});
   }
   if (GameObject* o = pips.get())
     if (auto* sprite = o->get<Sprite>()) {
