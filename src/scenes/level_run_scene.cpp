@@ -224,8 +224,13 @@ void buildLevelSpawner(Scene& s, RunParts& run, int trophyChance) {
 void levelHud(Scene& s, RunParts& run) {
   // The top bar of the level screens; its chips only show.
   buildLevelTopBar(s);
-  for (const char* name : {"ScoreCaption", "CoinIcon", "CoinLabel"})
+  for (const char* name : {"ScoreCaption", "CoinIcon", "CoinLabel", "CoinPlate"})
     if (GameObject* o = s.find(name)) o->setActive(false);
+  // The plate follows the count and its star goals, so walls never sweep over them unbacked.
+  if (auto* plate = s.find("ScorePlate")) {
+    plate->localPosition = {0.0f, 572.0f};
+    if (auto* panel = plate->get<Panel>()) panel->size = {600.0f, 210.0f};
+  }
   for (GameObject* banner : run.hud.banners)
     if (banner) banner->setActive(false);
   run.hud.pauseButton->localPosition = {460.0f, 745.0f};
