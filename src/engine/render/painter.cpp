@@ -494,6 +494,30 @@ TTF_Font* Painter::font(int pxSize, bool) {
   return f;
 }
 
+namespace {
+
+// The box around a rendered text's texels that are not clear; empty when all are.
+SDL_Rect inkedBox(SDL_Surface& surface) {
+  if (surface.format->BytesPerPixel != 4 || !surface.format->Amask) return {0, 0, surface.w, surface.h};
+  SDL_LockSurface(&surface);
+  int x0 = surface.w, x1 = -1, y0 = surface.h, y1 = -1;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] & surface.format->Amask) != 0) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  }
+  SDL_UnlockSurface(&surface);
+  if (x1 < 0) return {};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+}  // namespace
+
 Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold, SDL_Color tint) {
   std::string key = std::to_string(pxSize);
   key += '\x1f';
@@ -512,6 +536,7 @@ Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold, SD
   g.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   g.w = surface->w;
   g.h = surface->h;
+  g.inked = inkedBox(*surface);
   g.lastUsed = frame_;
   SDL_FreeSurface(surface);
   if (!g.texture) return nullptr;
@@ -644,8 +669,12 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
   float x = p.x - static_cast<float>(g->w) * 0.5f;
   if (align == Align::Left) x = p.x;
   if (align == Align::Right) x = p.x - static_cast<float>(g->w);
-  const SDL_FRect dst{x, p.y - static_cast<float>(g->h) * 0.5f, static_cast<float>(g->w), static_cast<float>(g->h)};
-  SDL_RenderCopyF(renderer_, g->texture, nullptr, &dst);
+  if (g->inked.w > 0) {
+    // Clear texels blend to nothing, and a large text's box is mostly clear: copy only its letters.
+    const SDL_FRect dst{x + static_cast<float>(g->inked.x), p.y - static_cast<float>(g->h) * 0.5f + static_cast<float>(g->inked.y),
+                        static_cast<float>(g->inked.w), static_cast<float>(g->inked.h)};
+    SDL_RenderCopyF(renderer_, g->texture, &g->inked, &dst);
+  }
   ++stats_.texts;
   return static_cast<float>(g->w);
 }

@@ -74,6 +74,7 @@ class Painter {
   struct Glyphs {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    SDL_Rect inked{};  // the part that is not clear: only it is blended
     unsigned long lastUsed = 0;
   };
   TTF_Font* font(int px, bool bold);
