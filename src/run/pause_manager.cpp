@@ -6,24 +6,14 @@
 #include "run/time_speed.hpp"
 
 namespace hx {
-namespace {
-
-template <class T>
-T* on(const ObjectRef& ref) {
-  GameObject* o = ref.get();
-  return o ? o->get<T>() : nullptr;
-}
-
-}  // namespace
-
 void PauseManager::PauseButton() {
   panelPause.setActive(true);
   buttonPause.setActive(false);
   right.setActive(false);
   left.setActive(false);
   engine().time().setTimeScale(0.0f);
-  auto* pace = on<TimeSpeed>(timeSpeed);
-  auto* slow = on<PlayerTimeSpeed>(player);
+  auto* pace = timeSpeed.get<TimeSpeed>();
+  auto* slow = player.get<PlayerTimeSpeed>();
   if (pace && !pace->timeSpeed) {
     if (slow) slow->speedtime = false;
     speed12 = true;
@@ -39,8 +29,8 @@ void PauseManager::ResumeButton() {
   buttonPause.setActive(true);
   right.setActive(true);
   left.setActive(true);
-  auto* pace = on<TimeSpeed>(timeSpeed);
-  auto* slow = on<PlayerTimeSpeed>(player);
+  auto* pace = timeSpeed.get<TimeSpeed>();
+  auto* slow = player.get<PlayerTimeSpeed>();
   if (pace) pace->timeSpeed = true;
   engine().time().setTimeScale(1.0f);
   if (speed12) {
@@ -55,7 +45,7 @@ void PauseManager::ResumeButton() {
 void PauseManager::MenuButton() {
   engine().time().setTimeScale(1.0f);
   engine().loadScene(0);
-  if (auto* money = on<MoneyPlayer>(player)) {
+  if (auto* money = player.get<MoneyPlayer>()) {
     money->her = 1.0f;
     money->bankIfAsked();
   }

@@ -7,16 +7,6 @@
 #include "twoplayer/player2_time_speed.hpp"
 
 namespace hx {
-namespace {
-
-template <class T>
-T* on(const ObjectRef& ref) {
-  GameObject* o = ref.get();
-  return o ? o->get<T>() : nullptr;
-}
-
-}  // namespace
-
 void clearPickupFlags(Engine& engine) {
   Prefs& p = engine.prefs();
   p.setInt(keys::ArmorNumber, 0);
@@ -30,7 +20,7 @@ void Player2PauseManager::showTurnButtons(bool on) const {
 
 void Player2PauseManager::setCountdowns(bool on) const {
   for (const ObjectRef* hero : {&player, &player2})
-    if (auto* slow = hx::on<Player2TimeSpeed>(*hero)) slow->speedtime = on;
+    if (auto* slow = hero->get<Player2TimeSpeed>()) slow->speedtime = on;
 }
 
 void Player2PauseManager::PauseButton() {
@@ -38,7 +28,7 @@ void Player2PauseManager::PauseButton() {
   buttonPause.setActive(false);
   showTurnButtons(false);
   engine().time().setTimeScale(0.0f);
-  auto* pace = on<TimeSpeed>(timeSpeed);
+  auto* pace = timeSpeed.get<TimeSpeed>();
   setCountdowns(false);
   if (pace && !pace->timeSpeed) {
     speed12 = true;
@@ -53,7 +43,7 @@ void Player2PauseManager::ResumeButton() {
   buttonPause.setActive(true);
   showTurnButtons(true);
   engine().time().setTimeScale(1.0f);
-  auto* pace = on<TimeSpeed>(timeSpeed);
+  auto* pace = timeSpeed.get<TimeSpeed>();
   if (speed12) {
     setCountdowns(true);
     if (pace) pace->timeSpeed = false;

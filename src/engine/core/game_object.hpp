@@ -118,6 +118,12 @@ class ObjectRef {
   ObjectRef(GameObject* o);  // NOLINT(google-explicit-constructor): refs are made from objects all the time
   ObjectRef(GameObject& o) : ObjectRef(&o) {}  // NOLINT(google-explicit-constructor)
   [[nodiscard]] GameObject* get() const noexcept;
+  // The object's component of type T; null when either is gone.
+  template <class T>
+  [[nodiscard]] T* get() const {
+    GameObject* o = get();
+    return o ? o->get<T>() : nullptr;
+  }
   [[nodiscard]] GameObject* operator->() const noexcept { return get(); }
   explicit operator bool() const noexcept { return get() != nullptr; }
   [[nodiscard]] ObjectId id() const noexcept { return id_; }
