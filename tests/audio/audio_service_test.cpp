@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -84,20 +85,42 @@ TEST_F(AudioDevice, VoicesStopAloneAndStaleIdsTouchNothing) {
   audio_->stopMusic();
 }
 
-// A looping clip is streamed, not converted whole: what leaves the mixer must still be the clip,
-// sample for sample on both sides, round and round from its first sample.
+// 441 samples rising by fifty, never zero: what leaves the mixer can be lined up against it.
+std::int16_t rampAt(std::size_t i) { return static_cast<std::int16_t>((i % 441 + 1) * 50); }
+
+class Ramp final : public PcmLoop {
+ public:
+  void read(std::span<std::int16_t> out) override {
+    for (auto& v : out) v = rampAt(at_++);
+  }
+
+ private:
+  std::size_t at_ = 0;
+};
+
+std::shared_ptr<const Clip> streamedRamp() {
+  Clip c;
+  c.stream = [] { return std::make_unique<Ramp>(); };
+  c.streamLength = 441;
+  return std::make_shared<const Clip>(std::move(c));
+}
+
+// A looping clip is streamed, not converted whole, and a clip made as it plays comes from its
+// worker: what leaves the mixer must still be the clip, sample for sample on every side, round
+// and round from its first sample.
 TEST_F(AudioDevice, LoopingClipPlaysItsOwnSamplesRoundAndRound) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
-  if (rate != 44100 || format != AUDIO_S16SYS || channels != 2) GTEST_SKIP() << "the device converts";
+  if (rate != 44100 || format != AUDIO_S16SYS) GTEST_SKIP() << "the device converts";
+  const auto side = static_cast<std::size_t>(channels);
   Clip ramp;
-  for (int i = 0; i < 441; ++i) ramp.pcm.push_back(static_cast<std::int16_t>((i + 1) * 50));
-  const auto clip = std::make_shared<const Clip>(ramp);
+  for (std::size_t i = 0; i < 441; ++i) ramp.pcm.push_back(rampAt(i));
+  const auto held = std::make_shared<const Clip>(ramp);
 
   struct Tap {
     std::mutex lock;
-    std::vector<std::int16_t> heard;  // left, right, left, ...
+    std::vector<std::int16_t> heard;  // frames of every side in turn
   } tap;
   Mix_SetPostMix(
       [](void* self, Uint8* stream, int len) {
@@ -107,25 +130,36 @@ TEST_F(AudioDevice, LoopingClipPlaysItsOwnSamplesRoundAndRound) {
         t.heard.insert(t.heard.end(), s, s + len / 2);
       },
       &tap);
-  ASSERT_GE(audio_->play(clip, 1.0f, true), 0);
-  std::vector<std::int16_t> heard;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  for (std::size_t first = 0; std::chrono::steady_clock::now() < deadline;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const std::lock_guard hold(tap.lock);
-    while (first < tap.heard.size() && tap.heard[first] == 0) ++first;
-    if (tap.heard.size() >= first + 2 * 3 * 441) {
-      heard.assign(tap.heard.begin() + static_cast<std::ptrdiff_t>(first), tap.heard.end());
-      break;
+  for (const bool music : {false, true}) {
+    {
+      const std::lock_guard hold(tap.lock);
+      tap.heard.clear();
+    }
+    if (music)
+      audio_->playMusic(streamedRamp(), 1.0f);
+    else
+      ASSERT_GE(audio_->play(held, 1.0f, true), 0);
+    std::vector<std::int16_t> heard;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (std::size_t first = 0; std::chrono::steady_clock::now() < deadline;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const std::lock_guard hold(tap.lock);
+      while (first < tap.heard.size() && tap.heard[first] == 0) ++first;
+      if (tap.heard.size() >= first + side * 3 * 441) {
+        heard.assign(tap.heard.begin() + static_cast<std::ptrdiff_t>(first), tap.heard.end());
+        break;
+      }
+    }
+    ASSERT_GE(heard.size(), side * 3 * 441) << "nothing came out; music " << music;
+    // The mixer's gain may round a sample by one; neighbours differ by fifty.
+    for (std::size_t f = 0; f < 3 * 441; ++f)
+      for (std::size_t c = 0; c < side; ++c) ASSERT_NEAR(heard[side * f + c], rampAt(f), 1) << "frame " << f << " music " << music;
+    if (!music) {
+      Mix_HaltChannel(-1);  // the next case starts from silence
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   }
   Mix_SetPostMix(nullptr, nullptr);
-  ASSERT_GE(heard.size(), 2u * 3 * 441) << "nothing came out";
-  // The mixer's gain may round a sample by one; neighbours differ by fifty.
-  for (std::size_t f = 0; f < 3 * 441; ++f) {
-    ASSERT_NEAR(heard[2 * f], ramp.pcm[f % 441], 1) << "frame " << f;
-    ASSERT_NEAR(heard[2 * f + 1], ramp.pcm[f % 441], 1) << "frame " << f;
-  }
 }
 
 TEST_F(AudioDevice, ClipStaysAliveWhilePlaying) {
@@ -140,21 +174,31 @@ TEST_F(AudioDevice, ClipStaysAliveWhilePlaying) {
 }
 
 // A stopped loop lets go of its clip once its fade has run out, with the device still open: the
-// next scene's music is made while the last one's fades.
+// next scene's music is made while the last one's fades. Music made as it plays also ends its
+// worker, which lets go of what it makes the music from.
 TEST_F(AudioDevice, StoppedLoopsLetGoOfTheirClips) {
   auto voiceClip = tone(44100);
-  auto musicClip = tone(44100);
+  auto token = std::make_shared<int>(0);
+  Clip streamed;
+  streamed.stream = [token] { return std::make_unique<Ramp>(); };
+  streamed.streamLength = 441;
+  auto musicClip = std::make_shared<const Clip>(std::move(streamed));
   const std::weak_ptr<const Clip> voiceWatch = voiceClip, musicWatch = musicClip;
+  const std::weak_ptr<int> madeFrom = token;
+  token.reset();
   const int v = audio_->play(std::move(voiceClip), 1.0f, true);
   ASSERT_GE(v, 0);
   audio_->playMusic(std::move(musicClip), 1.0f);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
   audio_->stop(v);
   audio_->stopMusic();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while ((!voiceWatch.expired() || !musicWatch.expired()) && std::chrono::steady_clock::now() < deadline)
+  while ((!voiceWatch.expired() || !musicWatch.expired() || !madeFrom.expired()) &&
+         std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(voiceWatch.expired());
   EXPECT_TRUE(musicWatch.expired());
+  EXPECT_TRUE(madeFrom.expired());
 }
 
 TEST_F(AudioDevice, NothingToPlayGivesNoVoice) {

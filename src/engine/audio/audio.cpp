@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/device_pcm.hpp"
+#include "engine/audio/loop_feed.hpp"
 
 namespace hx {
 namespace {
@@ -85,13 +86,16 @@ struct DeviceChunk {
 
 // A looping clip is not converted whole: the channel loops a short silent chunk and an effect
 // on it writes the clip, converted as it plays. Music would otherwise sit in memory twice
-// over (and once more in stereo). The effect runs on the mixer's thread with the device locked.
+// over (and once more in stereo). A clip made as it plays comes from a feed that a worker keeps
+// a little ahead. The effect runs on the mixer's thread with the device locked.
 class LoopStream {
  public:
   LoopStream(std::shared_ptr<const Clip> clip, const DeviceFormat& device)
       : clip_(std::move(clip)),
         stream_(SDL_NewAudioStream(AUDIO_S16SYS, 1, clip_->sampleRate, static_cast<SDL_AudioFormat>(device.format),
-                                   static_cast<Uint8>(device.channels), device.rate)) {}
+                                   static_cast<Uint8>(device.channels), device.rate)) {
+    if (stream_ && clip_->streamed()) feed_ = std::make_unique<LoopFeed>(clip_->stream, kFeedPiece);
+  }
   ~LoopStream() {
     if (stream_) SDL_FreeAudioStream(stream_);
   }
@@ -102,21 +106,35 @@ class LoopStream {
   static void effect(int, void* out, int len, void* self) { static_cast<LoopStream*>(self)->fill(out, len); }
   // The channel has stopped (a fade ran out): the clip goes at once, so the music of the scene
   // before is not held while the next one's is made.
-  static void done(int, void* self) { static_cast<LoopStream*>(self)->clip_.reset(); }
+  static void done(int, void* self) {
+    auto* me = static_cast<LoopStream*>(self);
+    me->clip_.reset();
+    if (me->feed_) me->feed_->stop();
+  }
 
  private:
+  static constexpr std::size_t kPiece = 1024;
+  static constexpr std::size_t kFeedPiece = 11025;  // a quarter of a second at the synthesiser's rate
+
+  // The clip's next samples into piece_, or none.
+  std::size_t pull() {
+    if (feed_) return feed_->take(piece_);
+    const std::vector<std::int16_t>& pcm = clip_->pcm;
+    const std::size_t n = std::min(kPiece, pcm.size() - at_);
+    std::copy_n(pcm.data() + at_, n, piece_.data());
+    at_ += n;
+    if (at_ == pcm.size()) at_ = 0;
+    return n;
+  }
+
   void fill(void* out, int len) {
     if (!clip_) {
       SDL_memset(out, 0, static_cast<std::size_t>(len));
       return;
     }
-    constexpr std::size_t kPiece = 1024;
-    const std::vector<std::int16_t>& pcm = clip_->pcm;
     while (SDL_AudioStreamAvailable(stream_) < len) {
-      const std::size_t n = std::min(kPiece, pcm.size() - at_);
-      if (SDL_AudioStreamPut(stream_, pcm.data() + at_, static_cast<int>(n * sizeof(std::int16_t))) != 0) break;
-      at_ += n;
-      if (at_ == pcm.size()) at_ = 0;
+      const std::size_t n = pull();  // a feed that has not caught up leaves a gap, never a stall
+      if (n == 0 || SDL_AudioStreamPut(stream_, piece_.data(), static_cast<int>(n * sizeof(std::int16_t))) != 0) break;
     }
     const int got = SDL_AudioStreamGet(stream_, out, len);
     if (got < len) SDL_memset(static_cast<Uint8*>(out) + std::max(got, 0), 0, static_cast<std::size_t>(len - std::max(got, 0)));
@@ -124,6 +142,8 @@ class LoopStream {
 
   std::shared_ptr<const Clip> clip_;
   SDL_AudioStream* stream_;
+  std::unique_ptr<LoopFeed> feed_;  // for a clip made as it plays
+  std::array<std::int16_t, kPiece> piece_{};
   std::size_t at_ = 0;
 };
 
@@ -274,7 +294,7 @@ Audio::~Audio() = default;
 bool Audio::hasDevice() const noexcept { return device_ != nullptr; }
 
 int Audio::play(std::shared_ptr<const Clip> clip, float volume, bool loop) {
-  if (!device_ || !clip || clip->pcm.empty()) return -1;
+  if (!device_ || !clip || clip->empty()) return -1;
   int free = -1;
   for (int ch = 1; ch < kChannels; ++ch) {
     if (Mix_Playing(ch) == 0) {
@@ -307,7 +327,7 @@ void Audio::setVoiceVolume(int voice, float volume) {
 
 void Audio::playMusic(std::shared_ptr<const Clip> clip, float volume) {
   if (!device_) return;
-  if (!clip || clip->pcm.empty()) {
+  if (!clip || clip->empty()) {
     stopMusic();
     return;
   }
