@@ -105,9 +105,9 @@ std::shared_ptr<const Clip> streamedRamp() {
   return std::make_shared<const Clip>(std::move(c));
 }
 
-// A looping clip is streamed, not converted whole, and a clip made as it plays comes from its
-// worker: what leaves the mixer must still be the clip, sample for sample on every side, round
-// and round from its first sample.
+// A clip played once is mixed from its own samples, a looping clip is streamed, and a clip made
+// as it plays comes from its worker: what leaves the mixer must still be the clip, sample for
+// sample on every side, (round and round) from its first sample.
 TEST_F(AudioDevice, LoopingClipPlaysItsOwnSamplesRoundAndRound) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
@@ -130,7 +130,10 @@ TEST_F(AudioDevice, LoopingClipPlaysItsOwnSamplesRoundAndRound) {
         t.heard.insert(t.heard.end(), s, s + len / 2);
       },
       &tap);
-  for (const bool music : {false, true}) {
+  enum class Way { Once, Loop, Music };
+  for (const Way way : {Way::Once, Way::Loop, Way::Music}) {
+    const bool music = way == Way::Music;
+    const std::size_t frames = way == Way::Once ? 441 : 3 * 441;
     {
       const std::lock_guard hold(tap.lock);
       tap.heard.clear();
@@ -138,22 +141,23 @@ TEST_F(AudioDevice, LoopingClipPlaysItsOwnSamplesRoundAndRound) {
     if (music)
       audio_->playMusic(streamedRamp(), 1.0f);
     else
-      ASSERT_GE(audio_->play(held, 1.0f, true), 0);
+      ASSERT_GE(audio_->play(held, 1.0f, way == Way::Loop), 0);
     std::vector<std::int16_t> heard;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (std::size_t first = 0; std::chrono::steady_clock::now() < deadline;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       const std::lock_guard hold(tap.lock);
       while (first < tap.heard.size() && tap.heard[first] == 0) ++first;
-      if (tap.heard.size() >= first + side * 3 * 441) {
+      if (tap.heard.size() >= first + side * frames) {
         heard.assign(tap.heard.begin() + static_cast<std::ptrdiff_t>(first), tap.heard.end());
         break;
       }
     }
-    ASSERT_GE(heard.size(), side * 3 * 441) << "nothing came out; music " << music;
+    ASSERT_GE(heard.size(), side * frames) << "nothing came out; way " << static_cast<int>(way);
     // The mixer's gain may round a sample by one; neighbours differ by fifty.
-    for (std::size_t f = 0; f < 3 * 441; ++f)
-      for (std::size_t c = 0; c < side; ++c) ASSERT_NEAR(heard[side * f + c], rampAt(f), 1) << "frame " << f << " music " << music;
+    for (std::size_t f = 0; f < frames; ++f)
+      for (std::size_t c = 0; c < side; ++c)
+        ASSERT_NEAR(heard[side * f + c], rampAt(f), 1) << "frame " << f << " way " << static_cast<int>(way);
     if (!music) {
       Mix_HaltChannel(-1);  // the next case starts from silence
       std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -59,7 +59,9 @@ class MixerSession {
       SDL_SetError("the mixer is already open elsewhere");
       return;
     }
-    ok_ = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+    // Every sound is mono: the mixer mixes one side and SDL spreads it over the speakers, so the
+    // clips are mixed as they are, never copied out in stereo.
+    ok_ = Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0;
   }
   ~MixerSession() {
     if (ok_) Mix_CloseAudio();
@@ -76,8 +78,8 @@ struct FreeChunk {
   void operator()(Mix_Chunk* c) const noexcept { Mix_FreeChunk(c); }  // halts channels still on it
 };
 
-// A clip in the device's format, wrapped as a mixer chunk over our own bytes
-// (the chunk does not own them; it goes first).
+// A clip in the device's format, wrapped as a mixer chunk over our own bytes, or over the clip's
+// own samples when it is in that format already (the chunk does not own them; it goes first).
 struct DeviceChunk {
   std::shared_ptr<const Clip> clip;
   std::vector<std::uint8_t> bytes;
@@ -198,14 +200,27 @@ struct Audio::Device {
 
     auto made = std::make_shared<DeviceChunk>();
     made->clip = clip;
-    made->bytes = toDevicePcm(*clip, format);
-    if (made->bytes.empty() || made->bytes.size() > std::numeric_limits<Uint32>::max()) {
-      return nullptr;
+    const std::size_t ownBytes = clip->pcm.size() * sizeof(std::int16_t);
+    std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    if (isDeviceFormat(*clip) && ownBytes <= std::numeric_limits<Uint32>::max()) {
+      // The mixer only reads a chunk's samples (effects get a copy), so the clip's own will do.
+      data = const_cast<std::uint8_t*>(reinterpret_cast<const std::uint8_t*>(clip->pcm.data()));
+      size = ownBytes;
+    } else {
+      made->bytes = toDevicePcm(*clip, format);
+      data = made->bytes.data();
+      size = made->bytes.size();
     }
-    made->chunk.reset(Mix_QuickLoad_RAW(made->bytes.data(), static_cast<Uint32>(made->bytes.size())));
+    if (size == 0 || size > std::numeric_limits<Uint32>::max()) return nullptr;
+    made->chunk.reset(Mix_QuickLoad_RAW(data, static_cast<Uint32>(size)));
     if (!made->chunk) return nullptr;
     converted.push_back(made);
     return made;
+  }
+
+  [[nodiscard]] bool isDeviceFormat(const Clip& clip) const noexcept {
+    return format.format == AUDIO_S16SYS && format.channels == 1 && format.rate == clip.sampleRate;
   }
 
   std::shared_ptr<DeviceChunk> silentChunk() {
