@@ -5,7 +5,7 @@ if(EMSCRIPTEN)
   include(cmake/WebDependencies.cmake OPTIONAL)
 else()
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
   pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
   # Reminders reach the desktop's notification daemon over the session bus.
   pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
