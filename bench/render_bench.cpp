@@ -63,6 +63,7 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly, Screen screen
     bench::warmBusyRun(t);
   }
   Painter painter(target.renderer.get(), fontPath());
+  painter.setSurface(target.surface.get());
   painter.setIconArt(&drawIcon);
   if (mode == Mode::WideSurface) {
     t->view = fitCanvas({static_cast<float>(kCanvasHeight), static_cast<float>(kCanvasWidth)});

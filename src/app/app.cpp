@@ -447,6 +447,7 @@ bool App::ensureSoftwareRenderer() {
   softRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!softRenderer_) return false;
   softPainter_ = std::make_unique<Painter>(softRenderer_.get(), fontPath());
+  softPainter_->setSurface(surface_.get());
   softPainter_->setIconArt(&drawIcon);
   return true;
 }

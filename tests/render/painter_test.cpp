@@ -13,7 +13,9 @@ namespace {
 // The software painter fills shapes as rows of pixels; shapes that share an edge must
 // neither overlap (a seam drawn twice shows through translucent colours) nor leave gaps.
 struct SoftwareCanvas {
-  explicit SoftwareCanvas(bool triangles = false) : painter{renderer.get(), fontPath(), triangles} {}
+  explicit SoftwareCanvas(bool triangles = false) : painter{renderer.get(), fontPath(), triangles} {
+    painter.setSurface(surface.get());
+  }
   SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
   RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
   Painter painter;
