@@ -108,6 +108,10 @@ void Painter::setView(const CanvasView& view) {
   flush();
   origin_ = view.scaledOrigin();
   scale_ = view.scale > 0.0f ? view.scale : 1.0f;
+  // At one output pixel per canvas pixel every quad from the atlas lies on whole pixels, and
+  // reading the nearest texel costs a software rasteriser far less than filtering four; any
+  // other scale filters, so letters shrink or grow smoothly.
+  if (atlas_) SDL_SetTextureScaleMode(atlas_, scale_ == 1.0f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const Vec2 size = view.scaledOutput();
   width_ = std::max(1, static_cast<int>(std::ceil(size.x)));
   height_ = std::max(1, static_cast<int>(std::ceil(size.y)));
@@ -164,6 +168,7 @@ void Painter::makeAtlas() {
   atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
   if (!atlas_) return;
   SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);
   atlasBytes_ = static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4u;
 }
 
@@ -846,7 +851,12 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
       if (t->where.w > 0) {
         atlasBatch(additive_ ? Blend::Add : Blend::Normal);
         const PackedRect& r = t->where;
-        const float qx = x + static_cast<float>(t->offsetX), qy = y + static_cast<float>(t->offsetY);
+        float qx = x + static_cast<float>(t->offsetX), qy = y + static_cast<float>(t->offsetY);
+        if (scale_ == 1.0f) {
+          // Letters on whole pixels, read texel for pixel (see setView).
+          qx = std::round(qx);
+          qy = std::round(qy);
+        }
         const float qw = static_cast<float>(r.w), qh = static_cast<float>(r.h);
         const float u0 = static_cast<float>(r.x) / kAtlasSize, v0 = static_cast<float>(r.y) / kAtlasSize;
         const float u1 = static_cast<float>(r.x + r.w) / kAtlasSize, v1 = static_cast<float>(r.y + r.h) / kAtlasSize;
