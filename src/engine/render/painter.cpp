@@ -674,7 +674,7 @@ const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, b
 
 const PackedRect* Painter::quarterMask(float inner, float outer) {
   // Larger shapes stay triangles: their slivers are few beside their area.
-  constexpr float kLargest = 256.0f;
+  constexpr float kLargest = 384.0f;
   if (!atlas_ || !(outer >= 2.0f && outer <= kLargest) || !(inner >= 0.0f && inner < outer)) return nullptr;
   const MaskKey key{static_cast<int>(std::lround(inner * 16.0f)), static_cast<int>(std::lround(outer * 16.0f))};
   if (auto it = masks_.find(key); it != masks_.end()) return &it->second;
@@ -773,9 +773,10 @@ bool Painter::maskedRing(Vec2 center, float inner, float outer, SDL_Color col) {
   const PackedRect* m = quarterMask(inner * scale_, reach);
   if (!m) return false;
   atlasBatch(additive_ ? Blend::Add : Blend::Normal);
-  // A thick ring or a disc is drawn whole; a ring with a large middle as its band.
+  // A disc or a small ring is drawn whole; a ring with a large middle as its band, whose extra
+  // triangles cost less than sampling the middle.
   const float in = inner * scale_;
-  const bool band = in >= 24.0f;
+  const bool band = in >= 40.0f;
   for (const auto& [sx, sy] : {std::pair{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}}) {
     if (band)
       pushQuarterBand(cx, cy, *m, sx, sy, in, reach, col);
