@@ -16,6 +16,8 @@ struct SoftwareCanvas {
   RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
   Painter painter{renderer.get(), fontPath()};
 
+  SoftwareCanvas() { painter.setSurface(surface.get()); }
+
   // Clears to the game's night colour and draws every open scene.
   void draw(Engine& e) {
     SDL_SetRenderDrawColor(renderer.get(), 7, 5, 26, 255);

@@ -14,6 +14,7 @@
 #include "app/autopilot.hpp"
 #include "app/identity.hpp"
 #include "app/sdl_device.hpp"
+#include "app/session_bus.hpp"
 #include "content/icon.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/audio.hpp"
@@ -55,6 +56,8 @@ std::string fontPath() {
 }
 
 App::App(AppOptions options) : options_(std::move(options)) {
+  // Before any helper thread starts: it changes the environment.
+  if (!options_.headless) keepSessionBusUnstarted();
   if (options_.input) {
     std::string why;
     script_ = InputScript::load(*options_.input, why);
@@ -447,6 +450,7 @@ bool App::ensureSoftwareRenderer() {
   softRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!softRenderer_) return false;
   softPainter_ = std::make_unique<Painter>(softRenderer_.get(), fontPath());
+  softPainter_->setSurface(surface_.get());
   softPainter_->setIconArt(&drawIcon);
   return true;
 }

@@ -12,8 +12,8 @@
 #include <dbus/dbus.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+
+#include "app/session_bus.hpp"
 #endif
 
 namespace hx {
@@ -54,17 +54,6 @@ std::unique_ptr<SystemNotifier> makeSystemNotifier(std::string_view) { return st
 #else
 
 namespace {
-
-// Where the session bus listens, without asking anything to start one.
-std::string sessionBusAddress() {
-  if (const char* a = std::getenv("DBUS_SESSION_BUS_ADDRESS"); a != nullptr && *a != '\0') return a;
-  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run != nullptr && *run == '/') {
-    std::error_code ec;
-    const std::filesystem::path bus = std::filesystem::path(run) / "bus";
-    if (std::filesystem::exists(bus, ec)) return "unix:path=" + bus.string();
-  }
-  return {};
-}
 
 class BusNotifier final : public SystemNotifier {
  public:
@@ -123,7 +112,7 @@ class BusNotifier final : public SystemNotifier {
   bool connect() {
     if (conn_) return true;
     const std::string address = sessionBusAddress();
-    if (address.empty()) return false;
+    if (address.empty() || address == "disabled:") return false;
     DBusError err;
     dbus_error_init(&err);
     DBusConnection* c = dbus_connection_open_private(address.c_str(), &err);

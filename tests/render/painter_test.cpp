@@ -13,7 +13,9 @@ namespace {
 // The software painter fills shapes as rows of pixels; shapes that share an edge must
 // neither overlap (a seam drawn twice shows through translucent colours) nor leave gaps.
 struct SoftwareCanvas {
-  explicit SoftwareCanvas(bool triangles = false) : painter{renderer.get(), fontPath(), triangles} {}
+  explicit SoftwareCanvas(bool triangles = false) : painter{renderer.get(), fontPath(), triangles} {
+    painter.setSurface(surface.get());
+  }
   SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
   RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
   Painter painter;
@@ -127,6 +129,7 @@ TEST(Painter, DrawsPastTheColumnInAWideWindow) {
     RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
     ASSERT_TRUE(renderer);
     Painter painter{renderer.get(), fontPath(), triangles};
+    painter.setSurface(surface.get());
     const CanvasView view = fitCanvas({1920.0f, 1080.0f});
     SDL_RenderSetScale(renderer.get(), view.scale, view.scale);
     painter.setView(view);

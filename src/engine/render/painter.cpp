@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/render/canvas.hpp"
 #include "engine/render/round_mask.hpp"
+#include "engine/render/span_writer.hpp"
 
 namespace hx {
 namespace {
@@ -243,10 +245,15 @@ void Painter::flush() {
 void Painter::flushSpans() {
   if (spans_.empty()) return;
   const SDL_Color col = spanColor_;
-  SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD
-                                                  : (col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
-  SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-  SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+  const SDL_BlendMode mode = additive_ ? SDL_BLENDMODE_ADD : (col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Straight into the pixels where that writes what the renderer would, after what it has queued:
+  // its fill goes through a command queue and a blend loop per pixel.
+  const std::optional<SpanTarget> target = software_ ? findSpanTarget(renderer_, surface_) : std::nullopt;
+  if (!target || SDL_RenderFlush(renderer_) != 0 || !writeSpans(*target, spans_.data(), spans_.size(), col, mode)) {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+  }
   stats_.rows += static_cast<long long>(spans_.size());
   ++stats_.batches;
   spans_.clear();

@@ -30,6 +30,9 @@ class Painter {
   // Where the canvas lies on the renderer, which scales by the view's scale itself; the default
   // is a target the size of the canvas.
   void setView(const CanvasView& view);
+  // The surface a renderer made for a surface draws into: rows of pixels then go straight into
+  // its pixels. A window's software renderer finds its surface itself.
+  void setSurface(SDL_Surface* surface) noexcept { surface_ = surface; }
 
   // All points are canvas space: pixels, origin at the centre, y up.
   void fillPolygon(const std::vector<Vec2>& points, Color c);
@@ -130,6 +133,7 @@ class Painter {
   [[nodiscard]] SDL_FPoint px(Vec2 p) const noexcept { return {p.x + origin_.x, origin_.y - p.y}; }
 
   SDL_Renderer* renderer_;
+  SDL_Surface* surface_ = nullptr;
   std::string fontPath_;
   bool fontOk_ = false;
   bool additive_ = false;
