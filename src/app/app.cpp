@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/autopilot.hpp"
+#include "app/background_priority.hpp"
 #include "app/identity.hpp"
 #include "app/sdl_device.hpp"
 #include "app/session_bus.hpp"
@@ -73,7 +74,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
 #ifndef __EMSCRIPTEN__
   // Music is made off the game thread too, so a scene's first frame never waits for it.
   sounds_->setBackground(!options_.headless);
-  if (!options_.headless) sounds_->makeAllSoon();
+  // Their helper yields to this thread (the clips the first frame needs are made long before it).
+  if (!options_.headless) startInBackground([this] { sounds_->makeAllSoon(); });
 #endif
 
   // The stores open on a helper while the window and its renderer start, the slowest steps before
