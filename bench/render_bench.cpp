@@ -26,7 +26,7 @@ enum class Mode { Surface, SoftwareWindow, Accelerated, WideSurface };
 
 Target makeTarget(Mode mode) {
   Target t;
-  if (mode != Mode::Surface) {
+  if (mode == Mode::SoftwareWindow || mode == Mode::Accelerated) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return t;
     t.window.reset(SDL_CreateWindow("bench", 0, 0, kCanvasWidth, kCanvasHeight, 0));
     if (!t.window) return t;

@@ -129,6 +129,7 @@ TEST(Painter, DrawsPastTheColumnInAWideWindow) {
     RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
     ASSERT_TRUE(renderer);
     Painter painter{renderer.get(), fontPath(), triangles};
+    painter.setSurface(surface.get());
     const CanvasView view = fitCanvas({1920.0f, 1080.0f});
     SDL_RenderSetScale(renderer.get(), view.scale, view.scale);
     painter.setView(view);

@@ -40,14 +40,20 @@ struct Clip {
   const char* name;
   SDL_Rect viewport;  // w == 0: the whole surface
   SDL_Rect clip;      // w == 0: none
+  float scale = 1.0f;
 };
+// A scaled renderer rounds each row its own way: a scale below 1 lands some rows on one line twice.
 const Clip kClips[] = {
     {"whole surface", {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"clip rect", {0, 0, 0, 0}, {3, 2, 29, 17}},
     {"viewport and clip", {2, 1, 30, 20}, {-1, 3, 25, 30}},
+    {"scaled down", {0, 0, 0, 0}, {0, 0, 0, 0}, 0.5625f},
+    {"scaled by a half", {0, 0, 0, 0}, {0, 0, 0, 0}, 0.5f},
+    {"scaled up", {0, 0, 0, 0}, {0, 0, 0, 0}, 1.37f},
 };
 
 void setState(SDL_Renderer* r, const Clip& c) {
+  SDL_RenderSetScale(r, c.scale, c.scale);
   SDL_RenderSetViewport(r, c.viewport.w > 0 ? &c.viewport : nullptr);
   SDL_RenderSetClipRect(r, c.clip.w > 0 ? &c.clip : nullptr);
 }
@@ -113,8 +119,16 @@ TEST(SpanWriter, LeavesToTheRendererWhatItCannotWriteTheSame) {
   ASSERT_TRUE(r);
   EXPECT_TRUE(findSpanTarget(r.get(), plain.get()));
   EXPECT_FALSE(findSpanTarget(r.get(), nullptr)) << "a surface's renderer has no window to find it by";
-  SDL_RenderSetScale(r.get(), 2.0f, 2.0f);
-  EXPECT_FALSE(findSpanTarget(r.get(), plain.get())) << "scaled";
+  // Scaled, the renderer tells its viewport and clip rounded to its own units.
+  SDL_RenderSetScale(r.get(), 0.5f, 0.5f);
+  const SDL_Rect clip{1, 1, 8, 8};
+  SDL_RenderSetClipRect(r.get(), &clip);
+  EXPECT_FALSE(findSpanTarget(r.get(), plain.get())) << "scaled and clipped";
+  SDL_RenderSetClipRect(r.get(), nullptr);
+  SDL_RenderSetViewport(r.get(), &clip);
+  EXPECT_FALSE(findSpanTarget(r.get(), plain.get())) << "scaled in a viewport";
+  SDL_RenderSetViewport(r.get(), nullptr);
+  EXPECT_TRUE(findSpanTarget(r.get(), plain.get()));
   SDL_RenderSetScale(r.get(), 1.0f, 1.0f);
   SDL_Texture* texture = SDL_CreateTexture(r.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 8, 8);
   ASSERT_NE(texture, nullptr);

@@ -98,10 +98,9 @@ bool spanTargetFits(const SDL_Surface& surface) noexcept {
 
 std::optional<SpanTarget> findSpanTarget(SDL_Renderer* renderer, SDL_Surface* own) noexcept {
   if (!renderer || SDL_GetRenderTarget(renderer)) return std::nullopt;
-  // Scaled rows are rounded by the renderer its own way: those keep going through it.
   float sx = 0.0f, sy = 0.0f;
   SDL_RenderGetScale(renderer, &sx, &sy);
-  if (sx != 1.0f || sy != 1.0f) return std::nullopt;
+  if (!(sx > 0.0f && sy > 0.0f)) return std::nullopt;
   SDL_Surface* surface = own;
   if (!surface) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
@@ -112,6 +111,21 @@ std::optional<SpanTarget> findSpanTarget(SDL_Renderer* renderer, SDL_Surface* ow
   SDL_RenderGetViewport(renderer, &view);
   SpanTarget t;
   t.surface = surface;
+  if (sx != 1.0f || sy != 1.0f) {
+    // A scaled renderer keeps its viewport and clip in its output's pixels and tells them in its
+    // own, rounded: rows go straight only onto the whole output, unclipped.
+    int lw = 0, lh = 0, ow = 0, oh = 0;
+    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+    if (lw != 0 || lh != 0 || SDL_RenderIsClipEnabled(renderer) || SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0)
+      return std::nullopt;
+    if (view.x != 0 || view.y != 0 || view.w != static_cast<int>(ow / static_cast<double>(sx)) ||
+        view.h != static_cast<int>(oh / static_cast<double>(sy)))
+      return std::nullopt;
+    t.sx = sx;
+    t.sy = sy;
+    t.clip = {0, 0, ow, oh};
+    return t;
+  }
   t.dx = view.x;
   t.dy = view.y;
   t.clip = view;
@@ -146,7 +160,14 @@ bool writeSpans(const SpanTarget& target, const SDL_Rect* rects, std::size_t cou
   if (cx1 <= cx0 || cy1 <= cy0) return true;
   auto* base = static_cast<Uint8*>(surface.pixels);
   for (std::size_t k = 0; k < count; ++k) {
-    const SDL_Rect& r = rects[k];
+    SDL_Rect r = rects[k];
+    if (target.sx != 1.0f || target.sy != 1.0f) {
+      // As the renderer scales a rectangle: corner and size each scaled and cut to whole pixels,
+      // never thinner than one.
+      const float fx = static_cast<float>(r.x) * target.sx, fy = static_cast<float>(r.y) * target.sy;
+      const float fw = static_cast<float>(r.w) * target.sx, fh = static_cast<float>(r.h) * target.sy;
+      r = {static_cast<int>(fx), static_cast<int>(fy), std::max(static_cast<int>(fw), 1), std::max(static_cast<int>(fh), 1)};
+    }
     const int x0 = std::max(cx0, r.x + dx), x1 = std::min(cx1, r.x + dx + r.w);
     const int y0 = std::max(cy0, r.y + dy), y1 = std::min(cy1, r.y + dy + r.h);
     if (x1 <= x0 || y1 <= y0) continue;

@@ -13,6 +13,7 @@ struct SpanTarget {
   SDL_Surface* surface = nullptr;
   SDL_Rect clip{};
   int dx = 0, dy = 0;
+  float sx = 1.0f, sy = 1.0f;  // the renderer's scale: rows are in its units
 };
 
 // Whether rows can be written into `surface` directly: 32 bits, red, green and blue in the low
@@ -21,7 +22,8 @@ struct SpanTarget {
 
 // The surface a software renderer draws into, with its viewport and clip, when rows can go there
 // directly: a window's renderer finds its window's surface; one made for a surface needs it as
-// `own`. None for a texture target, a scale other than 1 or a surface that does not fit.
+// `own`. None for a texture target, a surface that does not fit, or a scaled renderer that is
+// clipped or has a viewport of its own.
 [[nodiscard]] std::optional<SpanTarget> findSpanTarget(SDL_Renderer* renderer, SDL_Surface* own) noexcept;
 
 // Fills `rects` with `c` blended by `mode` (none, blend or add; any other writes nothing and
