@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "content/sound/tracks.hpp"
@@ -44,6 +46,33 @@ TEST(MusicTracks, BlocksMakeTheSameTrack) {
     ASSERT_EQ(blocks.pcm.size(), whole.pcm.size()) << n;
     EXPECT_TRUE(blocks.pcm == whole.pcm) << n;
   }
+}
+
+// Made as it plays, a track is the held track to the sample, on round the seam (where the echo
+// comes back in); each play starts at the first sample whatever an earlier play has read.
+TEST(MusicTracks, StreamedTrackIsTheHeldTrack) {
+  for (const int n : {1, 2}) {
+    const Clip whole = music::trackClip(n);
+    const Clip streamed = music::trackStream(n, 2 * 44100 + 17);  // blocks that never meet the seam evenly
+    ASSERT_TRUE(streamed.streamed()) << n;
+    EXPECT_TRUE(streamed.pcm.empty()) << n;
+    ASSERT_EQ(streamed.streamLength, whole.pcm.size()) << n;
+    EXPECT_FLOAT_EQ(streamed.seconds(), whole.seconds()) << n;
+
+    const auto first = streamed.stream();
+    std::vector<std::int16_t> heard(whole.pcm.size() + 30000);
+    for (std::size_t at = 0; at < heard.size(); at += 7919)
+      first->read(std::span(heard).subspan(at, std::min<std::size_t>(7919, heard.size() - at)));
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < heard.size(); ++i) wrong += heard[i] != whole.pcm[i % whole.pcm.size()];
+    EXPECT_EQ(wrong, 0u) << n;
+
+    std::vector<std::int16_t> again(1000);
+    streamed.stream()->read(again);
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), whole.pcm.begin())) << n;
+  }
+  EXPECT_TRUE(music::trackStream(0).empty());
+  EXPECT_TRUE(music::trackStream(11).empty());
 }
 
 // A long clip lives while something holds it, and is made again when asked after that.

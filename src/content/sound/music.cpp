@@ -200,6 +200,8 @@ class MusicSource final : public dsp::LoopSource {
     echo_ = warmed_;
   }
 
+  [[nodiscard]] std::unique_ptr<dsp::LoopSource> clone() const override { return std::make_unique<MusicSource>(*this); }
+
   void next(LoopBlock& mix) override {
     const std::size_t size = mix.samples.size();
     LoopBlock low{length_, mix.begin, Buffer(size, 0.0)};

@@ -66,7 +66,12 @@ SoundBank::SoundBank() {
     else
       add(s, [s] { return synthesize(s); });
   }
+#ifdef __EMSCRIPTEN__
+  // No threads in the browser to make a track as it plays: it is held whole.
   for (int n = 1; n <= music::kTrackCount; ++n) addLong(music::trackId(n), [n] { return music::trackClip(n); });
+#else
+  for (int n = 1; n <= music::kTrackCount; ++n) addLong(music::trackId(n), [n] { return music::trackStream(n); });
+#endif
   setButtonClick(Sound::Click);
 }
 

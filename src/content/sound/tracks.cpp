@@ -232,6 +232,8 @@ class TrackSource final : public dsp::LoopSource {
     echo_ = warmed_;
   }
 
+  [[nodiscard]] std::unique_ptr<dsp::LoopSource> clone() const override { return std::make_unique<TrackSource>(*this); }
+
   void next(LoopBlock& mix) override {
     tape_.rewind();  // every block walks the drums from the loop's start
     c_.drums(mix, tape_);
@@ -269,6 +271,12 @@ Clip trackClip(int n, std::size_t blockSamples) {
   if (n < 2 || n > kTrackCount) return {};
   TrackSource source(n);
   return dsp::finishLoop(source, 0.35, 1.4, blockSamples);
+}
+
+Clip trackStream(int n, std::size_t playBlock) {
+  if (n == 1) return dsp::streamLoop(recipes::musicSource(), 0.35, 1.4, kLoudestBlock, playBlock);
+  if (n < 2 || n > kTrackCount) return {};
+  return dsp::streamLoop(std::make_unique<TrackSource>(n), 0.35, 1.4, kLoudestBlock, playBlock);
 }
 
 }  // namespace hx::music

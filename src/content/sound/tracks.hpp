@@ -43,5 +43,10 @@ struct Style {
 // (four seconds unless asked), so making it holds the clip and a few blocks, not the whole track in doubles.
 inline constexpr std::size_t kTrackBlock = 4 * dsp::kRate;
 [[nodiscard]] Clip trackClip(int n, std::size_t blockSamples = kTrackBlock);
+// Track n made as it plays, the same samples as trackClip(n): making it only finds how loud it
+// gets (a pass of kLoudestBlock at a time); each play then holds a block of playBlock.
+inline constexpr std::size_t kLoudestBlock = dsp::kRate;
+inline constexpr std::size_t kPlayBlock = dsp::kRate / 4;
+[[nodiscard]] Clip trackStream(int n, std::size_t playBlock = kPlayBlock);
 
 }  // namespace hx::music

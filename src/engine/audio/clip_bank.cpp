@@ -1,8 +1,22 @@
 #include "engine/audio/clip_bank.hpp"
 
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace hx {
+namespace {
+
+// Making a clip runs through buffers of doubles many times its size. On a helper thread they are
+// freed into that thread's own heap, which keeps the pages; hand them back once the clips are made.
+void giveBackScratch() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 void ClipBank::add(ClipId id, Maker make) {
   if (!slots_.contains(id.value)) order_.push_back(id.value);
@@ -34,6 +48,7 @@ void ClipBank::makeAllSoon() {
   // The makers are pure functions of their recipes, so they can run on a thread of their own.
   maker_ = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
     for (Job& job : jobs) job.made.set_value(std::make_shared<const Clip>(job.make()));
+    giveBackScratch();
   });
 }
 
@@ -61,7 +76,11 @@ std::shared_ptr<const Clip> ClipBank::getSoon(ClipId id) const {
     return clip;
   }
   // The maker is a pure function of its recipe, so it can run on its own thread.
-  slot.making = std::async(std::launch::async, [make = slot.make] { return std::make_shared<const Clip>(make()); });
+  slot.making = std::async(std::launch::async, [make = slot.make] {
+    auto clip = std::make_shared<const Clip>(make());
+    giveBackScratch();
+    return clip;
+  });
   return nullptr;
 }
 

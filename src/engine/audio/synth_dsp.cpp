@@ -1,5 +1,6 @@
 #include "engine/audio/synth_dsp.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace hx::dsp {
@@ -72,7 +73,7 @@ struct Limiter {
         d(std::max(drive, 0.01)),
         scale(std::clamp(peak, 0.0, 0.999) * std::numeric_limits<std::int16_t>::max() / std::tanh(d)) {}
   [[nodiscard]] std::int16_t operator()(double v) const {
-    if (!std::isfinite(v)) return 0;  // a broken sample stays silent
+    if (!std::isfinite(v) || !(loudest > 0.0)) return 0;  // a broken sample, or a silent loop, stays silent
     return static_cast<std::int16_t>(std::lround(std::tanh(d * v / loudest) * scale));  // |tanh| <= tanh(d)
   }
 };
@@ -127,6 +128,71 @@ Clip finishLoop(LoopSource& source, double peak, double drive, std::size_t block
   eachBlock(source, blockSamples, [&](const LoopBlock& b) {
     for (std::size_t i = 0; i < b.samples.size(); ++i) clip.pcm[b.begin + i] = limit(b.samples[i]);
   });
+  return clip;
+}
+
+namespace {
+
+// One play of a finished loop: a block of doubles and its samples, never more.
+class FinishedLoop final : public PcmLoop {
+ public:
+  FinishedLoop(std::unique_ptr<LoopSource> source, const Limiter& limit, std::size_t block)
+      : source_(std::move(source)), limit_(limit), block_{source_->length(), 0, {}}, size_(std::max<std::size_t>(block, 1)) {
+    source_->restart();
+  }
+
+  void read(std::span<std::int16_t> out) override {
+    std::size_t done = 0;
+    while (done < out.size()) {
+      if (pos_ == pcm_.size()) refill();
+      const std::size_t n = std::min(out.size() - done, pcm_.size() - pos_);
+      std::copy_n(pcm_.begin() + static_cast<std::ptrdiff_t>(pos_), n, out.begin() + static_cast<std::ptrdiff_t>(done));
+      pos_ += n;
+      done += n;
+    }
+  }
+
+ private:
+  void refill() {
+    const std::size_t n = block_.loop;
+    if (at_ == n) {
+      source_->restart();  // the echo comes round the seam as it does in the whole loop
+      at_ = 0;
+    }
+    block_.begin = at_;
+    block_.samples.assign(std::min(size_, n - at_), 0.0);
+    source_->next(block_);
+    pcm_.resize(block_.samples.size());
+    for (std::size_t i = 0; i < pcm_.size(); ++i) pcm_[i] = limit_(block_.samples[i]);
+    at_ += pcm_.size();
+    pos_ = 0;
+  }
+
+  std::unique_ptr<LoopSource> source_;
+  Limiter limit_;
+  LoopBlock block_;
+  std::size_t size_;
+  std::size_t at_ = 0;  // where the next block begins
+  std::vector<std::int16_t> pcm_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+Clip streamLoop(std::unique_ptr<LoopSource> source, double peak, double drive, std::size_t blockSamples,
+                std::size_t playBlock) {
+  Clip clip;
+  clip.sampleRate = kRate;
+  if (!source || source->length() == 0) return clip;
+  double loudest = 0.0;
+  eachBlock(*source, std::max<std::size_t>(blockSamples, 1),
+            [&](const LoopBlock& b) { loudest = loudestOf(b.samples, loudest); });
+  clip.streamLength = source->length();
+  const Limiter limit(loudest, peak, drive);
+  std::shared_ptr<const LoopSource> made = std::move(source);  // copied by each play, never changed
+  clip.stream = [made, limit, playBlock]() -> std::unique_ptr<PcmLoop> {
+    return std::make_unique<FinishedLoop>(made->clone(), limit, playBlock);
+  };
   return clip;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/clip.hpp"
@@ -230,10 +231,17 @@ class LoopSource {
   [[nodiscard]] virtual std::size_t length() const = 0;
   virtual void restart() = 0;
   virtual void next(LoopBlock& block) = 0;
+  // A copy where this one stands: what restart() keeps (the warmed echo) is not made again.
+  [[nodiscard]] virtual std::unique_ptr<LoopSource> clone() const = 0;
 };
 
 // finish() of the whole loop, in two passes (the loudest sample first), `blockSamples` at a time.
 [[nodiscard]] Clip finishLoop(LoopSource& source, double peak, double drive, std::size_t blockSamples);
+// finish() of the loop, made as it plays: only the loudest sample is found now (one pass,
+// `blockSamples` at a time); each play then makes `playBlock` samples at a time, the same
+// samples finishLoop() holds.
+[[nodiscard]] Clip streamLoop(std::unique_ptr<LoopSource> source, double peak, double drive, std::size_t blockSamples,
+                              std::size_t playBlock);
 // The whole loop in one buffer, before finishing.
 [[nodiscard]] Buffer wholeLoop(LoopSource& source);
 
