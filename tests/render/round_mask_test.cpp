@@ -94,5 +94,20 @@ TEST(RoundMask, MaskedShapesCoverTheirAreaOnce) {
   }
 }
 
+// A ring that grows a little each frame never settles: it must neither fill the atlas nor stop
+// being drawn, however long it grows.
+TEST(RoundMask, AShapeThatKeepsChangingNeverEmptiesTheAtlas) {
+  TriangleCanvas c;
+  ASSERT_TRUE(c.renderer);
+  static int frame = 0;
+  for (frame = 0; frame < 600; ++frame)
+    c.frame([](Painter& p, Color col) {
+      const float r = 20.0f + static_cast<float>(frame) / 24.0f;
+      p.fillRing({0.0f, 0.0f}, r, r + 6.0f, col);
+    });
+  EXPECT_EQ(c.painter.stats().atlasResets, 0);
+  EXPECT_EQ(c.red(kCanvasWidth / 2 + 20 + 600 / 24 + 3, kCanvasHeight / 2), 128) << "still drawn";
+}
+
 }  // namespace
 }  // namespace hx

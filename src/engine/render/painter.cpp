@@ -681,7 +681,7 @@ const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, b
 
 const PackedRect* Painter::quarterMask(float inner, float outer) {
   // Larger shapes stay triangles: their slivers are few beside their area.
-  constexpr float kLargest = 384.0f;
+  constexpr float kLargest = 256.0f;
   if (!atlas_ || !(outer >= 2.0f && outer <= kLargest) || !(inner >= 0.0f && inner < outer)) return nullptr;
   const MaskKey key{static_cast<int>(std::lround(inner * 16.0f)), static_cast<int>(std::lround(outer * 16.0f))};
   if (auto it = masks_.find(key); it != masks_.end()) return &it->second;
@@ -691,10 +691,17 @@ const PackedRect* Painter::quarterMask(float inner, float outer) {
   // Wide enough for the band around a ring's quarter (see pushQuarterBand), which reaches
   // 1/cos 15 degrees past the outer radius.
   const int size = static_cast<int>(std::ceil(out * 1.0353f));
-  // Sizes kept to whole shelves, with at least one clear texel right of and below the quarter so
-  // its neighbours stay out of its filtering. Masks take at most half the atlas and never empty
-  // it: the letters come first.
-  const int cell = (size + 1 + 7) / 8 * 8;
+  // At least one clear texel right of and below the quarter keeps its neighbours out of its
+  // filtering, and cells come in a few sizes, so masks of about one size share a shelf. Masks
+  // take at most half the atlas and never empty it: the letters come first.
+  constexpr int kCells[] = {16, 24, 32, 40, 48, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 400};
+  int cell = kCells[std::size(kCells) - 1];
+  for (const int c : kCells)
+    if (c >= size + 1) {
+      cell = c;
+      break;
+    }
+  if (cell < size + 1) return nullptr;
   const std::size_t area = static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
   if (maskTexels_ + area > static_cast<std::size_t>(kAtlasSize) * kAtlasSize / 2) return nullptr;
   auto place = packer_.place(cell, cell);
