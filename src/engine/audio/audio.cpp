@@ -148,15 +148,16 @@ struct Audio::Device {
 
   void mixChannel(Channel& c, std::size_t n) {
     const std::int16_t* from = nullptr;
-    std::size_t got = n;
+    std::size_t got = 0;
     if (c.feed) {
-      got = c.feed->take(std::span(fed.data(), n));  // a feed that has not caught up leaves a gap
+      // A feed that has not caught up leaves a gap; its fade runs on all the same.
+      got = c.feed->take(std::span(fed.data(), n));
       from = fed.data();
     }
-    for (std::size_t i = 0; i < got; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
       std::int32_t s = 0;
       if (from) {
-        s = from[i];
+        s = i < got ? from[i] : 0;
       } else {
         if (c.at >= c.size) {
           if (!c.loop || c.size == 0) return end(c);
