@@ -93,6 +93,7 @@ void drawBench(benchmark::State& state, Mode mode, bool clearOnly, Screen screen
   constexpr double kScreen = static_cast<double>(kCanvasWidth) * kCanvasHeight;
   state.counters["blended"] = painter.stats().blendedPixels / frames / kScreen;
   state.counters["opaque"] = painter.stats().opaquePixels / frames / kScreen;
+  state.counters["textured"] = painter.stats().texturedPixels / frames / kScreen;
 }
 
 // Off screen (headless screenshots), a software window, and the accelerated renderer.

@@ -6,9 +6,9 @@ if(EMSCRIPTEN)
 else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
-  # The image library is opened on first use (engine/platform/late_library.hpp), after the
-  # first frame: only its headers here. Sound needs no library of its own (engine/audio/audio.cpp).
-  pkg_check_modules(SDL2_LATE REQUIRED sdl2 SDL2_image)
+  # The mixer and the image library are opened on first use (engine/platform/late_library.hpp),
+  # after the first frame: only their headers here.
+  pkg_check_modules(SDL2_LATE REQUIRED sdl2 SDL2_mixer SDL2_image)
   target_include_directories(hx_deps INTERFACE ${SDL2_LATE_INCLUDE_DIRS})
   pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
   # Reminders reach the desktop's notification daemon over the session bus.

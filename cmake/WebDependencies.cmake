@@ -29,7 +29,7 @@ set(HX_WEB_PREFIX_FOUND "${HX_WEB_PREFIX}" CACHE INTERNAL "")
 list(PREPEND CMAKE_FIND_ROOT_PATH "${HX_WEB_PREFIX}")
 
 # Static installs export only the -static targets.
-foreach(pkg SDL2 SDL2_ttf box2d fmt)
+foreach(pkg SDL2 SDL2_ttf SDL2_mixer box2d fmt)
   find_package(${pkg} CONFIG REQUIRED NO_DEFAULT_PATH PATHS "${HX_WEB_PREFIX}/lib/cmake/${pkg}")
 endforeach()
 
@@ -49,7 +49,7 @@ target_include_directories(hx_web_headers SYSTEM INTERFACE "${HX_WEB_PREFIX}/inc
 target_include_directories(hx_deps SYSTEM BEFORE INTERFACE "${CMAKE_CURRENT_LIST_DIR}/../src/platform/web/compat")
 
 target_link_libraries(hx_deps INTERFACE
-  SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static
+  SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static
   hx_web_sqlite3 box2d::box2d fmt::fmt hx_web_headers)
 
 # One thread (the page's), a heap that grows, and IndexedDB behind the store.

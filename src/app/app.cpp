@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/autopilot.hpp"
+#include "app/background_priority.hpp"
 #include "app/identity.hpp"
 #include "app/sdl_device.hpp"
 #include "app/session_bus.hpp"
@@ -68,12 +69,11 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   }
 
-  // Sounds are made on a helper from the start, so that no scene's build waits for one.
+  // Sounds are made on a helper while the window starts (openWindow), so that no scene's build waits for one.
   sounds_ = std::make_unique<SoundBank>();
 #ifndef __EMSCRIPTEN__
   // Music is made off the game thread too, so a scene's first frame never waits for it.
   sounds_->setBackground(!options_.headless);
-  if (!options_.headless) sounds_->makeAllSoon();
 #endif
 
   // The stores open on a helper while the window and its renderer start, the slowest steps before
@@ -177,6 +177,12 @@ bool App::openWindow() {
     error_ = std::string("cannot start video: ") + SDL_GetError();
     return false;
   }
+#ifndef __EMSCRIPTEN__
+  // The effects are made while the window and its renderer start, on a helper that yields to
+  // this thread; started before video, it slowed SDL's video start most (the clips the first
+  // frame needs are still made long before it).
+  startInBackground([this] { sounds_->makeAllSoon(); });
+#endif
   // Touches are handled as touches; the mouse is a pointer of its own.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

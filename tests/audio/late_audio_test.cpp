@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,7 +51,7 @@ TEST(LateAudio, MusicAndLoopsStartWhenTheDeviceArrives) {
   EXPECT_TRUE(music->isPlaying());
   EXPECT_EQ(music->timesStarted(), 1);
   EXPECT_FLOAT_EQ(music->volume, 0.3f);
-  EXPECT_EQ(audio->sounding(), 2) << "the music and the loop both reach the mixer";
+  EXPECT_EQ(Mix_Playing(-1), 2) << "the music and the loop both reach the mixer";
   t.engine.reset();  // sources stop their voices while the device is still open
 }
 

@@ -1,12 +1,14 @@
 #include "engine/audio/audio.hpp"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,11 +21,8 @@ namespace {
 
 constexpr int kMusicChannel = 0;  // effects use 1..kVoices
 constexpr int kChannels = Audio::kVoices + 1;
-constexpr int kRate = 44100;
-constexpr int kFullVolume = 128;
 constexpr int kStopFadeMs = 25;  // halting mid-wave clicks; a short fade does not
 constexpr int kMusicFadeMs = 150;
-constexpr std::size_t kFeedPiece = 11025;  // a quarter of a second made ahead for clips made as they play
 #ifdef __EMSCRIPTEN__
 constexpr int kBufferFrames = 2048;  // browsers underrun on small buffers
 #else
@@ -32,7 +31,7 @@ constexpr int kBufferFrames = 1024;
 
 int mixVolume(float volume) noexcept {
   if (!(volume > 0.0f)) return 0;  // also NaN
-  return static_cast<int>(std::lround(std::min(volume, 1.0f) * kFullVolume));
+  return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
 }
 
 class AudioSubsystem {
@@ -49,180 +48,219 @@ class AudioSubsystem {
   bool ok_;
 };
 
-// One channel of the mix. The mixer's thread reads and advances it; the game's thread changes
-// it only with the device locked, and lets go of what it held after unlocking.
+class MixerSession {
+ public:
+  explicit MixerSession(bool attempt) {
+    if (!attempt) return;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
+      SDL_SetError("the mixer is already open elsewhere");
+      return;
+    }
+    // Every sound is mono: the mixer mixes one side and SDL spreads it over the speakers, so the
+    // clips are mixed as they are, never copied out in stereo.
+    ok_ = Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0;
+  }
+  ~MixerSession() {
+    if (ok_) Mix_CloseAudio();
+  }
+  MixerSession(const MixerSession&) = delete;
+  MixerSession& operator=(const MixerSession&) = delete;
+  [[nodiscard]] bool ok() const noexcept { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+struct FreeChunk {
+  void operator()(Mix_Chunk* c) const noexcept { Mix_FreeChunk(c); }  // halts channels still on it
+};
+
+// A clip in the device's format, wrapped as a mixer chunk over our own bytes, or over the clip's
+// own samples when it is in that format already (the chunk does not own them; it goes first).
+struct DeviceChunk {
+  std::shared_ptr<const Clip> clip;
+  std::vector<std::uint8_t> bytes;
+  std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+};
+
+// A looping clip is not converted whole: the channel loops a short silent chunk and an effect
+// on it writes the clip, converted as it plays. Music would otherwise sit in memory twice
+// over (and once more in stereo). A clip made as it plays comes from a feed that a worker keeps
+// a little ahead. The effect runs on the mixer's thread with the device locked.
+class LoopStream {
+ public:
+  LoopStream(std::shared_ptr<const Clip> clip, const DeviceFormat& device)
+      : clip_(std::move(clip)),
+        stream_(SDL_NewAudioStream(AUDIO_S16SYS, 1, clip_->sampleRate, static_cast<SDL_AudioFormat>(device.format),
+                                   static_cast<Uint8>(device.channels), device.rate)) {
+    if (stream_ && clip_->streamed()) feed_ = std::make_unique<LoopFeed>(clip_->stream, kFeedPiece);
+  }
+  ~LoopStream() {
+    if (stream_) SDL_FreeAudioStream(stream_);
+  }
+  LoopStream(const LoopStream&) = delete;
+  LoopStream& operator=(const LoopStream&) = delete;
+  [[nodiscard]] bool ok() const noexcept { return stream_ != nullptr; }
+
+  static void effect(int, void* out, int len, void* self) { static_cast<LoopStream*>(self)->fill(out, len); }
+  // The channel has stopped (a fade ran out): the clip goes at once, so the music of the scene
+  // before is not held while the next one's is made.
+  static void done(int, void* self) {
+    auto* me = static_cast<LoopStream*>(self);
+    me->clip_.reset();
+    if (me->feed_) me->feed_->stop();
+  }
+
+ private:
+  static constexpr std::size_t kPiece = 1024;
+  static constexpr std::size_t kFeedPiece = 11025;  // a quarter of a second at the synthesiser's rate
+
+  // The clip's next samples into piece_, or none.
+  std::size_t pull() {
+    if (feed_) return feed_->take(piece_);
+    const std::vector<std::int16_t>& pcm = clip_->pcm;
+    const std::size_t n = std::min(kPiece, pcm.size() - at_);
+    std::copy_n(pcm.data() + at_, n, piece_.data());
+    at_ += n;
+    if (at_ == pcm.size()) at_ = 0;
+    return n;
+  }
+
+  void fill(void* out, int len) {
+    if (!clip_) {
+      SDL_memset(out, 0, static_cast<std::size_t>(len));
+      return;
+    }
+    while (SDL_AudioStreamAvailable(stream_) < len) {
+      const std::size_t n = pull();  // a feed that has not caught up leaves a gap, never a stall
+      if (n == 0 || SDL_AudioStreamPut(stream_, piece_.data(), static_cast<int>(n * sizeof(std::int16_t))) != 0) break;
+    }
+    const int got = SDL_AudioStreamGet(stream_, out, len);
+    if (got < len) SDL_memset(static_cast<Uint8*>(out) + std::max(got, 0), 0, static_cast<std::size_t>(len - std::max(got, 0)));
+  }
+
+  std::shared_ptr<const Clip> clip_;
+  SDL_AudioStream* stream_;
+  std::unique_ptr<LoopFeed> feed_;  // for a clip made as it plays
+  std::array<std::int16_t, kPiece> piece_{};
+  std::size_t at_ = 0;
+};
+
 struct Channel {
-  int voice = -1;        // id of the voice last started here
-  bool stopped = false;  // stop() asked; the fade may still be running
-  bool active = false;   // sounding (the mixer clears it when a clip ends or a fade runs out)
-  bool loop = false;
-  int volume = kFullVolume;
-  int fadeTotal = 0;  // samples of the fade-out; 0 when not fading
-  int fadeLeft = 0;
-  std::shared_ptr<const Clip> clip;    // kept alive while it sounds
-  std::vector<std::int16_t> resampled;  // a clip made at another rate, in the mix's
-  const std::int16_t* samples = nullptr;
-  std::size_t size = 0;
-  std::size_t at = 0;
-  std::unique_ptr<LoopFeed> feed;  // for a clip made as it plays
+  int voice = -1;                      // id of the voice last started here
+  bool stopped = false;                // stop() asked; the fade may still be running
+  std::shared_ptr<DeviceChunk> chunk;  // keeps the bytes alive while mixed
+  std::unique_ptr<LoopStream> stream;  // a looping clip played through the effect
 };
 
 }  // namespace
 
-// Our own mixer over one SDL device: every sound is mono at the synthesiser's rate, so clips
-// are mixed straight from their own samples and SDL spreads the mix over the speakers.
 struct Audio::Device {
   AudioSubsystem sdl;
-  SDL_AudioDeviceID id = 0;
-  std::array<Channel, kChannels> channels;
-  std::vector<std::int32_t> sum;       // the mix before it is clipped
-  std::vector<std::int16_t> fed;       // a feed's samples for one pass
-  std::function<void(std::span<const std::int16_t>)> listener;
+  MixerSession mixer{sdl.ok()};
+  DeviceFormat format;
+  std::vector<std::shared_ptr<DeviceChunk>> converted;  // one per clip seen
+  std::shared_ptr<DeviceChunk> silence;                 // looped under streamed clips
+  std::array<Channel, kChannels> channels;              // index = mixer channel
   int nextSerial = 0;
 
   Device() = default;
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
   ~Device() {
-    if (id != 0) SDL_CloseAudioDevice(id);  // the mixer stops before the channels go
+    if (mixer.ok()) Mix_HaltChannel(-1);  // before the chunks go
   }
 
   [[nodiscard]] bool start(std::string& error) {
-    if (!sdl.ok()) {
+    if (!sdl.ok() || !mixer.ok()) {
       error = SDL_GetError();
       return false;
     }
-    SDL_AudioSpec want{};
-    want.freq = kRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = kBufferFrames;
-    want.callback = &Device::mixInto;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    sum.resize(kBufferFrames);
-    fed.resize(kBufferFrames);
-    // No changes allowed: SDL converts to whatever the hardware wants.
-    id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (id == 0) {
-      error = SDL_GetError();
+    Uint16 fmt = 0;
+    Mix_QuerySpec(&format.rate, &fmt, &format.channels);
+    format.format = fmt;
+    if (Mix_AllocateChannels(kChannels) != kChannels) {
+      error = "could not allocate mixer channels";
       return false;
     }
-    SDL_PauseAudioDevice(id, 0);
     return true;
   }
 
-  class Locked {
-   public:
-    explicit Locked(SDL_AudioDeviceID d) : d_(d) { SDL_LockAudioDevice(d_); }
-    ~Locked() { SDL_UnlockAudioDevice(d_); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
+  std::shared_ptr<DeviceChunk> chunkFor(const std::shared_ptr<const Clip>& clip) {
+    // Forget conversions whose clip nobody else holds any more: it can never be played again.
+    std::erase_if(converted, [](const std::shared_ptr<DeviceChunk>& c) {
+      return c.use_count() == 1 && c->clip.use_count() == 1;
+    });
+    const auto found =
+        std::find_if(converted.begin(), converted.end(), [&](const auto& c) { return c->clip == clip; });
+    if (found != converted.end()) return *found;
 
-   private:
-    SDL_AudioDeviceID d_;
-  };
-
-  static void mixInto(void* self, Uint8* stream, int len) {
-    auto& d = *static_cast<Device*>(self);
-    auto* out = reinterpret_cast<std::int16_t*>(stream);
-    std::size_t left = static_cast<std::size_t>(std::max(len, 0)) / sizeof(std::int16_t);
-    while (left > 0) {
-      const std::size_t n = std::min(left, d.sum.size());
-      d.mix(std::span(out, n));
-      out += n;
-      left -= n;
-    }
-  }
-
-  void mix(std::span<std::int16_t> out) {
-    const std::size_t n = out.size();
-    std::fill_n(sum.begin(), n, 0);
-    for (Channel& c : channels) {
-      if (c.active) mixChannel(c, n);
-    }
-    for (std::size_t i = 0; i < n; ++i)
-      out[i] = static_cast<std::int16_t>(std::clamp<std::int32_t>(sum[i], INT16_MIN, INT16_MAX));
-    if (listener) listener(std::span<const std::int16_t>(out.data(), n));
-  }
-
-  void mixChannel(Channel& c, std::size_t n) {
-    const std::int16_t* from = nullptr;
-    std::size_t got = 0;
-    if (c.feed) {
-      // A feed that has not caught up leaves a gap; its fade runs on all the same.
-      got = c.feed->take(std::span(fed.data(), n));
-      from = fed.data();
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-      std::int32_t s = 0;
-      if (from) {
-        s = i < got ? from[i] : 0;
-      } else {
-        if (c.at >= c.size) {
-          if (!c.loop || c.size == 0) return end(c);
-          c.at = 0;
-        }
-        s = c.samples[c.at++];
-      }
-      int volume = c.volume;
-      if (c.fadeTotal > 0) {
-        volume = static_cast<int>(static_cast<long>(volume) * c.fadeLeft / c.fadeTotal);
-        if (--c.fadeLeft <= 0) {
-          sum[i] += s * volume / kFullVolume;
-          return end(c);
-        }
-      }
-      sum[i] += s * volume / kFullVolume;
-    }
-  }
-
-  // On the mixer's thread: the clip goes at once, so the music of the scene before is not held
-  // while the next one's is made; the feed's worker ends by itself.
-  static void end(Channel& c) {
-    c.active = false;
-    c.clip.reset();
-    c.samples = nullptr;
-    c.size = 0;
-    if (c.feed) c.feed->stop();
-  }
-
-  // Starts the clip on the channel from its first sample. What the channel held before is let
-  // go on this thread, after the mixer has let go of it.
-  bool startOn(int ch, const std::shared_ptr<const Clip>& clip, int volume, bool loop) {
-    Channel fresh;
-    fresh.clip = clip;
-    fresh.loop = loop;
-    fresh.volume = volume;
-    if (clip->streamed()) {
-      // Made as it plays: always round and round, and only at the mix's rate.
-      if (!loop || clip->sampleRate != kRate) return false;
-      fresh.feed = std::make_unique<LoopFeed>(clip->stream, kFeedPiece);
-    } else if (clip->sampleRate == kRate) {
-      fresh.samples = clip->pcm.data();
-      fresh.size = clip->pcm.size();
+    auto made = std::make_shared<DeviceChunk>();
+    made->clip = clip;
+    const std::size_t ownBytes = clip->pcm.size() * sizeof(std::int16_t);
+    std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    if (isDeviceFormat(*clip) && ownBytes <= std::numeric_limits<Uint32>::max()) {
+      // The mixer only reads a chunk's samples (effects get a copy), so the clip's own will do.
+      data = const_cast<std::uint8_t*>(reinterpret_cast<const std::uint8_t*>(clip->pcm.data()));
+      size = ownBytes;
     } else {
-      const std::vector<std::uint8_t> bytes = toDevicePcm(*clip, DeviceFormat{kRate, AUDIO_S16SYS, 1});
-      fresh.resampled.resize(bytes.size() / sizeof(std::int16_t));
-      std::copy_n(bytes.data(), fresh.resampled.size() * sizeof(std::int16_t),
-                  reinterpret_cast<std::uint8_t*>(fresh.resampled.data()));
-      fresh.samples = fresh.resampled.data();
-      fresh.size = fresh.resampled.size();
+      made->bytes = toDevicePcm(*clip, format);
+      data = made->bytes.data();
+      size = made->bytes.size();
     }
-    if (!fresh.feed && fresh.size == 0) return false;
-    fresh.active = true;
-    Channel& c = channels[static_cast<std::size_t>(ch)];
-    fresh.voice = c.voice;
-    {
-      const Locked hold(id);
-      std::swap(c, fresh);
-    }
-    return true;  // `fresh` now holds the old channel and lets go of it here
+    if (size == 0 || size > std::numeric_limits<Uint32>::max()) return nullptr;
+    made->chunk.reset(Mix_QuickLoad_RAW(data, static_cast<Uint32>(size)));
+    if (!made->chunk) return nullptr;
+    converted.push_back(made);
+    return made;
   }
 
-  [[nodiscard]] bool activeOn(int ch) const {
-    const Locked hold(id);
-    return channels[static_cast<std::size_t>(ch)].active;
+  [[nodiscard]] bool isDeviceFormat(const Clip& clip) const noexcept {
+    return format.format == AUDIO_S16SYS && format.channels == 1 && format.rate == clip.sampleRate;
+  }
+
+  std::shared_ptr<DeviceChunk> silentChunk() {
+    if (silence) return silence;
+    auto made = std::make_shared<DeviceChunk>();
+    const std::size_t frame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format.format) / 8) *
+                              static_cast<std::size_t>(std::max(format.channels, 1));
+    made->bytes.assign(frame * static_cast<std::size_t>(kBufferFrames), 0);
+    made->chunk.reset(Mix_QuickLoad_RAW(made->bytes.data(), static_cast<Uint32>(made->bytes.size())));
+    if (!made->chunk) return nullptr;
+    silence = made;
+    return made;
+  }
+
+  // A looping clip starts on the channel through its own stream, from the clip's first sample.
+  bool startStreamOn(int ch, const std::shared_ptr<const Clip>& clip, int volume) {
+    auto chunk = silentChunk();
+    auto stream = std::make_unique<LoopStream>(clip, format);
+    if (!chunk || !stream->ok()) return false;
+    if (Mix_Playing(ch) != 0) Mix_HaltChannel(ch);  // also takes the old stream's effect off
+    Mix_UnregisterAllEffects(ch);
+    if (Mix_RegisterEffect(ch, &LoopStream::effect, &LoopStream::done, stream.get()) == 0) return false;
+    if (!startOn(ch, std::move(chunk), volume, -1)) {
+      Mix_UnregisterAllEffects(ch);
+      return false;
+    }
+    channels[static_cast<std::size_t>(ch)].stream = std::move(stream);
+    return true;
+  }
+
+  // Any clip on the channel: looping ones streamed, the rest converted once and kept.
+  bool startClipOn(int ch, const std::shared_ptr<const Clip>& clip, int volume, bool loop) {
+    if (loop) return startStreamOn(ch, clip, volume);
+    auto chunk = chunkFor(clip);
+    if (!chunk) return false;
+    if (Mix_Playing(ch) != 0) Mix_HaltChannel(ch);
+    Mix_UnregisterAllEffects(ch);
+    if (!startOn(ch, std::move(chunk), volume, 0)) return false;
+    channels[static_cast<std::size_t>(ch)].stream.reset();
+    return true;
   }
 
   [[nodiscard]] int newVoiceId(int channel) {
@@ -236,21 +274,21 @@ struct Audio::Device {
     const int ch = voice % kChannels;
     if (ch == kMusicChannel) return -1;
     const Channel& c = channels[static_cast<std::size_t>(ch)];
-    if (c.voice != voice || c.stopped || !activeOn(ch)) return -1;
+    if (c.voice != voice || c.stopped || Mix_Playing(ch) == 0) return -1;
     return ch;
   }
 
-  void fadeOut(int ch, int ms) {
-    const Locked hold(id);
+  // Starts the chunk on the channel at the given volume. The channel's old chunk
+  // is released only after the mixer has let go of it.
+  bool startOn(int ch, std::shared_ptr<DeviceChunk> chunk, int volume, int loops) {
+    // A running fade would overwrite the volume we set; end it first.
+    if (Mix_Playing(ch) != 0) Mix_HaltChannel(ch);
+    Mix_Volume(ch, volume);  // before it starts, so no block plays at the old volume
+    if (Mix_PlayChannel(ch, chunk->chunk.get(), loops) != ch) return false;
     Channel& c = channels[static_cast<std::size_t>(ch)];
-    c.stopped = true;
-    if (!c.active || c.fadeTotal > 0) return;  // a fade already running keeps its pace
-    c.fadeTotal = c.fadeLeft = std::max(1, kRate * ms / 1000);
-  }
-
-  void setVolume(int ch, int volume) {
-    const Locked hold(id);
-    channels[static_cast<std::size_t>(ch)].volume = volume;
+    c.chunk = std::move(chunk);
+    c.stopped = false;
+    return true;
   }
 };
 
@@ -274,23 +312,24 @@ int Audio::play(std::shared_ptr<const Clip> clip, float volume, bool loop) {
   if (!device_ || !clip || clip->empty()) return -1;
   int free = -1;
   for (int ch = 1; ch < kChannels; ++ch) {
-    if (!device_->activeOn(ch)) {
+    if (Mix_Playing(ch) == 0) {
       free = ch;
       break;
     }
   }
   if (free < 0) return -1;
-  if (!device_->startOn(free, clip, mixVolume(volume), loop)) return -1;
-  Channel& c = device_->channels[static_cast<std::size_t>(free)];
-  c.voice = device_->newVoiceId(free);
-  c.stopped = false;
-  return c.voice;
+  if (!device_->startClipOn(free, clip, mixVolume(volume), loop)) return -1;
+  const int id = device_->newVoiceId(free);
+  device_->channels[static_cast<std::size_t>(free)].voice = id;
+  return id;
 }
 
 void Audio::stop(int voice) {
   if (!device_) return;
   const int ch = device_->channelOf(voice);
-  if (ch >= 0) device_->fadeOut(ch, kStopFadeMs);
+  if (ch < 0) return;
+  device_->channels[static_cast<std::size_t>(ch)].stopped = true;
+  Mix_FadeOutChannel(ch, kStopFadeMs);
 }
 
 bool Audio::isPlaying(int voice) const { return device_ && device_->channelOf(voice) >= 0; }
@@ -298,43 +337,28 @@ bool Audio::isPlaying(int voice) const { return device_ && device_->channelOf(vo
 void Audio::setVoiceVolume(int voice, float volume) {
   if (!device_) return;
   const int ch = device_->channelOf(voice);
-  if (ch >= 0) device_->setVolume(ch, mixVolume(volume));
+  if (ch >= 0) Mix_Volume(ch, mixVolume(volume));
 }
 
 void Audio::playMusic(std::shared_ptr<const Clip> clip, float volume) {
   if (!device_) return;
-  if (!clip || clip->empty() || !device_->startOn(kMusicChannel, clip, mixVolume(volume), true)) {
+  if (!clip || clip->empty()) {
     stopMusic();
     return;
   }
-  device_->channels[kMusicChannel].stopped = false;
+  if (!device_->startClipOn(kMusicChannel, clip, mixVolume(volume), true)) stopMusic();
 }
 
 void Audio::setMusicVolume(float volume) {
   if (!device_) return;
   if (device_->channels[kMusicChannel].stopped) return;  // leave a fade-out alone
-  device_->setVolume(kMusicChannel, mixVolume(volume));
+  Mix_Volume(kMusicChannel, mixVolume(volume));
 }
 
 void Audio::stopMusic() {
   if (!device_) return;
-  device_->fadeOut(kMusicChannel, kMusicFadeMs);
-}
-
-int Audio::sounding() const {
-  if (!device_) return 0;
-  int n = 0;
-  for (int ch = 0; ch < kChannels; ++ch) n += device_->activeOn(ch) ? 1 : 0;
-  return n;
-}
-
-void Audio::setListener(std::function<void(std::span<const std::int16_t>)> listener) {
-  if (!device_) return;
-  std::function<void(std::span<const std::int16_t>)> old;
-  {
-    const Device::Locked hold(device_->id);
-    old = std::exchange(device_->listener, std::move(listener));
-  }
+  device_->channels[kMusicChannel].stopped = true;
+  Mix_FadeOutChannel(kMusicChannel, kMusicFadeMs);
 }
 
 }  // namespace hx

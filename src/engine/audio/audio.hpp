@@ -1,12 +1,9 @@
 #pragma once
-// The audio service: mixes clips on a handful of voices plus one music channel.
+// The audio service: plays clips on a handful of voices plus one music channel.
 // Without a device (headless, or none could be opened) it is silent: every call
 // still works and does nothing, so the game never has to ask.
 // All calls belong on the main thread.
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <span>
 
 #include "engine/audio/clip.hpp"
 
@@ -41,11 +38,6 @@ class Audio {
   void stopMusic();
 
   [[nodiscard]] bool hasDevice() const noexcept;
-  // Voices and music sounding now, fades included.
-  [[nodiscard]] int sounding() const;
-  // Hears every block of the finished mix (mono, 44.1 kHz), on the mixer's thread: for meters
-  // and tests. Null stops listening.
-  void setListener(std::function<void(std::span<const std::int16_t>)> listener);
 
  private:
   struct Device;

@@ -1,7 +1,7 @@
 #pragma once
 // A system library opened when the program first calls it, not by the loader before main: the
-// image library (with the codecs it pulls in) costs start-up time that the first frame would
-// otherwise wait for.
+// sound mixer and the image library (with the codecs they pull in) cost start-up time that the
+// first frame would otherwise wait for.
 #include <string>
 
 namespace hx {
@@ -9,7 +9,7 @@ namespace hx {
 class LateLibrary {
  public:
   explicit LateLibrary(const char* soname);
-  // Kept open for the life of the process: what was taken from it may be called until it ends.
+  // Kept open for the life of the process: the mixer's callbacks may run until it ends.
   LateLibrary(const LateLibrary&) = delete;
   LateLibrary& operator=(const LateLibrary&) = delete;
   ~LateLibrary() = default;

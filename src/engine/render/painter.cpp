@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "engine/render/canvas.hpp"
+#include "engine/render/round_mask.hpp"
 #include "engine/render/span_writer.hpp"
 
 namespace hx {
@@ -67,6 +69,21 @@ float boxArea(const std::vector<Vec2>& pts) {
   return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
 }
 
+// Every turn the same way (straight runs and repeated points allowed).
+bool convex(const std::vector<Vec2>& pts) {
+  const std::size_t n = pts.size();
+  int sign = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % n], c = pts[(i + 2) % n];
+    const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    if (std::fabs(cross) < 1e-4f) continue;
+    const int s = cross > 0.0f ? 1 : -1;
+    if (sign != 0 && s != sign) return false;
+    sign = s;
+  }
+  return true;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles)
@@ -92,6 +109,11 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles)
 void Painter::setView(const CanvasView& view) {
   flush();
   origin_ = view.scaledOrigin();
+  scale_ = view.scale > 0.0f ? view.scale : 1.0f;
+  // At one output pixel per canvas pixel every quad from the atlas lies on whole pixels, and
+  // reading the nearest texel costs a software rasteriser far less than filtering four; any
+  // other scale filters, so letters shrink or grow smoothly.
+  if (atlas_) SDL_SetTextureScaleMode(atlas_, scale_ == 1.0f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const Vec2 size = view.scaledOutput();
   width_ = std::max(1, static_cast<int>(std::ceil(size.x)));
   height_ = std::max(1, static_cast<int>(std::ceil(size.y)));
@@ -113,6 +135,8 @@ Painter::~Painter() {
 
 void Painter::beginFrame() {
   ++frame_;
+  std::swap(wanted_, wantedBefore_);
+  wanted_.clear();
   if (textBytes_ > kTextBudget || frame_ % 60 == 0) evictText();
 }
 
@@ -146,6 +170,7 @@ void Painter::makeAtlas() {
   atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
   if (!atlas_) return;
   SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);
   atlasBytes_ = static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4u;
 }
 
@@ -153,6 +178,9 @@ void Painter::resetAtlas() {
   // Batches not yet sent still point at the old places.
   if (batchTextured_) flush();
   atlasTexts_.clear();
+  masks_.clear();
+  maskTexels_ = 0;
+  white_.reset();
   packer_.reset();
 }
 
@@ -167,6 +195,14 @@ void Painter::setAdditive(bool on) {
 // whatever batch is open, since blending an opaque colour looks the same and a switch costs a batch.
 void Painter::shapeBlend(SDL_Color col, float area) {
   constexpr float kLargeArea = 64.0f * 64.0f;
+  // A small shape among letters and masks (an icon on a button) joins their batch through the
+  // atlas's white texel instead of splitting it.
+  if (batchTextured_ && !vertices_.empty() && area < kLargeArea &&
+      batchBlend_ == (additive_ ? Blend::Add : Blend::Normal) && whiteTexel()) {
+    solidUv_ = {(static_cast<float>(white_->x) + 1.5f) / kAtlasSize, (static_cast<float>(white_->y) + 1.5f) / kAtlasSize};
+    return;
+  }
+  solidUv_ = {0.0f, 0.0f};
   Blend want = Blend::Normal;
   if (additive_)
     want = Blend::Add;
@@ -201,6 +237,7 @@ void Painter::flush() {
   stats_.vertices += static_cast<long long>(vertices_.size());
   ++stats_.batches;
   (batchBlend_ == Blend::None ? stats_.opaquePixels : stats_.blendedPixels) += batchPixels_;
+  if (texture) stats_.texturedPixels += batchPixels_;
   batchPixels_ = 0.0;
   vertices_.clear();
 }
@@ -229,9 +266,9 @@ void Painter::pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col) {
   const float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
   if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(width_) || minY > static_cast<float>(height_)) return;
   batchPixels_ += std::fabs((pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y)) * 0.5;
-  vertices_.push_back({pa, col, {0, 0}});
-  vertices_.push_back({pb, col, {0, 0}});
-  vertices_.push_back({pc, col, {0, 0}});
+  vertices_.push_back({pa, col, solidUv_});
+  vertices_.push_back({pb, col, solidUv_});
+  vertices_.push_back({pc, col, solidUv_});
 }
 
 // A band between two outlines of equal length, as quads of neighbouring points: no overlaps
@@ -324,12 +361,34 @@ void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
     return;
   }
   shapeBlend(col, boxArea(points));
-  for (std::size_t i = 1; i + 1 < points.size(); ++i) pushTriangle(points[0], points[i], points[i + 1], col);
+  const std::size_t n = points.size();
+  // Icons hand in shapes that are only fans about their first point (stars): those keep the fan.
+  if (n <= 4 || !convex(points)) {
+    for (std::size_t i = 1; i + 1 < n; ++i) pushTriangle(points[0], points[i], points[i + 1], col);
+    return;
+  }
+  // A fan from one corner is all slivers as long as the shape, which a rasteriser walks for
+  // nothing: one large triangle across the middle, then each arc halved, covers the same pixels.
+  const std::size_t a = n / 3, b = 2 * n / 3;
+  pushTriangle(points[0], points[a], points[b], col);
+  auto arc = [&](auto& self, std::size_t i, std::size_t j) -> void {
+    if (j - i < 2) return;
+    const std::size_t m = (i + j) / 2;
+    pushTriangle(points[i], points[m], points[j % n], col);
+    self(self, i, m);
+    self(self, m, j);
+  };
+  arc(arc, 0, a);
+  arc(arc, a, b);
+  arc(arc, b, n);
 }
 
 void Painter::fillCircle(Vec2 center, float radius, Color c, int segments) {
   if (radius <= 0.0f || c.a <= 0.0f) return;
-  if (segments <= 0) segments = arcSegments(radius, 360.0f, 12, 64);
+  if (segments <= 0) {
+    segments = arcSegments(radius, 360.0f, 12, 64);
+    if (!software_ && segments >= 16 && maskedRing(center, 0.0f, radius, toSdl(c))) return;
+  }
   circle_.clear();
   for (int i = 0; i < segments; ++i) {
     const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
@@ -373,6 +432,7 @@ void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fro
     fillAnnulusSpans(center, std::max(0.0f, inner), outer, col);
     return;
   }
+  if (!software_ && toDeg - fromDeg >= 360.0f && maskedRing(center, std::max(0.0f, inner), outer, col)) return;
   if (!software_) {
     // One strip around the ring.
     const int segments = arcSegments(outer, toDeg - fromDeg, 4, 72);
@@ -403,6 +463,7 @@ void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fro
 }
 
 void Painter::fillRoundRect(Vec2 center, Vec2 half, float radius, Color c) {
+  if (!software_ && c.a > 0.0f && maskedRoundRect(center, half, radius, 0.0f, toSdl(c))) return;
   fillPolygon(roundRectPoints(center, half, radius), c);
 }
 
@@ -424,6 +485,7 @@ float roundRectHalfWidth(Vec2 half, float radius, float dy) {
 void Painter::strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c) {
   if (c.a <= 0.0f || width <= 0.0f) return;
   if (!software_) {
+    if (maskedRoundRect(center, half, radius, width, toSdl(c))) return;
     // One strip between the outer and the inner outline, as the software rows draw it.
     const float w = width * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
@@ -617,6 +679,163 @@ const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, b
   return &atlasTexts_.emplace(key, entry).first->second;
 }
 
+const PackedRect* Painter::quarterMask(float inner, float outer) {
+  // Larger shapes stay triangles: their slivers are few beside their area.
+  constexpr float kLargest = 256.0f;
+  if (!atlas_ || !(outer >= 2.0f && outer <= kLargest) || !(inner >= 0.0f && inner < outer)) return nullptr;
+  const MaskKey key{static_cast<int>(std::lround(inner * 16.0f)), static_cast<int>(std::lround(outer * 16.0f))};
+  if (auto it = masks_.find(key); it != masks_.end()) return &it->second;
+  wanted_.insert(key);
+  if (!wantedBefore_.contains(key)) return nullptr;
+  const float in = static_cast<float>(key.inner) / 16.0f, out = static_cast<float>(key.outer) / 16.0f;
+  // Wide enough for the band around a ring's quarter (see pushQuarterBand), which reaches
+  // 1/cos 15 degrees past the outer radius.
+  const int size = static_cast<int>(std::ceil(out * 1.0353f));
+  // At least one clear texel right of and below the quarter keeps its neighbours out of its
+  // filtering, and cells come in a few sizes, so masks of about one size share a shelf. Masks
+  // take at most half the atlas and never empty it: the letters come first.
+  constexpr int kCells[] = {16, 24, 32, 40, 48, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 400};
+  int cell = kCells[std::size(kCells) - 1];
+  for (const int c : kCells)
+    if (c >= size + 1) {
+      cell = c;
+      break;
+    }
+  if (cell < size + 1) return nullptr;
+  const std::size_t area = static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
+  if (maskTexels_ + area > static_cast<std::size_t>(kAtlasSize) * kAtlasSize / 2) return nullptr;
+  auto place = packer_.place(cell, cell);
+  if (!place) return nullptr;
+  quarterRingTexels(in, out, size, upload_);
+  std::vector<Uint32> texels(area, 0x00FFFFFFu);
+  for (int j = 0; j < size; ++j)
+    std::copy_n(upload_.begin() + static_cast<std::ptrdiff_t>(j) * size, size,
+                texels.begin() + static_cast<std::ptrdiff_t>(j) * cell);
+  const SDL_Rect r{place->x, place->y, cell, cell};
+  if (SDL_UpdateTexture(atlas_, &r, texels.data(), cell * 4) != 0) return nullptr;
+  maskTexels_ += area;
+  return &masks_.emplace(key, PackedRect{place->x, place->y, size, size}).first->second;
+}
+
+bool Painter::whiteTexel() {
+  if (white_) return true;
+  if (!atlas_) return false;
+  auto place = packer_.place(3, 3);
+  if (!place) return false;
+  const Uint32 texels[9] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+  const SDL_Rect r{place->x, place->y, 3, 3};
+  if (SDL_UpdateTexture(atlas_, &r, texels, 3 * 4) != 0) return false;
+  white_ = *place;
+  return true;
+}
+
+// A quarter mask with its corner at the output pixel (cx, cy), running `sx` and `sy` (each +1 or -1) away.
+void Painter::pushQuarter(float cx, float cy, const PackedRect& m, float sx, float sy, float outer, SDL_Color col) {
+  const float k = 1.0f / scale_;
+  const float size = std::min(static_cast<float>(m.w), std::ceil(outer));
+  const float x0 = cx * k, y0 = cy * k, x1 = (cx + sx * size) * k, y1 = (cy + sy * size) * k;
+  const float u0 = static_cast<float>(m.x) / kAtlasSize, v0 = static_cast<float>(m.y) / kAtlasSize;
+  const float u1 = (static_cast<float>(m.x) + size) / kAtlasSize, v1 = (static_cast<float>(m.y) + size) / kAtlasSize;
+  const SDL_Vertex a{{x0, y0}, col, {u0, v0}}, b{{x1, y0}, col, {u1, v0}};
+  const SDL_Vertex d{{x1, y1}, col, {u1, v1}}, e{{x0, y1}, col, {u0, v1}};
+  vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+  batchPixels_ += static_cast<double>(size * size * k * k);
+}
+
+// Only the band of a ring's quarter, not its box: three quads between chords inside the inner
+// circle and sides outside the outer one. A large ring's box is mostly its empty middle.
+void Painter::pushQuarterBand(float cx, float cy, const PackedRect& m, float sx, float sy, float inner, float outer,
+                              SDL_Color col) {
+  const float k = 1.0f / scale_;
+  const float reach = outer / std::cos(toRadians(15.0f));
+  // The axis points exactly on the axes: the renderer refuses the whole batch for a texture
+  // coordinate the slightest bit below zero.
+  constexpr float kCos[4] = {1.0f, 0.8660254f, 0.5f, 0.0f};
+  auto vertex = [&](float radius, int step) {
+    const float dx = radius * kCos[step], dy = radius * kCos[3 - step];
+    return SDL_Vertex{{(cx + sx * dx) * k, (cy + sy * dy) * k},
+                      col,
+                      {(static_cast<float>(m.x) + dx) / kAtlasSize, (static_cast<float>(m.y) + dy) / kAtlasSize}};
+  };
+  for (int i = 0; i < 3; ++i) {
+    const SDL_Vertex i0 = vertex(inner, i), o0 = vertex(reach, i), o1 = vertex(reach, i + 1), i1 = vertex(inner, i + 1);
+    vertices_.insert(vertices_.end(), {i0, o0, o1, i0, o1, i1});
+  }
+  batchPixels_ += static_cast<double>(3.14159f * 0.25f * (reach * reach - inner * inner * 0.95f) * k * k);
+}
+
+// A rectangle in output pixels, from the white texel.
+void Painter::pushWhiteRect(float x0, float y0, float x1, float y1, SDL_Color col) {
+  if (!(x1 > x0 && y1 > y0)) return;
+  const float k = 1.0f / scale_;
+  const float u = (static_cast<float>(white_->x) + 1.5f) / kAtlasSize, v = (static_cast<float>(white_->y) + 1.5f) / kAtlasSize;
+  const SDL_Vertex a{{x0 * k, y0 * k}, col, {u, v}}, b{{x1 * k, y0 * k}, col, {u, v}};
+  const SDL_Vertex d{{x1 * k, y1 * k}, col, {u, v}}, e{{x0 * k, y1 * k}, col, {u, v}};
+  vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+  batchPixels_ += static_cast<double>((x1 - x0) * (y1 - y0) * k * k);
+}
+
+// A disc or a whole ring about a pixel corner: the centre moves at most half an output pixel.
+bool Painter::maskedRing(Vec2 center, float inner, float outer, SDL_Color col) {
+  if (software_ || !atlas_) return false;
+  const Vec2 p = toPixels(center);
+  const float cx = std::round(p.x * scale_), cy = std::round(p.y * scale_);
+  const float reach = outer * scale_;
+  if (cx + reach < 0.0f || cy + reach < 0.0f || cx - reach > static_cast<float>(width_) * scale_ ||
+      cy - reach > static_cast<float>(height_) * scale_)
+    return true;
+  const PackedRect* m = quarterMask(inner * scale_, reach);
+  if (!m) return false;
+  atlasBatch(additive_ ? Blend::Add : Blend::Normal);
+  // A disc or a small ring is drawn whole; a ring with a large middle as its band, whose extra
+  // triangles cost less than sampling the middle.
+  const float in = inner * scale_;
+  const bool band = in >= 40.0f;
+  for (const auto& [sx, sy] : {std::pair{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}}) {
+    if (band)
+      pushQuarterBand(cx, cy, *m, sx, sy, in, reach, col);
+    else
+      pushQuarter(cx, cy, *m, sx, sy, reach, col);
+  }
+  return true;
+}
+
+// A rounded rectangle filled (`width` 0) or outlined: its corners from a quarter mask about
+// corner centres kept on pixel corners, its straight parts as rectangles.
+bool Painter::maskedRoundRect(Vec2 center, Vec2 half, float radius, float width, SDL_Color col) {
+  if (software_ || !atlas_ || !(half.x > 0.0f && half.y > 0.0f)) return false;
+  radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+  const float w = width * 0.5f;
+  // Square corners, or an outline wider than its corners' curve: the outline's inside is not round.
+  if (radius * scale_ < 2.0f || w > radius || (width > 0.0f && (half.x <= w || half.y <= w))) return false;
+  // A large fill costs more sampled from a texture than its corners' slivers cost as triangles.
+  constexpr float kLargestFill = 240.0f * 240.0f;
+  if (width <= 0.0f && 4.0f * half.x * half.y * scale_ * scale_ > kLargestFill) return false;
+  const PackedRect* m = quarterMask((radius - w) * scale_ * (width > 0.0f ? 1.0f : 0.0f), (radius + w) * scale_);
+  if (!m || !whiteTexel()) return false;
+  const Vec2 p = toPixels(center);
+  const float left = std::round((p.x - half.x + radius) * scale_), right = std::round((p.x + half.x - radius) * scale_);
+  const float top = std::round((p.y - half.y + radius) * scale_), bottom = std::round((p.y + half.y - radius) * scale_);
+  const float ro = (radius + w) * scale_;
+  const float ri = width > 0.0f ? (radius - w) * scale_ : 0.0f;
+  atlasBatch(additive_ ? Blend::Add : Blend::Normal);
+  if (width > 0.0f) {
+    pushWhiteRect(left, top - ro, right, top - ri, col);
+    pushWhiteRect(left, bottom + ri, right, bottom + ro, col);
+    pushWhiteRect(left - ro, top, left - ri, bottom, col);
+    pushWhiteRect(right + ri, top, right + ro, bottom, col);
+  } else {
+    pushWhiteRect(left, top - ro, right, bottom + ro, col);
+    pushWhiteRect(left - ro, top, left, bottom, col);
+    pushWhiteRect(right, top, right + ro, bottom, col);
+  }
+  pushQuarter(right, bottom, *m, 1.0f, 1.0f, ro, col);
+  pushQuarter(left, bottom, *m, -1.0f, 1.0f, ro, col);
+  pushQuarter(right, top, *m, 1.0f, -1.0f, ro, col);
+  pushQuarter(left, top, *m, -1.0f, -1.0f, ro, col);
+  return true;
+}
+
 float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
   if (s.empty()) return 0.0f;
   // Measured without making letters: the width is the one text() draws.
@@ -647,7 +866,12 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
       if (t->where.w > 0) {
         atlasBatch(additive_ ? Blend::Add : Blend::Normal);
         const PackedRect& r = t->where;
-        const float qx = x + static_cast<float>(t->offsetX), qy = y + static_cast<float>(t->offsetY);
+        float qx = x + static_cast<float>(t->offsetX), qy = y + static_cast<float>(t->offsetY);
+        if (scale_ == 1.0f) {
+          // Letters on whole pixels, read texel for pixel (see setView).
+          qx = std::round(qx);
+          qy = std::round(qy);
+        }
         const float qw = static_cast<float>(r.w), qh = static_cast<float>(r.h);
         const float u0 = static_cast<float>(r.x) / kAtlasSize, v0 = static_cast<float>(r.y) / kAtlasSize;
         const float u1 = static_cast<float>(r.x + r.w) / kAtlasSize, v1 = static_cast<float>(r.y + r.h) / kAtlasSize;

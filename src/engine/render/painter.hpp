@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -65,6 +67,8 @@ class Painter {
     // Pixels covered by triangles, with blending and without, for benchmarks.
     double blendedPixels = 0.0;
     double opaquePixels = 0.0;
+    // Of those, pixels sampled from a texture (letters and masks), which cost more again.
+    double texturedPixels = 0.0;
   };
   [[nodiscard]] const Stats& stats() const noexcept { return stats_; }
   // Bytes of letters kept between frames: what the last frame drew, plus at most the budget.
@@ -91,6 +95,26 @@ class Painter {
   const AtlasText* atlasText(const std::string& s, int px, bool bold);
   void makeAtlas();
   void resetAtlas();
+  // Round shapes from the atlas: a quarter disc or ring mask drawn four times, and straight parts
+  // from a white texel, so a button is a dozen triangles instead of hundreds of slivers, which a
+  // software rasteriser sets up one by one. Radii in output pixels, kept to 1/16 pixel.
+  struct MaskKey {
+    int inner = 0, outer = 0;
+    bool operator==(const MaskKey&) const = default;
+  };
+  struct MaskKeyHash {
+    std::size_t operator()(const MaskKey& k) const noexcept {
+      return std::hash<long long>{}((static_cast<long long>(k.inner) << 32) ^ static_cast<long long>(k.outer));
+    }
+  };
+  [[nodiscard]] const PackedRect* quarterMask(float inner, float outer);
+  [[nodiscard]] bool whiteTexel();
+  void pushQuarter(float cx, float cy, const PackedRect& mask, float sx, float sy, float outer, SDL_Color col);
+  void pushQuarterBand(float cx, float cy, const PackedRect& mask, float sx, float sy, float inner, float outer,
+                       SDL_Color col);
+  void pushWhiteRect(float x0, float y0, float x1, float y1, SDL_Color col);
+  bool maskedRing(Vec2 center, float inner, float outer, SDL_Color col);
+  bool maskedRoundRect(Vec2 center, Vec2 half, float radius, float width, SDL_Color col);
   enum class Blend { None, Normal, Add };
   // Picks the batch's blending for a shape of this colour covering about `area` pixels.
   void shapeBlend(SDL_Color col, float area);
@@ -121,6 +145,14 @@ class Painter {
   ShelfPacker packer_{kAtlasSize, kAtlasSize};
   std::unordered_map<std::string, AtlasText> atlasTexts_;
   std::vector<Uint32> upload_;
+  std::unordered_map<MaskKey, PackedRect, MaskKeyHash> masks_;
+  // A mask is made for a shape drawn alike two frames running; one that changes each frame
+  // (a growing ring) keeps its triangles instead of filling the atlas.
+  std::unordered_set<MaskKey, MaskKeyHash> wanted_, wantedBefore_;
+  std::optional<PackedRect> white_;
+  std::size_t maskTexels_ = 0;
+  SDL_FPoint solidUv_{0.0f, 0.0f};  // where untextured shapes sample: the white texel in a textured batch
+  float scale_ = 1.0f;  // output pixels per painter pixel
   std::size_t atlasBytes_ = 0;
   double batchPixels_ = 0.0;
   std::vector<SDL_Vertex> vertices_;

@@ -1,5 +1,5 @@
 #pragma once
-// Places rectangles in a fixed area, row by row: texts of one height share a shelf.
+// Places rectangles in a fixed area, row by row: items of about one height share a shelf.
 #include <optional>
 #include <vector>
 

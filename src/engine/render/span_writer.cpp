@@ -159,7 +159,16 @@ bool writeSpans(const SpanTarget& target, const SDL_Rect* rects, std::size_t cou
   const int cx1 = std::min(surface.w, clip.x + clip.w), cy1 = std::min(surface.h, clip.y + clip.h);
   if (cx1 <= cx0 || cy1 <= cy0) return true;
   auto* base = static_cast<Uint8*>(surface.pixels);
+  // Rows land all over a frame larger than the caches: asking a few rows ahead for the memory
+  // under them hides part of the wait.
+  constexpr std::size_t kAhead = 4;
   for (std::size_t k = 0; k < count; ++k) {
+    if (k + kAhead < count) {
+      const SDL_Rect& next = rects[k + kAhead];
+      const int py = std::clamp(static_cast<int>(static_cast<float>(next.y) * target.sy) + dy, 0, surface.h - 1);
+      const int px = std::clamp(static_cast<int>(static_cast<float>(next.x) * target.sx) + dx, 0, surface.w - 1);
+      __builtin_prefetch(base + static_cast<std::ptrdiff_t>(py) * surface.pitch + px * 4, 1);
+    }
     SDL_Rect r = rects[k];
     if (target.sx != 1.0f || target.sy != 1.0f) {
       // As the renderer scales a rectangle: corner and size each scaled and cut to whole pixels,

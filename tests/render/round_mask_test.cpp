@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/app.hpp"
+#include "app/sdl_handles.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/round_mask.hpp"
+
+namespace hx {
+namespace {
+
+TEST(RoundMask, QuarterCoversThePixelCentresBetweenItsRadii) {
+  std::vector<Uint32> t;
+  quarterRingTexels(3.0f, 5.0f, 6, t);
+  ASSERT_EQ(t.size(), 36u);
+  auto inked = [&](int i, int j) { return (t[static_cast<std::size_t>(j * 6 + i)] >> 24) == 0xFF; };
+  EXPECT_FALSE(inked(0, 0)) << "the middle of a ring is clear";
+  EXPECT_TRUE(inked(3, 0)) << "3.5 from the centre";
+  EXPECT_FALSE(inked(5, 0)) << "5.5 lies outside";
+  EXPECT_TRUE(inked(2, 2)) << "2.5 * sqrt 2 = 3.54";
+  EXPECT_FALSE(inked(4, 4)) << "4.5 * sqrt 2 = 6.4";
+  quarterRingTexels(0.0f, 2.0f, 2, t);
+  EXPECT_EQ(t, (std::vector<Uint32>{~0u, ~0u, ~0u, 0x00FFFFFFu})) << "a disc's quarter: 1.58 from the centre is in";
+}
+
+// With triangles the painter draws round shapes from masks once they are drawn alike two frames
+// running: then they must still cover their area, blended once, with nothing in a ring's middle.
+// (The software renderer stands in for a GPU here.)
+struct TriangleCanvas {
+  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+  RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  Painter painter{renderer.get(), fontPath(), true};
+
+  int red(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    return static_cast<int>((reinterpret_cast<const Uint32*>(row)[x] >> 16) & 0xFF);
+  }
+  void frame(void (*draw)(Painter&, Color)) {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    painter.beginFrame();
+    painter.setAdditive(true);
+    draw(painter, Color{0.5f, 0.0f, 0.0f, 1.0f});
+    painter.setAdditive(false);
+    painter.flush();
+    SDL_RenderPresent(renderer.get());
+  }
+};
+
+TEST(RoundMask, MaskedShapesCoverTheirAreaOnce) {
+  constexpr double kPi = 3.14159265358979;
+  struct Case {
+    const char* name;
+    void (*draw)(Painter&, Color);
+    double area;
+    Vec2 empty;  // canvas point left clear, e.g. a ring's middle
+  };
+  const Case cases[] = {
+      {"disc", [](Painter& p, Color c) { p.fillCircle({100.0f, 300.0f}, 75.0f, c); }, kPi * 75 * 75, {200.0f, 300.0f}},
+      {"thin ring", [](Painter& p, Color c) { p.fillRing({-200.0f, 0.0f}, 75.0f, 79.0f, c); },
+       kPi * (79.0 * 79 - 75 * 75), {-200.0f, 0.0f}},
+      {"thick ring", [](Painter& p, Color c) { p.fillRing({-200.0f, 0.0f}, 10.0f, 30.0f, c); },
+       kPi * (30.0 * 30 - 10 * 10), {-200.0f, 0.0f}},
+      {"rounded fill", [](Painter& p, Color c) { p.fillRoundRect({0.0f, -300.0f}, {150.0f, 40.0f}, 28.0f, c); },
+       300.0 * 80 - (4 - kPi) * 28 * 28, {0.0f, -250.0f}},
+      {"rounded outline",
+       [](Painter& p, Color c) { p.strokeRoundRect({0.0f, -600.0f}, {150.0f, 60.0f}, 28.0f, 14.0f, c); },
+       (314.0 * 134 - (4 - kPi) * 35 * 35) - (286.0 * 106 - (4 - kPi) * 21 * 21), {0.0f, -600.0f}},
+  };
+  for (const Case& k : cases) {
+    TriangleCanvas c;
+    ASSERT_TRUE(c.renderer);
+    c.frame(k.draw);
+    const double before = c.painter.stats().texturedPixels;
+    c.frame(k.draw);
+    EXPECT_GT(c.painter.stats().texturedPixels, before) << k.name << ": drawn from a mask the second time";
+    int hits = 0, twice = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        const int r = c.red(x, y);
+        hits += r == 128;
+        twice += r != 0 && r != 128;
+      }
+    EXPECT_EQ(twice, 0) << k.name << ": a pixel was drawn twice";
+    // The software renderer maps texels to pixels a little less exactly than a GPU; a lost or a
+    // doubled quarter is a quarter of the area.
+    EXPECT_NEAR(hits, k.area, k.area * 0.08 + 20.0) << k.name;
+    EXPECT_EQ(c.red(static_cast<int>(k.empty.x) + kCanvasWidth / 2, kCanvasHeight / 2 - static_cast<int>(k.empty.y)), 0)
+        << k.name;
+  }
+}
+
+// A ring that grows a little each frame never settles: it must neither fill the atlas nor stop
+// being drawn, however long it grows.
+TEST(RoundMask, AShapeThatKeepsChangingNeverEmptiesTheAtlas) {
+  TriangleCanvas c;
+  ASSERT_TRUE(c.renderer);
+  static int frame = 0;
+  for (frame = 0; frame < 600; ++frame)
+    c.frame([](Painter& p, Color col) {
+      const float r = 20.0f + static_cast<float>(frame) / 24.0f;
+      p.fillRing({0.0f, 0.0f}, r, r + 6.0f, col);
+    });
+  EXPECT_EQ(c.painter.stats().atlasResets, 0);
+  EXPECT_EQ(c.red(kCanvasWidth / 2 + 20 + 600 / 24 + 3, kCanvasHeight / 2), 128) << "still drawn";
+}
+
+}  // namespace
+}  // namespace hx
