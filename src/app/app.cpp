@@ -338,6 +338,13 @@ void App::render(SDL_Renderer* renderer) {
   Painter& painter = renderer == renderer_.get() ? *painter_ : *softPainter_;
   const Color clear = engine_->clearColor;
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  if (!warmed_) {
+    // The first frame's letters go up before anything is drawn.
+    warmed_ = true;
+    painter.setMeasuring(true);
+    drawScenes(*engine_, painter);
+    painter.setMeasuring(false);
+  }
   SDL_SetRenderDrawColor(renderer, channel(clear.r), channel(clear.g), channel(clear.b), 255);
   SDL_RenderClear(renderer);
   drawScenes(*engine_, painter);

@@ -124,6 +124,7 @@ class App {
   Insets safeArea_;
   CanvasView view_;
   bool painted_ = false;  // the renderer has been given view_
+  bool warmed_ = false;   // the first frame has made its letters before drawing
 };
 
 [[nodiscard]] std::string fontPath();

@@ -76,5 +76,35 @@ TEST(PainterAtlas, TextsBeforeAndAfterTheAtlasFillsUpDrawTheSame) {
   EXPECT_EQ(before, after);
 }
 
+// A frame walked while measuring makes its letters and draws nothing; drawn after, it looks the same.
+TEST(PainterAtlas, AMeasuredFrameDrawsNothingAndChangesNothingAfter) {
+  auto draw = [](Painter& p) {
+    p.beginFrame();
+    p.fillRing({0.0f, 0.0f}, 40.0f, 60.0f, Color{1.0f, 0.0f, 0.0f, 1.0f});
+    p.fillRoundRect({0.0f, -300.0f}, {200.0f, 50.0f}, 20.0f, Color{0.0f, 1.0f, 0.0f, 0.8f});
+    const float w = p.text("BEST / SCORE", {0.0f, 300.0f}, 56.0f, Color{});
+    p.flush();
+    return w;
+  };
+  AtlasCanvas plain, measured;
+  ASSERT_TRUE(plain.renderer && measured.renderer);
+  ASSERT_TRUE(measured.painter.hasFont());
+  for (AtlasCanvas* c : {&plain, &measured}) {
+    SDL_SetRenderDrawColor(c->renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(c->renderer.get());
+  }
+  measured.painter.setMeasuring(true);
+  EXPECT_FLOAT_EQ(draw(measured.painter), measured.painter.textWidth("BEST / SCORE", 56.0f));
+  measured.painter.setMeasuring(false);
+  SDL_RenderPresent(measured.renderer.get());
+  EXPECT_EQ(measured.block(0, 0, kCanvasWidth, kCanvasHeight), std::vector<Uint32>(kCanvasWidth * kCanvasHeight, 0xFF000000u))
+      << "nothing drawn while measuring";
+  draw(plain.painter);
+  draw(measured.painter);
+  SDL_RenderPresent(plain.renderer.get());
+  SDL_RenderPresent(measured.renderer.get());
+  EXPECT_EQ(plain.block(0, 0, kCanvasWidth, kCanvasHeight), measured.block(0, 0, kCanvasWidth, kCanvasHeight));
+}
+
 }  // namespace
 }  // namespace hx

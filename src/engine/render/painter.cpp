@@ -93,10 +93,13 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles)
   if (!triangles && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(4096);
   if (!software_) makeAtlas();
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // Each painter holds its own count on the font library: one closing must not pull it from
+  // under another's fonts.
+  if (TTF_Init() != 0) {
     std::fprintf(stderr, "painter: text disabled: %s\n", TTF_GetError());
     return;
   }
+  ttfHeld_ = true;
   TTF_Font* probe = TTF_OpenFont(fontPath_.c_str(), 32);
   if (!probe) {
     std::fprintf(stderr, "painter: cannot open font %s: %s\n", fontPath_.c_str(), TTF_GetError());
@@ -130,10 +133,11 @@ Painter::~Painter() {
   for (auto& [key, g] : text_)
     if (g.texture) SDL_DestroyTexture(g.texture);
   for (auto& [px, f] : fonts_) TTF_CloseFont(f);
-  if (TTF_WasInit()) TTF_Quit();
+  if (ttfHeld_) TTF_Quit();
 }
 
 void Painter::beginFrame() {
+  if (measuring_) return;
   ++frame_;
   std::swap(wanted_, wantedBefore_);
   wanted_.clear();
@@ -222,6 +226,7 @@ void Painter::atlasBatch(Blend blend) {
 }
 
 void Painter::flush() {
+  if (measuring_) return;
   flushSpans();
   if (vertices_.empty()) return;
   const SDL_BlendMode mode = batchBlend_ == Blend::Add    ? SDL_BLENDMODE_ADD
@@ -354,6 +359,7 @@ void Painter::fillSpans(const std::vector<Vec2>& points, SDL_Color col) {
 }
 
 void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
+  if (measuring_) return;
   if (points.size() < 3 || c.a <= 0.0f) return;
   const SDL_Color col = toSdl(c);
   if (software_) {
@@ -384,6 +390,7 @@ void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
 }
 
 void Painter::fillCircle(Vec2 center, float radius, Color c, int segments) {
+  if (measuring_) return;
   if (radius <= 0.0f || c.a <= 0.0f) return;
   if (segments <= 0) {
     segments = arcSegments(radius, 360.0f, 12, 64);
@@ -425,6 +432,7 @@ void Painter::fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color 
 }
 
 void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fromDeg, float toDeg) {
+  if (measuring_) return;
   if (outer <= inner || c.a <= 0.0f || toDeg <= fromDeg) return;
   const SDL_Color col = toSdl(c);
   // A whole ring in software: two rows of pixels per line instead of dozens of slices.
@@ -463,6 +471,7 @@ void Painter::fillRing(Vec2 center, float inner, float outer, Color c, float fro
 }
 
 void Painter::fillRoundRect(Vec2 center, Vec2 half, float radius, Color c) {
+  if (measuring_) return;
   if (!software_ && c.a > 0.0f && maskedRoundRect(center, half, radius, 0.0f, toSdl(c))) return;
   fillPolygon(roundRectPoints(center, half, radius), c);
 }
@@ -483,6 +492,7 @@ float roundRectHalfWidth(Vec2 half, float radius, float dy) {
 }  // namespace
 
 void Painter::strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c) {
+  if (measuring_) return;
   if (c.a <= 0.0f || width <= 0.0f) return;
   if (!software_) {
     if (maskedRoundRect(center, half, radius, width, toSdl(c))) return;
@@ -526,6 +536,7 @@ void Painter::strokeRoundRect(Vec2 center, Vec2 half, float radius, float width,
 }
 
 void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
+  if (measuring_) return;
   const Vec2 d = b - a;
   const float len = d.length();
   if (len <= 0.0f || c.a <= 0.0f) return;
@@ -541,6 +552,7 @@ void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
 }
 
 void Painter::strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed, bool roundJoints) {
+  if (measuring_) return;
   const std::size_t n = points.size();
   if (n < 2) return;
   for (std::size_t i = 0; i + 1 < n; ++i) line(points[i], points[i + 1], width, c);
@@ -857,6 +869,7 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
   const SDL_Color col = toSdl(c);
   if (atlas_) {
     if (const AtlasText* t = atlasText(s, static_cast<int>(std::lround(pixelSize)), bold)) {
+      if (measuring_) return static_cast<float>(t->w);
       const Vec2 p = toPixels(anchor);
       const float w = static_cast<float>(t->w);
       float x = p.x - w * 0.5f;
@@ -889,6 +902,7 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
   const SDL_Color tint = software_ ? SDL_Color{col.r, col.g, col.b, 255} : SDL_Color{255, 255, 255, 255};
   Glyphs* g = glyphs(s, static_cast<int>(std::lround(pixelSize)), bold, tint);
   if (!g) return 0.0f;
+  if (measuring_) return static_cast<float>(g->w);
   flush();
   if (software_)
     SDL_SetTextureColorMod(g->texture, 255, 255, 255);

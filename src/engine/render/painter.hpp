@@ -50,6 +50,11 @@ class Painter {
   float text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align = Align::Center, bool bold = true);
   [[nodiscard]] float textWidth(const std::string& s, float pixelSize, bool bold = true);
 
+  // While on, texts make their letters and nothing is drawn: a frame walked once this way before
+  // it is drawn uploads its letters before any draw call uses the atlas, so the renderer never
+  // has to finish the drawing queued so far to take them (tens of ms on a first frame).
+  void setMeasuring(bool on) noexcept { measuring_ = on; }
+
   // Additive blending for glows until the next call with false.
   void setAdditive(bool on);
   void flush();
@@ -136,7 +141,9 @@ class Painter {
   SDL_Surface* surface_ = nullptr;
   std::string fontPath_;
   bool fontOk_ = false;
+  bool ttfHeld_ = false;
   bool additive_ = false;
+  bool measuring_ = false;
   bool software_ = false;
   Blend batchBlend_ = Blend::Normal;
   // Whether the open batch is texts from the atlas.
