@@ -187,21 +187,29 @@ TEST_F(AudioDevice, StoppedLoopsLetGoOfTheirClips) {
   streamed.stream = [token] { return std::make_unique<Ramp>(); };
   streamed.streamLength = 441;
   auto musicClip = std::make_shared<const Clip>(std::move(streamed));
-  const std::weak_ptr<const Clip> voiceWatch = voiceClip, musicWatch = musicClip;
+  Clip never;  // its feed never delivers a sample: stopping must still end it
+  never.stream = [] { return std::unique_ptr<PcmLoop>(); };
+  never.streamLength = 441;
+  auto neverClip = std::make_shared<const Clip>(std::move(never));
+  const std::weak_ptr<const Clip> voiceWatch = voiceClip, musicWatch = musicClip, neverWatch = neverClip;
   const std::weak_ptr<int> madeFrom = token;
   token.reset();
   const int v = audio_->play(std::move(voiceClip), 1.0f, true);
+  const int n = audio_->play(std::move(neverClip), 1.0f, true);
   ASSERT_GE(v, 0);
+  ASSERT_GE(n, 0);
   audio_->playMusic(std::move(musicClip), 1.0f);
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   audio_->stop(v);
+  audio_->stop(n);
   audio_->stopMusic();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while ((!voiceWatch.expired() || !musicWatch.expired() || !madeFrom.expired()) &&
+  while ((!voiceWatch.expired() || !musicWatch.expired() || !neverWatch.expired() || !madeFrom.expired()) &&
          std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(voiceWatch.expired());
   EXPECT_TRUE(musicWatch.expired());
+  EXPECT_TRUE(neverWatch.expired());
   EXPECT_TRUE(madeFrom.expired());
 }
 
