@@ -171,11 +171,11 @@ void Painter::evictText() {
 // software rasteriser (llvmpipe) far more per pixel than a plain colour.
 // Without it (no texture that size), texts fall back to a texture each.
 void Painter::makeAtlas() {
-  atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+  atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasWidth, kAtlasHeight);
   if (!atlas_) return;
   SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);
-  atlasBytes_ = static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4u;
+  atlasBytes_ = static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight * 4u;
 }
 
 void Painter::resetAtlas() {
@@ -203,7 +203,7 @@ void Painter::shapeBlend(SDL_Color col, float area) {
   // atlas's white texel instead of splitting it.
   if (batchTextured_ && !vertices_.empty() && area < kLargeArea &&
       batchBlend_ == (additive_ ? Blend::Add : Blend::Normal) && whiteTexel()) {
-    solidUv_ = {(static_cast<float>(white_->x) + 1.5f) / kAtlasSize, (static_cast<float>(white_->y) + 1.5f) / kAtlasSize};
+    solidUv_ = {(static_cast<float>(white_->x) + 1.5f) / kAtlasWidth, (static_cast<float>(white_->y) + 1.5f) / kAtlasHeight};
     return;
   }
   solidUv_ = {0.0f, 0.0f};
@@ -666,7 +666,7 @@ const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, b
     // And a border of one texel more, so filtering at the quad's edge reads what the texture would.
     const int pw = x1 - x0 + 2, ph = y1 - y0 + 2;
     auto place = packer_.place(pw, ph);
-    if (!place && pw <= kAtlasSize && ph <= kAtlasSize) {
+    if (!place && pw <= kAtlasWidth && ph <= kAtlasHeight) {
       ++stats_.atlasResets;
       resetAtlas();
       place = packer_.place(pw, ph);
@@ -715,7 +715,7 @@ const PackedRect* Painter::quarterMask(float inner, float outer) {
     }
   if (cell < size + 1) return nullptr;
   const std::size_t area = static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
-  if (maskTexels_ + area > static_cast<std::size_t>(kAtlasSize) * kAtlasSize / 2) return nullptr;
+  if (maskTexels_ + area > static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight / 2) return nullptr;
   auto place = packer_.place(cell, cell);
   if (!place) return nullptr;
   quarterRingTexels(in, out, size, upload_);
@@ -746,8 +746,8 @@ void Painter::pushQuarter(float cx, float cy, const PackedRect& m, float sx, flo
   const float k = 1.0f / scale_;
   const float size = std::min(static_cast<float>(m.w), std::ceil(outer));
   const float x0 = cx * k, y0 = cy * k, x1 = (cx + sx * size) * k, y1 = (cy + sy * size) * k;
-  const float u0 = static_cast<float>(m.x) / kAtlasSize, v0 = static_cast<float>(m.y) / kAtlasSize;
-  const float u1 = (static_cast<float>(m.x) + size) / kAtlasSize, v1 = (static_cast<float>(m.y) + size) / kAtlasSize;
+  const float u0 = static_cast<float>(m.x) / kAtlasWidth, v0 = static_cast<float>(m.y) / kAtlasHeight;
+  const float u1 = (static_cast<float>(m.x) + size) / kAtlasWidth, v1 = (static_cast<float>(m.y) + size) / kAtlasHeight;
   const SDL_Vertex a{{x0, y0}, col, {u0, v0}}, b{{x1, y0}, col, {u1, v0}};
   const SDL_Vertex d{{x1, y1}, col, {u1, v1}}, e{{x0, y1}, col, {u0, v1}};
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
@@ -767,7 +767,7 @@ void Painter::pushQuarterBand(float cx, float cy, const PackedRect& m, float sx,
     const float dx = radius * kCos[step], dy = radius * kCos[3 - step];
     return SDL_Vertex{{(cx + sx * dx) * k, (cy + sy * dy) * k},
                       col,
-                      {(static_cast<float>(m.x) + dx) / kAtlasSize, (static_cast<float>(m.y) + dy) / kAtlasSize}};
+                      {(static_cast<float>(m.x) + dx) / kAtlasWidth, (static_cast<float>(m.y) + dy) / kAtlasHeight}};
   };
   for (int i = 0; i < 3; ++i) {
     const SDL_Vertex i0 = vertex(inner, i), o0 = vertex(reach, i), o1 = vertex(reach, i + 1), i1 = vertex(inner, i + 1);
@@ -780,7 +780,7 @@ void Painter::pushQuarterBand(float cx, float cy, const PackedRect& m, float sx,
 void Painter::pushWhiteRect(float x0, float y0, float x1, float y1, SDL_Color col) {
   if (!(x1 > x0 && y1 > y0)) return;
   const float k = 1.0f / scale_;
-  const float u = (static_cast<float>(white_->x) + 1.5f) / kAtlasSize, v = (static_cast<float>(white_->y) + 1.5f) / kAtlasSize;
+  const float u = (static_cast<float>(white_->x) + 1.5f) / kAtlasWidth, v = (static_cast<float>(white_->y) + 1.5f) / kAtlasHeight;
   const SDL_Vertex a{{x0 * k, y0 * k}, col, {u, v}}, b{{x1 * k, y0 * k}, col, {u, v}};
   const SDL_Vertex d{{x1 * k, y1 * k}, col, {u, v}}, e{{x0 * k, y1 * k}, col, {u, v}};
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
@@ -886,8 +886,8 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
           qy = std::round(qy);
         }
         const float qw = static_cast<float>(r.w), qh = static_cast<float>(r.h);
-        const float u0 = static_cast<float>(r.x) / kAtlasSize, v0 = static_cast<float>(r.y) / kAtlasSize;
-        const float u1 = static_cast<float>(r.x + r.w) / kAtlasSize, v1 = static_cast<float>(r.y + r.h) / kAtlasSize;
+        const float u0 = static_cast<float>(r.x) / kAtlasWidth, v0 = static_cast<float>(r.y) / kAtlasHeight;
+        const float u1 = static_cast<float>(r.x + r.w) / kAtlasWidth, v1 = static_cast<float>(r.y + r.h) / kAtlasHeight;
         const SDL_Vertex a{{qx, qy}, col, {u0, v0}}, b{{qx + qw, qy}, col, {u1, v0}};
         const SDL_Vertex d{{qx + qw, qy + qh}, col, {u1, v1}}, e{{qx, qy + qh}, col, {u0, v1}};
         vertices_.insert(vertices_.end(), {a, b, d, a, d, e});

@@ -79,8 +79,11 @@ class Painter {
   // Bytes of letters kept between frames: what the last frame drew, plus at most the budget.
   static constexpr std::size_t kTextBudget = std::size_t{2} << 20;
   [[nodiscard]] std::size_t textBytes() const noexcept { return textBytes_ + atlasBytes_; }
-  // The letter atlas: one texture for every text the renderer can draw from it.
-  static constexpr int kAtlasSize = 1024;
+  // The atlas: one texture for every text the renderer can draw from it, and for the masks of
+  // round shapes. 768 rows hold the busiest screen's letters and masks with room to spare; each
+  // row costs the driver 4 KB.
+  static constexpr int kAtlasWidth = 1024;
+  static constexpr int kAtlasHeight = 768;
 
  private:
   struct Glyphs {
@@ -149,7 +152,7 @@ class Painter {
   // Whether the open batch is texts from the atlas.
   bool batchTextured_ = false;
   SDL_Texture* atlas_ = nullptr;
-  ShelfPacker packer_{kAtlasSize, kAtlasSize};
+  ShelfPacker packer_{kAtlasWidth, kAtlasHeight};
   std::unordered_map<std::string, AtlasText> atlasTexts_;
   std::vector<Uint32> upload_;
   std::unordered_map<MaskKey, PackedRect, MaskKeyHash> masks_;
