@@ -203,7 +203,7 @@ void Painter::shapeBlend(SDL_Color col, float area) {
   // atlas's white texel instead of splitting it.
   if (batchTextured_ && !vertices_.empty() && area < kLargeArea &&
       batchBlend_ == (additive_ ? Blend::Add : Blend::Normal) && whiteTexel()) {
-    solidUv_ = {(static_cast<float>(white_->x) + 1.5f) / kAtlasWidth, (static_cast<float>(white_->y) + 1.5f) / kAtlasHeight};
+    solidUv_ = whiteUv();
     return;
   }
   solidUv_ = {0.0f, 0.0f};
@@ -718,13 +718,10 @@ const PackedRect* Painter::quarterMask(float inner, float outer) {
   if (maskTexels_ + area > static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight / 2) return nullptr;
   auto place = packer_.place(cell, cell);
   if (!place) return nullptr;
-  quarterRingTexels(in, out, size, upload_);
-  std::vector<Uint32> texels(area, 0x00FFFFFFu);
-  for (int j = 0; j < size; ++j)
-    std::copy_n(upload_.begin() + static_cast<std::ptrdiff_t>(j) * size, size,
-                texels.begin() + static_cast<std::ptrdiff_t>(j) * cell);
+  // Made the cell's size: every texel past the quarter lies beyond its outer radius, so clear.
+  quarterRingTexels(in, out, cell, upload_);
   const SDL_Rect r{place->x, place->y, cell, cell};
-  if (SDL_UpdateTexture(atlas_, &r, texels.data(), cell * 4) != 0) return nullptr;
+  if (SDL_UpdateTexture(atlas_, &r, upload_.data(), cell * 4) != 0) return nullptr;
   maskTexels_ += area;
   return &masks_.emplace(key, PackedRect{place->x, place->y, size, size}).first->second;
 }
@@ -780,9 +777,9 @@ void Painter::pushQuarterBand(float cx, float cy, const PackedRect& m, float sx,
 void Painter::pushWhiteRect(float x0, float y0, float x1, float y1, SDL_Color col) {
   if (!(x1 > x0 && y1 > y0)) return;
   const float k = 1.0f / scale_;
-  const float u = (static_cast<float>(white_->x) + 1.5f) / kAtlasWidth, v = (static_cast<float>(white_->y) + 1.5f) / kAtlasHeight;
-  const SDL_Vertex a{{x0 * k, y0 * k}, col, {u, v}}, b{{x1 * k, y0 * k}, col, {u, v}};
-  const SDL_Vertex d{{x1 * k, y1 * k}, col, {u, v}}, e{{x0 * k, y1 * k}, col, {u, v}};
+  const SDL_FPoint uv = whiteUv();
+  const SDL_Vertex a{{x0 * k, y0 * k}, col, uv}, b{{x1 * k, y0 * k}, col, uv};
+  const SDL_Vertex d{{x1 * k, y1 * k}, col, uv}, e{{x0 * k, y1 * k}, col, uv};
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
   batchPixels_ += static_cast<double>((x1 - x0) * (y1 - y0) * k * k);
 }

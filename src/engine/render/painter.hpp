@@ -117,6 +117,10 @@ class Painter {
   };
   [[nodiscard]] const PackedRect* quarterMask(float inner, float outer);
   [[nodiscard]] bool whiteTexel();
+  // The middle of the white texel's block, once whiteTexel() holds.
+  [[nodiscard]] SDL_FPoint whiteUv() const noexcept {
+    return {(static_cast<float>(white_->x) + 1.5f) / kAtlasWidth, (static_cast<float>(white_->y) + 1.5f) / kAtlasHeight};
+  }
   void pushQuarter(float cx, float cy, const PackedRect& mask, float sx, float sy, float outer, SDL_Color col);
   void pushQuarterBand(float cx, float cy, const PackedRect& mask, float sx, float sy, float inner, float outer,
                        SDL_Color col);
