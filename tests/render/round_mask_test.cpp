@@ -188,6 +188,41 @@ TEST(RoundMask, ComposedOutlinesLookAsTheirLayers) {
   }
 }
 
+// An icon drawn alike two frames running comes from the atlas as one quad, drawn on the
+// processor: it must look as its shapes drawn on the GPU, translucent parts included.
+TEST(RoundMask, IconsFromTheAtlasLookAsTheirShapes) {
+  static const auto art = [](Painter& p, IconId, Vec2 c, float size, Color col) {
+    // Straight-sided shapes: the software renderer, standing in for a GPU, draws them exactly.
+    p.fillPolygon({{c.x - size * 0.45f, c.y}, {c.x - size * 0.2f, c.y - size * 0.4f}, {c.x + size * 0.2f, c.y - size * 0.4f},
+                   {c.x + size * 0.45f, c.y}, {c.x + size * 0.2f, c.y + size * 0.4f}, {c.x - size * 0.2f, c.y + size * 0.4f}},
+                  col);
+    p.fillPolygon({{c.x - size * 0.2f, c.y - size * 0.2f}, {c.x + size * 0.25f, c.y}, {c.x - size * 0.2f, c.y + size * 0.2f}},
+                  Color{1.0f, 1.0f, 1.0f, 0.5f * col.a});
+  };
+  TriangleCanvas cached, shapes;
+  ASSERT_TRUE(cached.renderer && shapes.renderer);
+  cached.painter.setIconArt(art);
+  long long before = 0;
+  for (int f = 0; f < 2; ++f) {
+    before = cached.painter.stats().vertices;
+    cached.frameOver([](Painter& p) { p.icon(IconId{1}, {100.3f, -200.6f}, 96.0f, Color{0.9f, 0.6f, 0.1f, 0.8f}); });
+    shapes.frameOver([](Painter& p) { art(p, IconId{1}, {100.3f, -200.6f}, 96.0f, Color{0.9f, 0.6f, 0.1f, 0.8f}); });
+  }
+  EXPECT_EQ(cached.painter.stats().vertices - before, 6) << "one quad";
+  int off = 0, worst = 0;
+  for (int y = 0; y < kCanvasHeight; ++y)
+    for (int x = 0; x < kCanvasWidth; ++x) {
+      const int d = cached.diff(shapes, x, y);
+      off += d > 3;
+      worst = std::max(worst, d);
+    }
+  // Slanted edges step a pixel apart where the software renderer's triangles and the rows the
+  // icon is drawn in disagree; inside, the colours must agree, translucent ones included.
+  EXPECT_LT(off, 250) << "pixels that differ (worst by " << worst << ")";
+  EXPECT_LE(cached.diff(shapes, 640, 1160), 2) << "in the translucent triangle";
+  EXPECT_LE(cached.diff(shapes, 605, 1160), 2) << "in the shape under it";
+}
+
 // A ring that grows a little each frame never settles: it must neither fill the atlas nor stop
 // being drawn, however long it grows.
 TEST(RoundMask, AShapeThatKeepsChangingNeverEmptiesTheAtlas) {

@@ -93,6 +93,7 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles)
   if (!triangles && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(4096);
   if (!software_) makeAtlas();
+  if (fontPath_.empty()) return;
   // Each painter holds its own count on the font library: one closing must not pull it from
   // under another's fonts.
   if (TTF_Init() != 0) {
@@ -125,7 +126,103 @@ void Painter::setView(const CanvasView& view) {
 }
 
 void Painter::icon(IconId which, Vec2 center, float size, Color c) {
-  if (iconArt_ && !which.none()) iconArt_(*this, which, center, size, c);
+  if (!iconArt_ || which.none()) return;
+  if (measuring_ || atlasIcon(which, center, size, c)) return;
+  iconArt_(*this, which, center, size, c);
+}
+
+// A software painter over a small surface, where icons are drawn for the atlas.
+struct Painter::IconRaster {
+  static constexpr int kSide = 256;
+  OwnedSurface surface{SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)};
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{
+      surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr, [](SDL_Renderer* r) {
+        if (r) SDL_DestroyRenderer(r);
+      }};
+  std::unique_ptr<Painter> painter = renderer ? std::make_unique<Painter>(renderer.get(), std::string{}) : nullptr;
+};
+
+std::size_t Painter::IconKeyHash::operator()(const IconKey& k) const noexcept {
+  std::size_t h = std::hash<int>{}(k.id);
+  h = h * 1000003u ^ std::hash<int>{}(k.size);
+  h = h * 1000003u ^ std::hash<Uint32>{}(k.rgba);
+  return h * 1000003u ^ std::hash<int>{}(k.fx * 4 + k.fy);
+}
+
+bool Painter::atlasIcon(IconId which, Vec2 center, float size, Color c) {
+  // Drawn where one texel is one pixel, and blended normally: elsewhere the icon stays shapes.
+  if (software_ || !atlas_ || additive_ || scale_ != 1.0f || !(size > 0.0f && size <= 150.0f)) return false;
+  const Vec2 p = toPixels(center);
+  const float ix = std::floor(p.x), iy = std::floor(p.y);
+  const SDL_Color col = toSdl(c);
+  const IconKey key{which.value, static_cast<int>(std::lround(size * 16.0f)),
+                    static_cast<Uint32>(col.r) << 24 | static_cast<Uint32>(col.g) << 16 |
+                        static_cast<Uint32>(col.b) << 8 | col.a,
+                    static_cast<int>((p.x - ix) * 4.0f), static_cast<int>((p.y - iy) * 4.0f)};
+  auto it = icons_.find(key);
+  if (it == icons_.end()) {
+    iconsWanted_.insert(key);
+    if (!iconsWantedBefore_.contains(key)) return false;
+    if (!iconRaster_) iconRaster_ = std::make_unique<IconRaster>();
+    if (!iconRaster_->painter) return false;
+    // The icon about the middle of the surface, its centre as far into its pixel as on screen.
+    constexpr int kSide = IconRaster::kSide;
+    SDL_Surface* surf = iconRaster_->surface.get();
+    SDL_FillRect(surf, nullptr, 0);
+    Painter& raster = *iconRaster_->painter;
+    CanvasView view;
+    view.output = {static_cast<float>(kSide), static_cast<float>(kSide)};
+    view.origin = {kSide * 0.5f, kSide * 0.5f};
+    raster.setView(view);
+    raster.setSurface(surf);
+    raster.beginFrame();
+    const float fx = static_cast<float>(key.fx) * 0.25f + 0.125f, fy = static_cast<float>(key.fy) * 0.25f + 0.125f;
+    iconArt_(raster, which, {fx, -fy}, size, c);
+    raster.flush();
+    SDL_RenderFlush(iconRaster_->renderer.get());
+    // Only the inked part goes up, in straight alpha as the atlas is blended.
+    int x0 = kSide, y0 = kSide, x1 = -1, y1 = -1;
+    const auto* px = static_cast<const Uint32*>(surf->pixels);
+    const int pitch = surf->pitch / 4;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x)
+        if (px[y * pitch + x] >> 24) {
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x);
+          y0 = std::min(y0, y);
+          y1 = std::max(y1, y);
+        }
+    AtlasIcon made;
+    if (x1 >= x0) {
+      const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+      int cell = 0;
+      const auto place = maskCell(std::max(w, h), cell);
+      if (!place) return false;
+      upload_.assign(static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell), 0u);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const Uint32 v = px[(y0 + y) * pitch + x0 + x];
+          const Uint32 a = v >> 24;
+          if (a == 0) continue;
+          auto straight = [a](Uint32 ch) { return std::min<Uint32>(255u, (ch * 255u + a / 2u) / a); };
+          upload_[static_cast<std::size_t>(y) * static_cast<std::size_t>(cell) + static_cast<std::size_t>(x)] =
+              a << 24 | straight((v >> 16) & 0xFF) << 16 | straight((v >> 8) & 0xFF) << 8 | straight(v & 0xFF);
+        }
+      const SDL_Rect r{place->x, place->y, cell, cell};
+      if (SDL_UpdateTexture(atlas_, &r, upload_.data(), cell * 4) != 0) return false;
+      maskTexels_ += static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
+      made = {PackedRect{place->x, place->y, w, h}, x0 - kSide / 2, y0 - kSide / 2};
+    }
+    it = icons_.emplace(key, made).first;
+  }
+  const AtlasIcon& icon = it->second;
+  if (icon.where.w <= 0) return true;
+  atlasBatch(Blend::Normal);
+  const float qx = ix + static_cast<float>(icon.offsetX), qy = iy + static_cast<float>(icon.offsetY);
+  const float mx = static_cast<float>(icon.where.x), my = static_cast<float>(icon.where.y);
+  pushAtlasQuad(qx, qy, qx + static_cast<float>(icon.where.w), qy + static_cast<float>(icon.where.h), mx, my,
+                mx + static_cast<float>(icon.where.w), my + static_cast<float>(icon.where.h), SDL_Color{255, 255, 255, 255});
+  return true;
 }
 
 Painter::~Painter() {
@@ -143,6 +240,8 @@ void Painter::beginFrame() {
   wanted_.clear();
   std::swap(composedWanted_, composedWantedBefore_);
   composedWanted_.clear();
+  std::swap(iconsWanted_, iconsWantedBefore_);
+  iconsWanted_.clear();
   if (textBytes_ > kTextBudget || frame_ % 60 == 0) evictText();
 }
 
@@ -186,6 +285,7 @@ void Painter::resetAtlas() {
   atlasTexts_.clear();
   masks_.clear();
   composed_.clear();
+  icons_.clear();
   maskTexels_ = 0;
   white_.reset();
   packer_.reset();
@@ -371,7 +471,8 @@ void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
   }
   shapeBlend(col, boxArea(points));
   const std::size_t n = points.size();
-  // Icons hand in shapes that are only fans about their first point (stars): those keep the fan.
+  // A shape that is not convex keeps the fan about its first point, right for any shape whose
+  // corners all see that point.
   if (n <= 4 || !convex(points)) {
     for (std::size_t i = 1; i + 1 < n; ++i) pushTriangle(points[0], points[i], points[i + 1], col);
     return;

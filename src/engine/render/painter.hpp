@@ -4,6 +4,7 @@
 
 #include <array>
 #include <list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,7 @@ namespace hx {
 class Painter {
  public:
   // The software renderer fills shapes as rows of pixels; `triangles` sends triangles to any renderer.
+  // Without a font path the painter draws shapes only.
   Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles = false);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -141,6 +143,24 @@ class Painter {
   bool maskedRoundRect(Vec2 center, Vec2 half, float radius, float width, SDL_Color col);
   // A cell of the masks' half of the atlas for a quarter `size` texels square, its side in `cell`.
   [[nodiscard]] std::optional<PackedRect> maskCell(int size, int& cell);
+  // An icon drawn alike two frames running is drawn once on the processor into the atlas and
+  // from then on comes from it as one quad: as shapes it is a few dozen triangles. Its size in
+  // 1/16 pixel, its colour, and where its centre falls inside a pixel, in quarters.
+  struct IconKey {
+    int id = 0, size = 0;
+    Uint32 rgba = 0;
+    int fx = 0, fy = 0;
+    bool operator==(const IconKey&) const = default;
+  };
+  struct IconKeyHash {
+    std::size_t operator()(const IconKey& k) const noexcept;
+  };
+  struct AtlasIcon {
+    PackedRect where;
+    int offsetX = 0, offsetY = 0;  // the inked part's corner from the icon's centre pixel
+  };
+  struct IconRaster;
+  [[nodiscard]] bool atlasIcon(IconId which, Vec2 center, float size, Color c);
   // Layers composed into one quarter: radius and widths in 1/16 output pixel, colours as drawn.
   struct ComposedKey {
     int radius = 0;
@@ -193,6 +213,9 @@ class Painter {
   // (a growing ring) keeps its triangles instead of filling the atlas.
   std::unordered_set<MaskKey, MaskKeyHash> wanted_, wantedBefore_;
   std::unordered_map<ComposedKey, PackedRect, ComposedKeyHash> composed_;
+  std::unordered_map<IconKey, AtlasIcon, IconKeyHash> icons_;
+  std::unordered_set<IconKey, IconKeyHash> iconsWanted_, iconsWantedBefore_;
+  std::unique_ptr<IconRaster> iconRaster_;
   std::unordered_set<ComposedKey, ComposedKeyHash> composedWanted_, composedWantedBefore_;
   std::optional<PackedRect> white_;
   std::size_t maskTexels_ = 0;
