@@ -87,6 +87,18 @@ struct TriangleCanvas {
       d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
     return d;
   }
+  // Pixels more than 3 apart in some channel, and the largest difference.
+  int differing(const TriangleCanvas& o, int& worst) const {
+    int off = 0;
+    worst = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        const int d = diff(o, x, y);
+        off += d > 3;
+        worst = std::max(worst, d);
+      }
+    return off;
+  }
   Uint32 pixel(int x, int y) const {
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
     return reinterpret_cast<const Uint32*>(row)[x];
@@ -176,13 +188,8 @@ TEST(RoundMask, ComposedOutlinesLookAsTheirLayers) {
       layered.frameOver(k.layered);
     }
     EXPECT_LT(composed.painter.stats().vertices, layered.painter.stats().vertices) << k.name << ": composed";
-    int off = 0, worst = 0;
-    for (int y = 0; y < kCanvasHeight; ++y)
-      for (int x = 0; x < kCanvasWidth; ++x) {
-        const int d = composed.diff(layered, x, y);
-        off += d > 3;
-        worst = std::max(worst, d);
-      }
+    int worst = 0;
+    const int off = composed.differing(layered, worst);
     // Edge pixels may land a texel apart where the software renderer maps quads less exactly than a GPU.
     EXPECT_LT(off, 400) << k.name << ": pixels that differ (worst by " << worst << ")";
   }
@@ -209,13 +216,8 @@ TEST(RoundMask, IconsFromTheAtlasLookAsTheirShapes) {
     shapes.frameOver([](Painter& p) { art(p, IconId{1}, {100.3f, -200.6f}, 96.0f, Color{0.9f, 0.6f, 0.1f, 0.8f}); });
   }
   EXPECT_EQ(cached.painter.stats().vertices - before, 6) << "one quad";
-  int off = 0, worst = 0;
-  for (int y = 0; y < kCanvasHeight; ++y)
-    for (int x = 0; x < kCanvasWidth; ++x) {
-      const int d = cached.diff(shapes, x, y);
-      off += d > 3;
-      worst = std::max(worst, d);
-    }
+  int worst = 0;
+  const int off = cached.differing(shapes, worst);
   // Slanted edges step a pixel apart where the software renderer's triangles and the rows the
   // icon is drawn in disagree; inside, the colours must agree, translucent ones included.
   EXPECT_LT(off, 250) << "pixels that differ (worst by " << worst << ")";
