@@ -17,6 +17,11 @@ std::vector<Vec2> star(Vec2 c, float outer, float inner, int points, float rotat
   return pts;
 }
 
+// A star is not convex: as triangles about its centre, each of which every renderer fills alike.
+void fillStar(Painter& p, Vec2 c, const std::vector<Vec2>& rim, Color col) {
+  for (std::size_t i = 0; i < rim.size(); ++i) p.fillPolygon({c, rim[i], rim[(i + 1) % rim.size()]}, col);
+}
+
 std::vector<Vec2> hexagon(Vec2 c, float r, float rotation = 0.0f) {
   std::vector<Vec2> pts;
   for (int i = 0; i < 6; ++i) {
@@ -111,14 +116,14 @@ void drawIcon(Painter& p, IconId id, Vec2 c, float size, Color col) {
       p.fillRing({c.x + s * 0.55f, c.y + s * 0.35f}, s * 0.12f, s * 0.22f, col, -90.0f, 90.0f);
       break;
     case Icon::Star:
-      p.fillPolygon(star(c, s * 0.8f, s * 0.36f, 5, 0.0f), col);
+      fillStar(p, c, star(c, s * 0.8f, s * 0.36f, 5, 0.0f), col);
       break;
     case Icon::Video:
       p.fillRoundRect({c.x - s * 0.15f, c.y}, {s * 0.5f, s * 0.4f}, s * 0.1f, col);
       p.fillPolygon({{c.x + s * 0.3f, c.y}, {c.x + s * 0.8f, c.y + s * 0.35f}, {c.x + s * 0.8f, c.y - s * 0.35f}}, col);
       break;
     case Icon::Gear:
-      p.fillPolygon(star(c, s * 0.8f, s * 0.6f, 8, 0.0f), col);
+      fillStar(p, c, star(c, s * 0.8f, s * 0.6f, 8, 0.0f), col);
       p.fillCircle(c, s * 0.25f, Color{0.05f, 0.04f, 0.12f, col.a});
       break;
     case Icon::Cart:

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "app/app.hpp"
@@ -27,6 +29,25 @@ TEST(RoundMask, QuarterCoversThePixelCentresBetweenItsRadii) {
   EXPECT_EQ(t, (std::vector<Uint32>{~0u, ~0u, ~0u, 0x00FFFFFFu})) << "a disc's quarter: 1.58 from the centre is in";
 }
 
+TEST(RoundMask, BandsComposeAsTheyBlendOneAfterAnother) {
+  // A half-clear red fill under an opaque white band from 1 to 2.
+  const MaskBand bands[] = {{0.0f, 3.0f, SDL_Color{255, 0, 0, 128}}, {1.0f, 2.0f, SDL_Color{255, 255, 255, 255}}};
+  std::vector<Uint32> t;
+  quarterBandsTexels(bands, 4, t);
+  ASSERT_EQ(t.size(), 16u);
+  EXPECT_EQ(t[0], 0x80FF0000u) << "0.7 from the centre: the fill alone";
+  EXPECT_EQ(t[1], 0xFFFFFFFFu) << "1.58: the band covers the fill";
+  EXPECT_EQ(t[2], 0x80FF0000u) << "2.55: the fill again";
+  EXPECT_EQ(t[3], 0u) << "3.5: clear";
+  // Two half-clear layers: alpha 1 - (1 - a)^2, colour weighted towards the upper one.
+  const MaskBand halves[] = {{0.0f, 2.0f, SDL_Color{255, 0, 0, 128}}, {0.0f, 2.0f, SDL_Color{0, 0, 255, 128}}};
+  quarterBandsTexels(halves, 1, t);
+  const Uint32 a = t[0] >> 24, r = (t[0] >> 16) & 0xFF, b = t[0] & 0xFF;
+  EXPECT_NEAR(a, 192, 1);
+  EXPECT_NEAR(r, 85, 1);
+  EXPECT_NEAR(b, 170, 1);
+}
+
 // With triangles the painter draws round shapes from masks once they are drawn alike two frames
 // running: then they must still cover their area, blended once, with nothing in a ring's middle.
 // (The software renderer stands in for a GPU here.)
@@ -48,6 +69,39 @@ struct TriangleCanvas {
     painter.setAdditive(false);
     painter.flush();
     SDL_RenderPresent(renderer.get());
+  }
+  // Normal blending over a colour, as the scenes draw their widgets.
+  void frameOver(void (*draw)(Painter&)) {
+    SDL_SetRenderDrawColor(renderer.get(), 40, 60, 80, 255);
+    SDL_RenderClear(renderer.get());
+    painter.beginFrame();
+    draw(painter);
+    painter.flush();
+    SDL_RenderPresent(renderer.get());
+  }
+  // The largest difference of a channel at one pixel.
+  int diff(const TriangleCanvas& o, int x, int y) const {
+    const Uint32 a = pixel(x, y), b = o.pixel(x, y);
+    int d = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+      d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return d;
+  }
+  // Pixels more than 3 apart in some channel, and the largest difference.
+  int differing(const TriangleCanvas& o, int& worst) const {
+    int off = 0;
+    worst = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        const int d = diff(o, x, y);
+        off += d > 3;
+        worst = std::max(worst, d);
+      }
+    return off;
+  }
+  Uint32 pixel(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x];
   }
 };
 
@@ -92,6 +146,83 @@ TEST(RoundMask, MaskedShapesCoverTheirAreaOnce) {
     EXPECT_EQ(c.red(static_cast<int>(k.empty.x) + kCanvasWidth / 2, kCanvasHeight / 2 - static_cast<int>(k.empty.y)), 0)
         << k.name;
   }
+}
+
+// Halo, fill and border composed into one pass must look as the three drawn one after another.
+TEST(RoundMask, ComposedOutlinesLookAsTheirLayers) {
+  static const Painter::OutlineLayer layers[] = {{14.0f, Color{0.2f, 0.9f, 1.0f, 0.3f}},
+                                                 {0.0f, Color{0.1f, 0.1f, 0.3f, 0.8f}},
+                                                 {4.0f, Color{0.2f, 0.9f, 1.0f, 1.0f}}};
+  struct Case {
+    const char* name;
+    void (*composed)(Painter&);
+    void (*layered)(Painter&);
+  };
+  const Case cases[] = {
+      {"rounded rectangle", [](Painter& p) { p.outlinedRoundRect({20.0f, -300.0f}, {200.0f, 60.0f}, 28.0f, layers); },
+       [](Painter& p) {
+         p.strokeRoundRect({20.0f, -300.0f}, {200.0f, 60.0f}, 28.0f, 14.0f, layers[0].color);
+         p.fillRoundRect({20.0f, -300.0f}, {200.0f, 60.0f}, 28.0f, layers[1].color);
+         p.strokeRoundRect({20.0f, -300.0f}, {200.0f, 60.0f}, 28.0f, 4.0f, layers[2].color);
+       }},
+      {"large panel", [](Painter& p) { p.outlinedRoundRect({0.0f, 200.0f}, {400.0f, 300.0f}, 28.0f, layers); },
+       [](Painter& p) {
+         p.strokeRoundRect({0.0f, 200.0f}, {400.0f, 300.0f}, 28.0f, 14.0f, layers[0].color);
+         p.fillRoundRect({0.0f, 200.0f}, {400.0f, 300.0f}, 28.0f, layers[1].color);
+         p.strokeRoundRect({0.0f, 200.0f}, {400.0f, 300.0f}, 28.0f, 4.0f, layers[2].color);
+       }},
+      // Small enough that the layered rings are whole quarters too, not bands, which the
+      // software renderer maps less exactly.
+      {"disc", [](Painter& p) { p.outlinedDisc({-200.0f, -600.0f}, 30.0f, layers); },
+       [](Painter& p) {
+         p.fillRing({-200.0f, -600.0f}, 23.0f, 37.0f, layers[0].color);
+         p.fillCircle({-200.0f, -600.0f}, 30.0f, layers[1].color);
+         p.fillRing({-200.0f, -600.0f}, 28.0f, 32.0f, layers[2].color);
+       }},
+  };
+  for (const Case& k : cases) {
+    TriangleCanvas composed, layered;
+    ASSERT_TRUE(composed.renderer && layered.renderer);
+    for (int f = 0; f < 2; ++f) {
+      composed.frameOver(k.composed);
+      layered.frameOver(k.layered);
+    }
+    EXPECT_LT(composed.painter.stats().vertices, layered.painter.stats().vertices) << k.name << ": composed";
+    int worst = 0;
+    const int off = composed.differing(layered, worst);
+    // Edge pixels may land a texel apart where the software renderer maps quads less exactly than a GPU.
+    EXPECT_LT(off, 400) << k.name << ": pixels that differ (worst by " << worst << ")";
+  }
+}
+
+// An icon drawn alike two frames running comes from the atlas as one quad, drawn on the
+// processor: it must look as its shapes drawn on the GPU, translucent parts included.
+TEST(RoundMask, IconsFromTheAtlasLookAsTheirShapes) {
+  static const auto art = [](Painter& p, IconId, Vec2 c, float size, Color col) {
+    // Straight-sided shapes: the software renderer, standing in for a GPU, draws them exactly.
+    p.fillPolygon({{c.x - size * 0.45f, c.y}, {c.x - size * 0.2f, c.y - size * 0.4f}, {c.x + size * 0.2f, c.y - size * 0.4f},
+                   {c.x + size * 0.45f, c.y}, {c.x + size * 0.2f, c.y + size * 0.4f}, {c.x - size * 0.2f, c.y + size * 0.4f}},
+                  col);
+    p.fillPolygon({{c.x - size * 0.2f, c.y - size * 0.2f}, {c.x + size * 0.25f, c.y}, {c.x - size * 0.2f, c.y + size * 0.2f}},
+                  Color{1.0f, 1.0f, 1.0f, 0.5f * col.a});
+  };
+  TriangleCanvas cached, shapes;
+  ASSERT_TRUE(cached.renderer && shapes.renderer);
+  cached.painter.setIconArt(art);
+  long long before = 0;
+  for (int f = 0; f < 2; ++f) {
+    before = cached.painter.stats().vertices;
+    cached.frameOver([](Painter& p) { p.icon(IconId{1}, {100.3f, -200.6f}, 96.0f, Color{0.9f, 0.6f, 0.1f, 0.8f}); });
+    shapes.frameOver([](Painter& p) { art(p, IconId{1}, {100.3f, -200.6f}, 96.0f, Color{0.9f, 0.6f, 0.1f, 0.8f}); });
+  }
+  EXPECT_EQ(cached.painter.stats().vertices - before, 6) << "one quad";
+  int worst = 0;
+  const int off = cached.differing(shapes, worst);
+  // Slanted edges step a pixel apart where the software renderer's triangles and the rows the
+  // icon is drawn in disagree; inside, the colours must agree, translucent ones included.
+  EXPECT_LT(off, 250) << "pixels that differ (worst by " << worst << ")";
+  EXPECT_LE(cached.diff(shapes, 640, 1160), 2) << "in the translucent triangle";
+  EXPECT_LE(cached.diff(shapes, 605, 1160), 2) << "in the shape under it";
 }
 
 // A ring that grows a little each frame never settles: it must neither fill the atlas nor stop

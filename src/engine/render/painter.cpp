@@ -93,6 +93,7 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles)
   if (!triangles && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(4096);
   if (!software_) makeAtlas();
+  if (fontPath_.empty()) return;
   // Each painter holds its own count on the font library: one closing must not pull it from
   // under another's fonts.
   if (TTF_Init() != 0) {
@@ -125,7 +126,103 @@ void Painter::setView(const CanvasView& view) {
 }
 
 void Painter::icon(IconId which, Vec2 center, float size, Color c) {
-  if (iconArt_ && !which.none()) iconArt_(*this, which, center, size, c);
+  if (!iconArt_ || which.none()) return;
+  if (measuring_ || atlasIcon(which, center, size, c)) return;
+  iconArt_(*this, which, center, size, c);
+}
+
+// A software painter over a small surface, where icons are drawn for the atlas.
+struct Painter::IconRaster {
+  static constexpr int kSide = 256;
+  OwnedSurface surface{SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)};
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{
+      surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr, [](SDL_Renderer* r) {
+        if (r) SDL_DestroyRenderer(r);
+      }};
+  std::unique_ptr<Painter> painter = renderer ? std::make_unique<Painter>(renderer.get(), std::string{}) : nullptr;
+};
+
+std::size_t Painter::IconKeyHash::operator()(const IconKey& k) const noexcept {
+  std::size_t h = std::hash<int>{}(k.id);
+  h = h * 1000003u ^ std::hash<int>{}(k.size);
+  h = h * 1000003u ^ std::hash<Uint32>{}(k.rgba);
+  return h * 1000003u ^ std::hash<int>{}(k.fx * 4 + k.fy);
+}
+
+bool Painter::atlasIcon(IconId which, Vec2 center, float size, Color c) {
+  // Drawn where one texel is one pixel, and blended normally: elsewhere the icon stays shapes.
+  if (software_ || !atlas_ || additive_ || scale_ != 1.0f || !(size > 0.0f && size <= 150.0f)) return false;
+  const Vec2 p = toPixels(center);
+  const float ix = std::floor(p.x), iy = std::floor(p.y);
+  const SDL_Color col = toSdl(c);
+  const IconKey key{which.value, static_cast<int>(std::lround(size * 16.0f)),
+                    static_cast<Uint32>(col.r) << 24 | static_cast<Uint32>(col.g) << 16 |
+                        static_cast<Uint32>(col.b) << 8 | col.a,
+                    static_cast<int>((p.x - ix) * 4.0f), static_cast<int>((p.y - iy) * 4.0f)};
+  auto it = icons_.find(key);
+  if (it == icons_.end()) {
+    iconsWanted_.insert(key);
+    if (!iconsWantedBefore_.contains(key)) return false;
+    if (!iconRaster_) iconRaster_ = std::make_unique<IconRaster>();
+    if (!iconRaster_->painter) return false;
+    // The icon about the middle of the surface, its centre as far into its pixel as on screen.
+    constexpr int kSide = IconRaster::kSide;
+    SDL_Surface* surf = iconRaster_->surface.get();
+    SDL_FillRect(surf, nullptr, 0);
+    Painter& raster = *iconRaster_->painter;
+    CanvasView view;
+    view.output = {static_cast<float>(kSide), static_cast<float>(kSide)};
+    view.origin = {kSide * 0.5f, kSide * 0.5f};
+    raster.setView(view);
+    raster.setSurface(surf);
+    raster.beginFrame();
+    const float fx = static_cast<float>(key.fx) * 0.25f + 0.125f, fy = static_cast<float>(key.fy) * 0.25f + 0.125f;
+    iconArt_(raster, which, {fx, -fy}, size, c);
+    raster.flush();
+    SDL_RenderFlush(iconRaster_->renderer.get());
+    // Only the inked part goes up, in straight alpha as the atlas is blended.
+    int x0 = kSide, y0 = kSide, x1 = -1, y1 = -1;
+    const auto* px = static_cast<const Uint32*>(surf->pixels);
+    const int pitch = surf->pitch / 4;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x)
+        if (px[y * pitch + x] >> 24) {
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x);
+          y0 = std::min(y0, y);
+          y1 = std::max(y1, y);
+        }
+    AtlasIcon made;
+    if (x1 >= x0) {
+      const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+      int cell = 0;
+      const auto place = maskCell(std::max(w, h), cell);
+      if (!place) return false;
+      upload_.assign(static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell), 0u);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const Uint32 v = px[(y0 + y) * pitch + x0 + x];
+          const Uint32 a = v >> 24;
+          if (a == 0) continue;
+          auto straight = [a](Uint32 ch) { return std::min<Uint32>(255u, (ch * 255u + a / 2u) / a); };
+          upload_[static_cast<std::size_t>(y) * static_cast<std::size_t>(cell) + static_cast<std::size_t>(x)] =
+              a << 24 | straight((v >> 16) & 0xFF) << 16 | straight((v >> 8) & 0xFF) << 8 | straight(v & 0xFF);
+        }
+      const SDL_Rect r{place->x, place->y, cell, cell};
+      if (SDL_UpdateTexture(atlas_, &r, upload_.data(), cell * 4) != 0) return false;
+      maskTexels_ += static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
+      made = {PackedRect{place->x, place->y, w, h}, x0 - kSide / 2, y0 - kSide / 2};
+    }
+    it = icons_.emplace(key, made).first;
+  }
+  const AtlasIcon& icon = it->second;
+  if (icon.where.w <= 0) return true;
+  atlasBatch(Blend::Normal);
+  const float qx = ix + static_cast<float>(icon.offsetX), qy = iy + static_cast<float>(icon.offsetY);
+  const float mx = static_cast<float>(icon.where.x), my = static_cast<float>(icon.where.y);
+  pushAtlasQuad(qx, qy, qx + static_cast<float>(icon.where.w), qy + static_cast<float>(icon.where.h), mx, my,
+                mx + static_cast<float>(icon.where.w), my + static_cast<float>(icon.where.h), SDL_Color{255, 255, 255, 255});
+  return true;
 }
 
 Painter::~Painter() {
@@ -141,6 +238,10 @@ void Painter::beginFrame() {
   ++frame_;
   std::swap(wanted_, wantedBefore_);
   wanted_.clear();
+  std::swap(composedWanted_, composedWantedBefore_);
+  composedWanted_.clear();
+  std::swap(iconsWanted_, iconsWantedBefore_);
+  iconsWanted_.clear();
   if (textBytes_ > kTextBudget || frame_ % 60 == 0) evictText();
 }
 
@@ -183,6 +284,8 @@ void Painter::resetAtlas() {
   if (batchTextured_) flush();
   atlasTexts_.clear();
   masks_.clear();
+  composed_.clear();
+  icons_.clear();
   maskTexels_ = 0;
   white_.reset();
   packer_.reset();
@@ -368,7 +471,8 @@ void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
   }
   shapeBlend(col, boxArea(points));
   const std::size_t n = points.size();
-  // Icons hand in shapes that are only fans about their first point (stars): those keep the fan.
+  // A shape that is not convex keeps the fan about its first point, right for any shape whose
+  // corners all see that point.
   if (n <= 4 || !convex(points)) {
     for (std::size_t i = 1; i + 1 < n; ++i) pushTriangle(points[0], points[i], points[i + 1], col);
     return;
@@ -703,27 +807,180 @@ const PackedRect* Painter::quarterMask(float inner, float outer) {
   // Wide enough for the band around a ring's quarter (see pushQuarterBand), which reaches
   // 1/cos 15 degrees past the outer radius.
   const int size = static_cast<int>(std::ceil(out * 1.0353f));
-  // At least one clear texel right of and below the quarter keeps its neighbours out of its
-  // filtering, and cells come in a few sizes, so masks of about one size share a shelf. Masks
-  // take at most half the atlas and never empty it: the letters come first.
-  constexpr int kCells[] = {16, 24, 32, 40, 48, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 400};
-  int cell = kCells[std::size(kCells) - 1];
-  for (const int c : kCells)
-    if (c >= size + 1) {
-      cell = c;
-      break;
-    }
-  if (cell < size + 1) return nullptr;
-  const std::size_t area = static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
-  if (maskTexels_ + area > static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight / 2) return nullptr;
-  auto place = packer_.place(cell, cell);
+  int cell = 0;
+  const auto place = maskCell(size, cell);
   if (!place) return nullptr;
   // Made the cell's size: every texel past the quarter lies beyond its outer radius, so clear.
   quarterRingTexels(in, out, cell, upload_);
   const SDL_Rect r{place->x, place->y, cell, cell};
   if (SDL_UpdateTexture(atlas_, &r, upload_.data(), cell * 4) != 0) return nullptr;
-  maskTexels_ += area;
+  maskTexels_ += static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
   return &masks_.emplace(key, PackedRect{place->x, place->y, size, size}).first->second;
+}
+
+std::optional<PackedRect> Painter::maskCell(int size, int& cell) {
+  // At least one clear texel right of and below the quarter keeps its neighbours out of its
+  // filtering, and cells come in a few sizes, so masks of about one size share a shelf. Masks
+  // take at most half the atlas and never empty it: the letters come first.
+  constexpr int kCells[] = {16, 24, 32, 40, 48, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 400};
+  cell = 0;
+  for (const int c : kCells)
+    if (c >= size + 1) {
+      cell = c;
+      break;
+    }
+  if (cell == 0) return std::nullopt;
+  const std::size_t area = static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
+  if (maskTexels_ + area > static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight / 2) return std::nullopt;
+  return packer_.place(cell, cell);
+}
+
+std::size_t Painter::ComposedKeyHash::operator()(const ComposedKey& k) const noexcept {
+  std::size_t h = std::hash<int>{}(k.radius) ^ (k.count << 20);
+  for (std::size_t i = 0; i < k.count; ++i) {
+    h = h * 1000003u ^ std::hash<int>{}(k.width[i]);
+    h = h * 1000003u ^ std::hash<Uint32>{}(k.rgba[i]);
+  }
+  return h;
+}
+
+const PackedRect* Painter::composedMask(const ComposedKey& key) {
+  if (auto it = composed_.find(key); it != composed_.end()) return &it->second;
+  // Like masks, made only for an outline drawn alike two frames running: a button that pulses
+  // keeps its layers instead of filling the atlas.
+  composedWanted_.insert(key);
+  if (!composedWantedBefore_.contains(key)) return nullptr;
+  const float radius = static_cast<float>(key.radius) / 16.0f;
+  std::array<MaskBand, kMostLayers> bands{};
+  float reach = radius;
+  for (std::size_t i = 0; i < key.count; ++i) {
+    const float w = static_cast<float>(key.width[i]) / 32.0f;
+    const Uint32 c = key.rgba[i];
+    bands[i] = {w > 0.0f ? radius - w : 0.0f, radius + w,
+                SDL_Color{static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                          static_cast<Uint8>(c)}};
+    reach = std::max(reach, radius + w);
+  }
+  const int size = static_cast<int>(std::ceil(reach));
+  int cell = 0;
+  const auto place = maskCell(size, cell);
+  if (!place) return nullptr;
+  quarterBandsTexels(std::span<const MaskBand>(bands.data(), key.count), cell, upload_);
+  const SDL_Rect r{place->x, place->y, cell, cell};
+  if (SDL_UpdateTexture(atlas_, &r, upload_.data(), cell * 4) != 0) return nullptr;
+  maskTexels_ += static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
+  return &composed_.emplace(key, PackedRect{place->x, place->y, size, size}).first->second;
+}
+
+void Painter::pushAtlasQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                            SDL_Color col) {
+  if (!(x1 > x0 && y1 > y0)) return;
+  const float k = 1.0f / scale_;
+  u0 /= kAtlasWidth;
+  u1 /= kAtlasWidth;
+  v0 /= kAtlasHeight;
+  v1 /= kAtlasHeight;
+  const SDL_Vertex a{{x0 * k, y0 * k}, col, {u0, v0}}, b{{x1 * k, y0 * k}, col, {u1, v0}};
+  const SDL_Vertex d{{x1 * k, y1 * k}, col, {u1, v1}}, e{{x0 * k, y1 * k}, col, {u0, v1}};
+  vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+  batchPixels_ += static_cast<double>((x1 - x0) * (y1 - y0) * k * k);
+}
+
+// The layers of a rounded rectangle or a disc from one composed quarter: four corners, the
+// straight parts from the quarter's edge row and column stretched, and the inside, where only
+// the fill lies, from one texel (or untextured, when large).
+bool Painter::composedOutline(Vec2 center, Vec2 half, float radius, std::span<const OutlineLayer> layers, bool disc) {
+  // One layer is drawn as cheaply on its own.
+  if (software_ || !atlas_ || additive_ || layers.size() < 2 || layers.size() > kMostLayers) return false;
+  radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+  if (radius * scale_ < 2.0f) return false;
+  ComposedKey key;
+  key.radius = static_cast<int>(std::lround(radius * scale_ * 16.0f));
+  key.count = layers.size();
+  std::size_t fills = 0;
+  SDL_Color fill{};
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const float w = layers[i].width;
+    // A band wider than the corner's curve is not round inside, and one that reaches the middle
+    // would show in the stretched parts.
+    if (w < 0.0f || w * 0.5f > radius - 1.0f / scale_ || (w > 0.0f && (half.x <= w * 0.5f || half.y <= w * 0.5f)))
+      return false;
+    const SDL_Color c = toSdl(layers[i].color);
+    key.width[i] = static_cast<int>(std::lround(w * scale_ * 16.0f));
+    key.rgba[i] = static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 | c.a;
+    if (w == 0.0f && c.a > 0) {
+      ++fills;
+      fill = c;
+    }
+  }
+  constexpr float kLargest = 256.0f;
+  float reach = radius;
+  for (const auto& layer : layers) reach = std::max(reach, radius + layer.width * 0.5f);
+  if (reach * scale_ > kLargest) return false;
+  const PackedRect* m = composedMask(key);
+  if (!m) return false;
+  const Vec2 p = toPixels(center);
+  float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
+  if (disc) {
+    left = right = std::round(p.x * scale_);
+    top = bottom = std::round(p.y * scale_);
+  } else {
+    left = std::round((p.x - half.x + radius) * scale_);
+    right = std::round((p.x + half.x - radius) * scale_);
+    top = std::round((p.y - half.y + radius) * scale_);
+    bottom = std::round((p.y + half.y - radius) * scale_);
+  }
+  const float size = static_cast<float>(m->w);
+  const SDL_Color white{255, 255, 255, 255};
+  // A large inside goes first, untextured: sampling costs a software rasteriser more per pixel.
+  constexpr float kLargeInside = 240.0f * 240.0f;
+  const float insideArea = (right - left) * (bottom - top) / (scale_ * scale_);
+  const bool plainInside = fills == 1 && insideArea > kLargeInside;
+  if (plainInside) {
+    shapeBlend(fill, insideArea);
+    const float k = 1.0f / scale_;
+    const SDL_Vertex a{{left * k, top * k}, fill, solidUv_}, b{{right * k, top * k}, fill, solidUv_};
+    const SDL_Vertex d{{right * k, bottom * k}, fill, solidUv_}, e{{left * k, bottom * k}, fill, solidUv_};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+    batchPixels_ += static_cast<double>(insideArea);
+  }
+  atlasBatch(Blend::Normal);
+  // The stretched parts read the quarter's first column and row. Filtered, they read exactly
+  // the texel's middle; read texel for pixel, across the texel, which any rasteriser maps alike.
+  const float mx = static_cast<float>(m->x), my = static_cast<float>(m->y);
+  const float e0 = scale_ == 1.0f ? 0.0f : 0.5f, e1 = scale_ == 1.0f ? 1.0f : 0.5f;
+  pushAtlasQuad(left, top - size, right, top, mx + e0, my + size, mx + e1, my, white);
+  pushAtlasQuad(left, bottom, right, bottom + size, mx + e0, my, mx + e1, my + size, white);
+  pushAtlasQuad(left - size, top, left, bottom, mx + size, my + e0, mx, my + e1, white);
+  pushAtlasQuad(right, top, right + size, bottom, mx, my + e0, mx + size, my + e1, white);
+  if (fills > 0 && !plainInside) pushAtlasQuad(left, top, right, bottom, mx + e0, my + e0, mx + e1, my + e1, white);
+  pushQuarter(right, bottom, *m, 1.0f, 1.0f, size, white);
+  pushQuarter(left, bottom, *m, -1.0f, 1.0f, size, white);
+  pushQuarter(right, top, *m, 1.0f, -1.0f, size, white);
+  pushQuarter(left, top, *m, -1.0f, -1.0f, size, white);
+  return true;
+}
+
+void Painter::outlinedRoundRect(Vec2 center, Vec2 half, float radius, std::span<const OutlineLayer> layers) {
+  if (measuring_) return;
+  if (composedOutline(center, half, radius, layers, false)) return;
+  for (const auto& layer : layers) {
+    if (layer.width > 0.0f)
+      strokeRoundRect(center, half, radius, layer.width, layer.color);
+    else
+      fillRoundRect(center, half, radius, layer.color);
+  }
+}
+
+void Painter::outlinedDisc(Vec2 center, float radius, std::span<const OutlineLayer> layers) {
+  if (measuring_) return;
+  if (composedOutline(center, {radius, radius}, radius, layers, true)) return;
+  for (const auto& layer : layers) {
+    if (layer.width > 0.0f)
+      fillRing(center, radius - layer.width * 0.5f, radius + layer.width * 0.5f, layer.color);
+    else
+      fillCircle(center, radius, layer.color);
+  }
 }
 
 bool Painter::whiteTexel() {

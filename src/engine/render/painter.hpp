@@ -2,8 +2,11 @@
 // Batched drawing of filled shapes, strokes and text onto an SDL renderer.
 #include <SDL.h>
 
+#include <array>
 #include <list>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,6 +25,7 @@ namespace hx {
 class Painter {
  public:
   // The software renderer fills shapes as rows of pixels; `triangles` sends triangles to any renderer.
+  // Without a font path the painter draws shapes only.
   Painter(SDL_Renderer* renderer, std::string fontPath, bool triangles = false);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -42,6 +46,16 @@ class Painter {
   void strokeRoundRect(Vec2 center, Vec2 half, float radius, float width, Color c);
   void strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed = true, bool roundJoints = true);
   void line(Vec2 a, Vec2 b, float width, Color c);
+  // A round outline drawn in layers, in order: a band `width` wide centred on the outline, or for
+  // width 0 all that it encloses. Where it can, the painter composes the layers once into the
+  // atlas and draws them as one: each pixel blended once, from a handful of quads.
+  struct OutlineLayer {
+    float width = 0.0f;
+    Color color;
+  };
+  static constexpr std::size_t kMostLayers = 3;
+  void outlinedRoundRect(Vec2 center, Vec2 half, float radius, std::span<const OutlineLayer> layers);
+  void outlinedDisc(Vec2 center, float radius, std::span<const OutlineLayer> layers);
   // Draws with the program's icon art; nothing until it is set, or for no icon.
   using IconArt = void (*)(Painter&, IconId, Vec2 center, float size, Color c);
   void setIconArt(IconArt art) noexcept { iconArt_ = art; }
@@ -127,6 +141,41 @@ class Painter {
   void pushWhiteRect(float x0, float y0, float x1, float y1, SDL_Color col);
   bool maskedRing(Vec2 center, float inner, float outer, SDL_Color col);
   bool maskedRoundRect(Vec2 center, Vec2 half, float radius, float width, SDL_Color col);
+  // A cell of the masks' half of the atlas for a quarter `size` texels square, its side in `cell`.
+  [[nodiscard]] std::optional<PackedRect> maskCell(int size, int& cell);
+  // An icon drawn alike two frames running is drawn once on the processor into the atlas and
+  // from then on comes from it as one quad: as shapes it is a few dozen triangles. Its size in
+  // 1/16 pixel, its colour, and where its centre falls inside a pixel, in quarters.
+  struct IconKey {
+    int id = 0, size = 0;
+    Uint32 rgba = 0;
+    int fx = 0, fy = 0;
+    bool operator==(const IconKey&) const = default;
+  };
+  struct IconKeyHash {
+    std::size_t operator()(const IconKey& k) const noexcept;
+  };
+  struct AtlasIcon {
+    PackedRect where;
+    int offsetX = 0, offsetY = 0;  // the inked part's corner from the icon's centre pixel
+  };
+  struct IconRaster;
+  [[nodiscard]] bool atlasIcon(IconId which, Vec2 center, float size, Color c);
+  // Layers composed into one quarter: radius and widths in 1/16 output pixel, colours as drawn.
+  struct ComposedKey {
+    int radius = 0;
+    std::size_t count = 0;
+    std::array<int, kMostLayers> width{};
+    std::array<Uint32, kMostLayers> rgba{};
+    bool operator==(const ComposedKey&) const = default;
+  };
+  struct ComposedKeyHash {
+    std::size_t operator()(const ComposedKey& k) const noexcept;
+  };
+  [[nodiscard]] const PackedRect* composedMask(const ComposedKey& key);
+  bool composedOutline(Vec2 center, Vec2 half, float radius, std::span<const OutlineLayer> layers, bool disc);
+  // A quad in output pixels sampling the atlas between texel coordinates (u0, v0) and (u1, v1).
+  void pushAtlasQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color col);
   enum class Blend { None, Normal, Add };
   // Picks the batch's blending for a shape of this colour covering about `area` pixels.
   void shapeBlend(SDL_Color col, float area);
@@ -163,6 +212,11 @@ class Painter {
   // A mask is made for a shape drawn alike two frames running; one that changes each frame
   // (a growing ring) keeps its triangles instead of filling the atlas.
   std::unordered_set<MaskKey, MaskKeyHash> wanted_, wantedBefore_;
+  std::unordered_map<ComposedKey, PackedRect, ComposedKeyHash> composed_;
+  std::unordered_map<IconKey, AtlasIcon, IconKeyHash> icons_;
+  std::unordered_set<IconKey, IconKeyHash> iconsWanted_, iconsWantedBefore_;
+  std::unique_ptr<IconRaster> iconRaster_;
+  std::unordered_set<ComposedKey, ComposedKeyHash> composedWanted_, composedWantedBefore_;
   std::optional<PackedRect> white_;
   std::size_t maskTexels_ = 0;
   SDL_FPoint solidUv_{0.0f, 0.0f};  // where untextured shapes sample: the white texel in a textured batch

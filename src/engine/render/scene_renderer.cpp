@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/engine.hpp"
 #include "engine/render/canvas.hpp"
@@ -115,20 +116,15 @@ void drawButton(const Button& b, Painter& p) {
   const float radius = disc ? std::min(r.half.x, r.half.y) : std::min(28.0f, r.half.y);
   // Widget halos blend normally: switching to additive per widget would split every batch.
   const Color halo = fade(b.accent, a * (0.18f + 0.25f * lift));
-  if (disc)
-    p.fillRing(r.center, radius - 7.0f, radius + 7.0f, halo);
-  else
-    p.strokeRoundRect(r.center, r.half, radius, 14.0f, halo);
   Color fill = b.fill;
   fill = {fill.r + (b.accent.r - fill.r) * 0.35f * lift, fill.g + (b.accent.g - fill.g) * 0.35f * lift,
           fill.b + (b.accent.b - fill.b) * 0.35f * lift, std::max(fill.a, 0.45f * lift)};
-  if (disc) {
-    p.fillCircle(r.center, radius, fade(fill, a));
-    p.fillRing(r.center, radius - 2.0f, radius + 2.0f, accent);
-  } else {
-    p.fillRoundRect(r.center, r.half, radius, fade(fill, a));
-    p.strokeRoundRect(r.center, r.half, radius, 4.0f, accent);
-  }
+  // Halo, fill and border about one outline.
+  const Painter::OutlineLayer layers[] = {{14.0f, halo}, {0.0f, fade(fill, a)}, {4.0f, accent}};
+  if (disc)
+    p.outlinedDisc(r.center, radius, layers);
+  else
+    p.outlinedRoundRect(r.center, r.half, radius, layers);
   if (b.focused) {
     // The keyboard's place: a bright ring just outside the button.
     const Vec2 outer{r.half.x + 12.0f, r.half.y + 12.0f};
@@ -160,11 +156,11 @@ void drawWidget(const Widget& w, Painter& p) {
     drawButton(*b, p);
   } else if (const auto* panel = dynamic_cast<const Panel*>(&w)) {
     const CanvasRect r = reachOf(*panel);
-    p.fillRoundRect(r.center, r.half, panel->radius, fade(panel->fill, w.alpha));
-    if (panel->borderWidth > 0.0f) {
-      p.strokeRoundRect(r.center, r.half, panel->radius, panel->borderWidth * 4.0f, fade(panel->border, 0.15f * w.alpha));
-      p.strokeRoundRect(r.center, r.half, panel->radius, panel->borderWidth, fade(panel->border, w.alpha));
-    }
+    const Painter::OutlineLayer layers[] = {{0.0f, fade(panel->fill, w.alpha)},
+                                            {panel->borderWidth * 4.0f, fade(panel->border, 0.15f * w.alpha)},
+                                            {panel->borderWidth, fade(panel->border, w.alpha)}};
+    p.outlinedRoundRect(r.center, r.half, panel->radius,
+                        std::span<const Painter::OutlineLayer>(layers, panel->borderWidth > 0.0f ? 3 : 1));
   } else if (const auto* label = dynamic_cast<const Label*>(&w)) {
     const CanvasRect r = rectOf(*label);
     const float scale = label->size.y > 0.0f ? r.half.y * 2.0f / label->size.y : 1.0f;
