@@ -21,13 +21,15 @@ const auto kStart = std::chrono::steady_clock::now();
 void TimeHistogram::add(double ms) {
   if (!std::isfinite(ms) || ms < 0.0) ms = 0.0;
   const auto bin = std::min(kBins - 1, static_cast<std::size_t>(ms / kBinMs));
-  ++bins_[bin];
+  auto& page = pages_[bin / kPageBins];
+  if (!page) page = std::make_unique<Page>();  // value-initialised: all zero
+  ++(*page)[bin % kPageBins];
   ++count_;
   max_ = std::max(max_, ms);
 }
 
 void TimeHistogram::clear() {
-  std::fill(bins_.begin(), bins_.end(), 0u);
+  for (auto& page : pages_) page.reset();
   count_ = 0;
   max_ = 0.0;
 }
@@ -38,7 +40,12 @@ double TimeHistogram::quantile(double fraction) const {
   const auto rank = std::min(count_ - 1, static_cast<long long>(static_cast<double>(count_) * fraction));
   long long seen = 0;
   for (std::size_t i = 0; i < kBins; ++i) {
-    seen += bins_[i];
+    const auto& page = pages_[i / kPageBins];
+    if (!page) {
+      i += kPageBins - 1;  // an empty page: on to the next
+      continue;
+    }
+    seen += (*page)[i % kPageBins];
     // The last bin holds everything longer: only the max says how long.
     if (seen > rank) return i + 1 == kBins ? max_ : std::min(max_, static_cast<double>(i + 1) * kBinMs);
   }

@@ -2,16 +2,19 @@
 // Frame timings and memory of a run, for --stats and the F3 overlay.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace hx {
 
 // Distribution of durations in fixed bins, so a run of any length holds the same memory.
+// The bins are held in pages made on first use: a run's frames fill a few milliseconds of
+// the range, and the rest never costs memory.
 class TimeHistogram {
  public:
   static constexpr double kBinMs = 0.01;
   static constexpr std::size_t kBins = 20000;  // up to 200 ms; longer frames land in the last bin
+  static constexpr std::size_t kPageBins = 1000;
 
   void add(double ms);
   void clear();
@@ -21,7 +24,8 @@ class TimeHistogram {
   [[nodiscard]] double max() const noexcept { return max_; }
 
  private:
-  std::vector<std::uint32_t> bins_ = std::vector<std::uint32_t>(kBins);
+  using Page = std::array<std::uint32_t, kPageBins>;
+  std::array<std::unique_ptr<Page>, kBins / kPageBins> pages_;
   long long count_ = 0;
   double max_ = 0.0;
 };

@@ -186,18 +186,20 @@ class MusicSource final : public dsp::LoopSource {
 
   void restart() override {
     if (!warmed_) {
-      warmed_.emplace(length_, stepAt(3), 0.38, 0.35);  // dotted-eighth echo on the arpeggio
+      // Dotted-eighth echo on the arpeggio.
+      auto warmed = std::make_shared<dsp::LoopEcho>(length_, stepAt(3), 0.38, 0.35);
       LoopBlock arp{length_, 0, {}};
-      for (int pass = 0; pass < warmed_->warmups(); ++pass) {
+      for (int pass = 0; pass < warmed->warmups(); ++pass) {
         for (std::size_t at = 0; at < length_; at += kWarmBlock) {
           arp.begin = at;
           arp.samples.assign(std::min(kWarmBlock, length_ - at), 0.0);
           arpeggio(arp);
-          warmed_->warm(arp.samples);
+          warmed->warm(arp.samples);
         }
       }
+      warmed_ = std::move(warmed);
     }
-    echo_ = warmed_;
+    echo_ = *warmed_;
   }
 
   [[nodiscard]] std::unique_ptr<dsp::LoopSource> clone() const override { return std::make_unique<MusicSource>(*this); }
@@ -226,7 +228,9 @@ class MusicSource final : public dsp::LoopSource {
   std::size_t length_ = stepAt(kSteps);
   Buffer curve_ = pumpCurve();
   dsp::NoiseTape tape_{0x5E7A};
-  std::optional<dsp::LoopEcho> warmed_, echo_;
+  // Warmed once and shared by every copy: each play only needs an echo of its own.
+  std::shared_ptr<const dsp::LoopEcho> warmed_;
+  std::optional<dsp::LoopEcho> echo_;
 };
 
 }  // namespace

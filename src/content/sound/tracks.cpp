@@ -1,6 +1,7 @@
 #include "content/sound/tracks.hpp"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "content/sound/recipes.hpp"
@@ -216,20 +217,21 @@ class TrackSource final : public dsp::LoopSource {
 
   void restart() override {
     if (!warmed_) {
-      warmed_.emplace(length_, c_.stepAt(3), style_.echo, 0.35);
+      auto warmed = std::make_shared<dsp::LoopEcho>(length_, c_.stepAt(3), style_.echo, 0.35);
       if (style_.echo > 0.0) {
         LoopBlock lead{length_, 0, {}};
-        for (int pass = 0; pass < warmed_->warmups(); ++pass) {
+        for (int pass = 0; pass < warmed->warmups(); ++pass) {
           for (std::size_t at = 0; at < length_; at += kWarmBlock) {
             lead.begin = at;
             lead.samples.assign(std::min(kWarmBlock, length_ - at), 0.0);
             c_.lead(lead);
-            warmed_->warm(lead.samples);
+            warmed->warm(lead.samples);
           }
         }
       }
+      warmed_ = std::move(warmed);
     }
-    echo_ = warmed_;
+    echo_ = *warmed_;
   }
 
   [[nodiscard]] std::unique_ptr<dsp::LoopSource> clone() const override { return std::make_unique<TrackSource>(*this); }
@@ -251,7 +253,9 @@ class TrackSource final : public dsp::LoopSource {
   Composer c_;
   std::size_t length_;
   dsp::NoiseTape tape_;
-  std::optional<dsp::LoopEcho> warmed_, echo_;
+  // Warmed once and shared by every copy: each play only needs an echo of its own.
+  std::shared_ptr<const dsp::LoopEcho> warmed_;
+  std::optional<dsp::LoopEcho> echo_;
 };
 
 }  // namespace
