@@ -76,6 +76,32 @@ TEST(PainterAtlas, TextsBeforeAndAfterTheAtlasFillsUpDrawTheSame) {
   EXPECT_EQ(before, after);
 }
 
+// A score that pops grows and shrinks every frame: its letters at each size would fill the atlas
+// and empty it, masks and all. While it moves it is drawn scaled; settled, from its own letters.
+TEST(PainterAtlas, ATextThatKeepsChangingSizeNeverEmptiesTheAtlas) {
+  auto frame = [](AtlasCanvas& c, float size) {
+    SDL_SetRenderDrawColor(c.renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(c.renderer.get());
+    c.painter.beginFrame();
+    c.painter.text("12 / 34", {0.0f, 0.0f}, size, Color{});
+    c.painter.flush();
+    SDL_RenderPresent(c.renderer.get());
+  };
+  AtlasCanvas popping, still;
+  ASSERT_TRUE(popping.renderer && still.renderer);
+  for (int f = 0; f < 600; ++f) frame(popping, 80.0f + static_cast<float>(f % 40));
+  EXPECT_EQ(popping.painter.stats().atlasResets, 0);
+  for (int f = 0; f < 2; ++f) {
+    frame(popping, 96.0f);
+    frame(still, 96.0f);
+  }
+  int lit = 0;
+  for (Uint32 p : still.block(0, 0, kCanvasWidth, kCanvasHeight)) lit += (p & 0xFFFFFF) != 0;
+  EXPECT_GT(lit, 2000) << "the text was drawn";
+  EXPECT_EQ(popping.block(0, 0, kCanvasWidth, kCanvasHeight), still.block(0, 0, kCanvasWidth, kCanvasHeight))
+      << "settled, its letters are its own";
+}
+
 // A frame walked while measuring makes its letters and draws nothing; drawn after, it looks the same.
 TEST(PainterAtlas, AMeasuredFrameDrawsNothingAndChangesNothingAfter) {
   auto draw = [](Painter& p) {

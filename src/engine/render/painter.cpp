@@ -242,6 +242,8 @@ void Painter::beginFrame() {
   composedWanted_.clear();
   std::swap(iconsWanted_, iconsWantedBefore_);
   iconsWanted_.clear();
+  std::swap(textsDrawn_, textsDrawnBefore_);
+  textsDrawn_.clear();
   if (textBytes_ > kTextBudget || frame_ % 60 == 0) evictText();
 }
 
@@ -283,6 +285,7 @@ void Painter::resetAtlas() {
   // Batches not yet sent still point at the old places.
   if (batchTextured_) flush();
   atlasTexts_.clear();
+  textSizes_.clear();
   masks_.clear();
   composed_.clear();
   icons_.clear();
@@ -730,6 +733,36 @@ Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold, SD
   return &text_.emplace(key, g).first->second;
 }
 
+const Painter::AtlasText* Painter::settledText(const std::string& s, int px, bool bold, float& scale) {
+  scale = 1.0f;
+  if (measuring_) return atlasText(s, px, bold);
+  std::string key = std::to_string(px);
+  key += '\x1f';
+  key += s;
+  if (auto it = atlasTexts_.find(key); it != atlasTexts_.end()) {
+    textsDrawn_.insert(std::move(key));
+    return &it->second;
+  }
+  // A text that grows or shrinks (a score that pops) is new at every size: made again each frame
+  // its letters would fill the atlas within a second and empty it, masks and all.
+  if (!textsDrawnBefore_.contains(key)) {
+    if (auto size = textSizes_.find(s); size != textSizes_.end() && size->second != px && size->second > 0) {
+      std::string made = std::to_string(size->second);
+      made += '\x1f';
+      made += s;
+      if (auto it = atlasTexts_.find(made); it != atlasTexts_.end()) {
+        textsDrawn_.insert(std::move(key));
+        scale = static_cast<float>(px) / static_cast<float>(size->second);
+        return &it->second;
+      }
+    }
+  }
+  textsDrawn_.insert(key);
+  const AtlasText* t = atlasText(s, px, bold);
+  if (t) textSizes_[s] = px;
+  return t;
+}
+
 const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, bool bold) {
   std::string key = std::to_string(pxSize);
   key += '\x1f';
@@ -1122,24 +1155,25 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
   if (s.empty() || c.a <= 0.0f) return 0.0f;
   const SDL_Color col = toSdl(c);
   if (atlas_) {
-    if (const AtlasText* t = atlasText(s, static_cast<int>(std::lround(pixelSize)), bold)) {
+    float k = 1.0f;
+    if (const AtlasText* t = settledText(s, static_cast<int>(std::lround(pixelSize)), bold, k)) {
       if (measuring_) return static_cast<float>(t->w);
       const Vec2 p = toPixels(anchor);
-      const float w = static_cast<float>(t->w);
+      const float w = static_cast<float>(t->w) * k;
       float x = p.x - w * 0.5f;
       if (align == Align::Left) x = p.x;
       if (align == Align::Right) x = p.x - w;
-      const float y = p.y - static_cast<float>(t->h) * 0.5f;
+      const float y = p.y - static_cast<float>(t->h) * k * 0.5f;
       if (t->where.w > 0) {
         atlasBatch(additive_ ? Blend::Add : Blend::Normal);
         const PackedRect& r = t->where;
-        float qx = x + static_cast<float>(t->offsetX), qy = y + static_cast<float>(t->offsetY);
+        float qx = x + static_cast<float>(t->offsetX) * k, qy = y + static_cast<float>(t->offsetY) * k;
         if (scale_ == 1.0f) {
           // Letters on whole pixels, read texel for pixel (see setView).
           qx = std::round(qx);
           qy = std::round(qy);
         }
-        const float qw = static_cast<float>(r.w), qh = static_cast<float>(r.h);
+        const float qw = static_cast<float>(r.w) * k, qh = static_cast<float>(r.h) * k;
         const float u0 = static_cast<float>(r.x) / kAtlasWidth, v0 = static_cast<float>(r.y) / kAtlasHeight;
         const float u1 = static_cast<float>(r.x + r.w) / kAtlasWidth, v1 = static_cast<float>(r.y + r.h) / kAtlasHeight;
         const SDL_Vertex a{{qx, qy}, col, {u0, v0}}, b{{qx + qw, qy}, col, {u1, v0}};

@@ -115,6 +115,9 @@ class Painter {
     int w = 0, h = 0;
   };
   const AtlasText* atlasText(const std::string& s, int px, bool bold);
+  // The text's letters at `px`, or, while its size keeps changing, the letters it has at another
+  // size and the `scale` that draws them at this one.
+  const AtlasText* settledText(const std::string& s, int px, bool bold, float& scale);
   void makeAtlas();
   void resetAtlas();
   // Round shapes from the atlas: a quarter disc or ring mask drawn four times, and straight parts
@@ -207,6 +210,8 @@ class Painter {
   SDL_Texture* atlas_ = nullptr;
   ShelfPacker packer_{kAtlasWidth, kAtlasHeight};
   std::unordered_map<std::string, AtlasText> atlasTexts_;
+  std::unordered_map<std::string, int> textSizes_;  // by text: the size its letters were last made at
+  std::unordered_set<std::string> textsDrawn_, textsDrawnBefore_;
   std::vector<Uint32> upload_;
   std::unordered_map<MaskKey, PackedRect, MaskKeyHash> masks_;
   // A mask is made for a shape drawn alike two frames running; one that changes each frame
