@@ -203,6 +203,7 @@ class MusicSource final : public dsp::LoopSource {
   }
 
   [[nodiscard]] std::unique_ptr<dsp::LoopSource> clone() const override { return std::make_unique<MusicSource>(*this); }
+  void rest() override { echo_.reset(); }
 
   void next(LoopBlock& mix) override {
     const std::size_t size = mix.samples.size();

@@ -235,6 +235,7 @@ class TrackSource final : public dsp::LoopSource {
   }
 
   [[nodiscard]] std::unique_ptr<dsp::LoopSource> clone() const override { return std::make_unique<TrackSource>(*this); }
+  void rest() override { echo_.reset(); }
 
   void next(LoopBlock& mix) override {
     tape_.rewind();  // every block walks the drums from the loop's start

@@ -188,6 +188,7 @@ Clip streamLoop(std::unique_ptr<LoopSource> source, double peak, double drive, s
   eachBlock(*source, std::max<std::size_t>(blockSamples, 1),
             [&](const LoopBlock& b) { loudest = loudestOf(b.samples, loudest); });
   clip.streamLength = source->length();
+  source->rest();  // only ever copied from now on
   const Limiter limit(loudest, peak, drive);
   std::shared_ptr<const LoopSource> made = std::move(source);  // copied by each play, never changed
   clip.stream = [made, limit, playBlock]() -> std::unique_ptr<PcmLoop> {

@@ -233,6 +233,8 @@ class LoopSource {
   virtual void next(LoopBlock& block) = 0;
   // A copy where this one stands: what restart() keeps (the warmed echo) is not made again.
   [[nodiscard]] virtual std::unique_ptr<LoopSource> clone() const = 0;
+  // Lets go of what only a play needs (a running echo); restart() makes it again.
+  virtual void rest() {}
 };
 
 // finish() of the whole loop, in two passes (the loudest sample first), `blockSamples` at a time.
