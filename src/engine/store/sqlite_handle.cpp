@@ -2,7 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace hx::sql {
+namespace {
+
+// Our stores are a few pages each, but SQLite's defaults prime every connection's page cache
+// with 20 pages and give it 48 KB of lookaside slots up front: about 135 KB a connection that a
+// store never fills. Pages are then allocated as they are read, and small allocations go to the
+// allocator like any other.
+void keepConnectionsSmall() {
+  static std::once_flag once;
+  // Only before SQLite starts; once it has, this is refused and the defaults stay.
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
+}
+
+}  // namespace
 
 bool Status::damaged() const noexcept {
   const int primary = code & 0xFF;
@@ -53,6 +68,7 @@ void Db::close() {
 
 Status Db::open(const std::string& name, int flags, Db& out) {
   out.close();
+  keepConnectionsSmall();
   sqlite3* handle = nullptr;
   const int rc = sqlite3_open_v2(name.c_str(), &handle, flags | SQLITE_OPEN_URI, nullptr);
   out.db_ = handle;
@@ -62,6 +78,7 @@ Status Db::open(const std::string& name, int flags, Db& out) {
     return s;
   }
   sqlite3_extended_result_codes(handle, 1);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 0, 0);
   return {};
 }
 
