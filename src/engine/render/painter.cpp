@@ -28,6 +28,22 @@ SDL_Color toSdl(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+// A colour as one key word, and back.
+Uint32 packRgba(SDL_Color c) {
+  return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 | c.a;
+}
+SDL_Color unpackRgba(Uint32 v) {
+  return {static_cast<Uint8>(v >> 24), static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v)};
+}
+
+// A text at one pixel size, as the caches know it.
+std::string textKey(int px, const std::string& s) {
+  std::string key = std::to_string(px);
+  key += '\x1f';
+  key += s;
+  return key;
+}
+
 constexpr int kArc = 6;
 
 void roundRectPoints(Vec2 c, Vec2 h, float r, std::vector<Vec2>& pts) {
@@ -155,9 +171,7 @@ bool Painter::atlasIcon(IconId which, Vec2 center, float size, Color c) {
   const Vec2 p = toPixels(center);
   const float ix = std::floor(p.x), iy = std::floor(p.y);
   const SDL_Color col = toSdl(c);
-  const IconKey key{which.value, static_cast<int>(std::lround(size * 16.0f)),
-                    static_cast<Uint32>(col.r) << 24 | static_cast<Uint32>(col.g) << 16 |
-                        static_cast<Uint32>(col.b) << 8 | col.a,
+  const IconKey key{which.value, static_cast<int>(std::lround(size * 16.0f)), packRgba(col),
                     static_cast<int>((p.x - ix) * 4.0f), static_cast<int>((p.y - iy) * 4.0f)};
   auto it = icons_.find(key);
   if (it == icons_.end()) {
@@ -208,9 +222,7 @@ bool Painter::atlasIcon(IconId which, Vec2 center, float size, Color c) {
           upload_[static_cast<std::size_t>(y) * static_cast<std::size_t>(cell) + static_cast<std::size_t>(x)] =
               a << 24 | straight((v >> 16) & 0xFF) << 16 | straight((v >> 8) & 0xFF) << 8 | straight(v & 0xFF);
         }
-      const SDL_Rect r{place->x, place->y, cell, cell};
-      if (SDL_UpdateTexture(atlas_, &r, upload_.data(), cell * 4) != 0) return false;
-      maskTexels_ += static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
+      if (!uploadCell(*place, cell)) return false;
       made = {PackedRect{place->x, place->y, w, h}, x0 - kSide / 2, y0 - kSide / 2};
     }
     it = icons_.emplace(key, made).first;
@@ -736,9 +748,7 @@ Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold, SD
 const Painter::AtlasText* Painter::settledText(const std::string& s, int px, bool bold, float& scale) {
   scale = 1.0f;
   if (measuring_) return atlasText(s, px, bold);
-  std::string key = std::to_string(px);
-  key += '\x1f';
-  key += s;
+  std::string key = textKey(px, s);
   if (auto it = atlasTexts_.find(key); it != atlasTexts_.end()) {
     textsDrawn_.insert(std::move(key));
     return &it->second;
@@ -747,10 +757,7 @@ const Painter::AtlasText* Painter::settledText(const std::string& s, int px, boo
   // its letters would fill the atlas within a second and empty it, masks and all.
   if (!textsDrawnBefore_.contains(key)) {
     if (auto size = textSizes_.find(s); size != textSizes_.end() && size->second != px && size->second > 0) {
-      std::string made = std::to_string(size->second);
-      made += '\x1f';
-      made += s;
-      if (auto it = atlasTexts_.find(made); it != atlasTexts_.end()) {
+      if (auto it = atlasTexts_.find(textKey(size->second, s)); it != atlasTexts_.end()) {
         textsDrawn_.insert(std::move(key));
         scale = static_cast<float>(px) / static_cast<float>(size->second);
         return &it->second;
@@ -764,9 +771,7 @@ const Painter::AtlasText* Painter::settledText(const std::string& s, int px, boo
 }
 
 const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, bool bold) {
-  std::string key = std::to_string(pxSize);
-  key += '\x1f';
-  key += s;
+  std::string key = textKey(pxSize, s);
   if (auto it = atlasTexts_.find(key); it != atlasTexts_.end()) return &it->second;
   TTF_Font* f = font(pxSize, bold);
   if (!f) return nullptr;
@@ -845,9 +850,7 @@ const PackedRect* Painter::quarterMask(float inner, float outer) {
   if (!place) return nullptr;
   // Made the cell's size: every texel past the quarter lies beyond its outer radius, so clear.
   quarterRingTexels(in, out, cell, upload_);
-  const SDL_Rect r{place->x, place->y, cell, cell};
-  if (SDL_UpdateTexture(atlas_, &r, upload_.data(), cell * 4) != 0) return nullptr;
-  maskTexels_ += static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
+  if (!uploadCell(*place, cell)) return nullptr;
   return &masks_.emplace(key, PackedRect{place->x, place->y, size, size}).first->second;
 }
 
@@ -866,6 +869,13 @@ std::optional<PackedRect> Painter::maskCell(int size, int& cell) {
   const std::size_t area = static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
   if (maskTexels_ + area > static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight / 2) return std::nullopt;
   return packer_.place(cell, cell);
+}
+
+bool Painter::uploadCell(const PackedRect& place, int cell) {
+  const SDL_Rect r{place.x, place.y, cell, cell};
+  if (SDL_UpdateTexture(atlas_, &r, upload_.data(), cell * 4) != 0) return false;
+  maskTexels_ += static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
+  return true;
 }
 
 std::size_t Painter::ComposedKeyHash::operator()(const ComposedKey& k) const noexcept {
@@ -888,10 +898,7 @@ const PackedRect* Painter::composedMask(const ComposedKey& key) {
   float reach = radius;
   for (std::size_t i = 0; i < key.count; ++i) {
     const float w = static_cast<float>(key.width[i]) / 32.0f;
-    const Uint32 c = key.rgba[i];
-    bands[i] = {w > 0.0f ? radius - w : 0.0f, radius + w,
-                SDL_Color{static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
-                          static_cast<Uint8>(c)}};
+    bands[i] = {w > 0.0f ? radius - w : 0.0f, radius + w, unpackRgba(key.rgba[i])};
     reach = std::max(reach, radius + w);
   }
   const int size = static_cast<int>(std::ceil(reach));
@@ -899,9 +906,7 @@ const PackedRect* Painter::composedMask(const ComposedKey& key) {
   const auto place = maskCell(size, cell);
   if (!place) return nullptr;
   quarterBandsTexels(std::span<const MaskBand>(bands.data(), key.count), cell, upload_);
-  const SDL_Rect r{place->x, place->y, cell, cell};
-  if (SDL_UpdateTexture(atlas_, &r, upload_.data(), cell * 4) != 0) return nullptr;
-  maskTexels_ += static_cast<std::size_t>(cell) * static_cast<std::size_t>(cell);
+  if (!uploadCell(*place, cell)) return nullptr;
   return &composed_.emplace(key, PackedRect{place->x, place->y, size, size}).first->second;
 }
 
@@ -940,7 +945,7 @@ bool Painter::composedOutline(Vec2 center, Vec2 half, float radius, std::span<co
       return false;
     const SDL_Color c = toSdl(layers[i].color);
     key.width[i] = static_cast<int>(std::lround(w * scale_ * 16.0f));
-    key.rgba[i] = static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 | c.a;
+    key.rgba[i] = packRgba(c);
     if (w == 0.0f && c.a > 0) {
       ++fills;
       fill = c;
@@ -1139,9 +1144,7 @@ float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
   if (s.empty()) return 0.0f;
   // Measured without making letters: the width is the one text() draws.
   const int px = static_cast<int>(std::lround(pixelSize));
-  std::string key = std::to_string(px);
-  key += '\x1f';
-  key += s;
+  std::string key = textKey(px, s);
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   TTF_Font* f = font(px, bold);
   int w = 0, h = 0;

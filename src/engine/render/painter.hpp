@@ -146,6 +146,8 @@ class Painter {
   bool maskedRoundRect(Vec2 center, Vec2 half, float radius, float width, SDL_Color col);
   // A cell of the masks' half of the atlas for a quarter `size` texels square, its side in `cell`.
   [[nodiscard]] std::optional<PackedRect> maskCell(int size, int& cell);
+  // Sends upload_, `cell` texels square, to that cell and counts it against the masks' half.
+  [[nodiscard]] bool uploadCell(const PackedRect& place, int cell);
   // An icon drawn alike two frames running is drawn once on the processor into the atlas and
   // from then on comes from it as one quad: as shapes it is a few dozen triangles. Its size in
   // 1/16 pixel, its colour, and where its centre falls inside a pixel, in quarters.
@@ -218,10 +220,10 @@ class Painter {
   // (a growing ring) keeps its triangles instead of filling the atlas.
   std::unordered_set<MaskKey, MaskKeyHash> wanted_, wantedBefore_;
   std::unordered_map<ComposedKey, PackedRect, ComposedKeyHash> composed_;
+  std::unordered_set<ComposedKey, ComposedKeyHash> composedWanted_, composedWantedBefore_;
   std::unordered_map<IconKey, AtlasIcon, IconKeyHash> icons_;
   std::unordered_set<IconKey, IconKeyHash> iconsWanted_, iconsWantedBefore_;
   std::unique_ptr<IconRaster> iconRaster_;
-  std::unordered_set<ComposedKey, ComposedKeyHash> composedWanted_, composedWantedBefore_;
   std::optional<PackedRect> white_;
   std::size_t maskTexels_ = 0;
   SDL_FPoint solidUv_{0.0f, 0.0f};  // where untextured shapes sample: the white texel in a textured batch
