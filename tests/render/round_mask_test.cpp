@@ -153,6 +153,9 @@ TEST(RoundMask, ComposedOutlinesLookAsTheirLayers) {
   static const Painter::OutlineLayer layers[] = {{14.0f, Color{0.2f, 0.9f, 1.0f, 0.3f}},
                                                  {0.0f, Color{0.1f, 0.1f, 0.3f, 0.8f}},
                                                  {4.0f, Color{0.2f, 0.9f, 1.0f, 1.0f}}};
+  static const Painter::OutlineLayer pill[] = {{0.0f, Color{0.1f, 0.1f, 0.3f, 0.0f}},
+                                               {8.0f, Color{0.5f, 0.3f, 1.0f, 0.1f}},
+                                               {2.0f, Color{0.5f, 0.3f, 1.0f, 0.6f}}};
   struct Case {
     const char* name;
     void (*composed)(Painter&);
@@ -178,6 +181,14 @@ TEST(RoundMask, ComposedOutlinesLookAsTheirLayers) {
          p.fillRing({-200.0f, -600.0f}, 23.0f, 37.0f, layers[0].color);
          p.fillCircle({-200.0f, -600.0f}, 30.0f, layers[1].color);
          p.fillRing({-200.0f, -600.0f}, 28.0f, 32.0f, layers[2].color);
+       }},
+      // No fill: the parts reach in only to the innermost band, and the middle must stay as clear
+      // as drawn in layers. (Corners large enough to be cut too come out alike on a GPU, but the
+      // software renderer maps their slanted triangles a pixel apart.)
+      {"outline of a pill", [](Painter& p) { p.outlinedRoundRect({0.0f, 600.0f}, {300.0f, 50.0f}, 50.0f, pill); },
+       [](Painter& p) {
+         p.strokeRoundRect({0.0f, 600.0f}, {300.0f, 50.0f}, 50.0f, 8.0f, pill[1].color);
+         p.strokeRoundRect({0.0f, 600.0f}, {300.0f, 50.0f}, 50.0f, 2.0f, pill[2].color);
        }},
   };
   for (const Case& k : cases) {

@@ -970,6 +970,15 @@ bool Painter::composedOutline(Vec2 center, Vec2 half, float radius, std::span<co
   }
   const float size = static_cast<float>(m->w);
   const SDL_Color white{255, 255, 255, 255};
+  // Without a fill an outline's middle is clear, and for a large one that is most of its box:
+  // the parts reach in only to a pixel short of the innermost band.
+  float hollow = 0.0f;
+  if (fills == 0) {
+    float inner = radius;
+    for (const auto& layer : layers)
+      if (layer.width > 0.0f) inner = std::min(inner, radius - layer.width * 0.5f);
+    hollow = std::max(0.0f, std::floor(inner * scale_) - (scale_ == 1.0f ? 1.0f : 2.0f));
+  }
   // A large inside goes first, untextured: sampling costs a software rasteriser more per pixel.
   constexpr float kLargeInside = 240.0f * 240.0f;
   const float insideArea = (right - left) * (bottom - top) / (scale_ * scale_);
@@ -987,15 +996,21 @@ bool Painter::composedOutline(Vec2 center, Vec2 half, float radius, std::span<co
   // the texel's middle; read texel for pixel, across the texel, which any rasteriser maps alike.
   const float mx = static_cast<float>(m->x), my = static_cast<float>(m->y);
   const float e0 = scale_ == 1.0f ? 0.0f : 0.5f, e1 = scale_ == 1.0f ? 1.0f : 0.5f;
-  pushAtlasQuad(left, top - size, right, top, mx + e0, my + size, mx + e1, my, white);
-  pushAtlasQuad(left, bottom, right, bottom + size, mx + e0, my, mx + e1, my + size, white);
-  pushAtlasQuad(left - size, top, left, bottom, mx + size, my + e0, mx, my + e1, white);
-  pushAtlasQuad(right, top, right + size, bottom, mx, my + e0, mx + size, my + e1, white);
+  const float h = hollow;
+  pushAtlasQuad(left, top - size, right, top - h, mx + e0, my + size, mx + e1, my + h, white);
+  pushAtlasQuad(left, bottom + h, right, bottom + size, mx + e0, my + h, mx + e1, my + size, white);
+  pushAtlasQuad(left - size, top, left - h, bottom, mx + size, my + e0, mx + h, my + e1, white);
+  pushAtlasQuad(right + h, top, right + size, bottom, mx + h, my + e0, mx + size, my + e1, white);
   if (fills > 0 && !plainInside) pushAtlasQuad(left, top, right, bottom, mx + e0, my + e0, mx + e1, my + e1, white);
-  pushQuarter(right, bottom, *m, 1.0f, 1.0f, size, white);
-  pushQuarter(left, bottom, *m, -1.0f, 1.0f, size, white);
-  pushQuarter(right, top, *m, 1.0f, -1.0f, size, white);
-  pushQuarter(left, top, *m, -1.0f, -1.0f, size, white);
+  // A corner's clear middle is left out only where it saves more pixels than three triangles cost.
+  constexpr float kHollowCorner = 56.0f;
+  for (const auto& [cx, cy, sx, sy] : {std::array{right, bottom, 1.0f, 1.0f}, std::array{left, bottom, -1.0f, 1.0f},
+                                       std::array{right, top, 1.0f, -1.0f}, std::array{left, top, -1.0f, -1.0f}}) {
+    if (h >= kHollowCorner)
+      pushQuarterHollow(cx, cy, *m, sx, sy, h);
+    else
+      pushQuarter(cx, cy, *m, sx, sy, size, white);
+  }
   return true;
 }
 
@@ -1044,6 +1059,26 @@ void Painter::pushQuarter(float cx, float cy, const PackedRect& m, float sx, flo
   const SDL_Vertex d{{x1, y1}, col, {u1, v1}}, e{{x0, y1}, col, {u0, v1}};
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
   batchPixels_ += static_cast<double>(size * size * k * k);
+}
+
+// The quarter's box less the corner of it within `hollow` of the centre, cut along chords
+// inside that circle: those texels are clear, so what is drawn looks the same.
+void Painter::pushQuarterHollow(float cx, float cy, const PackedRect& m, float sx, float sy, float hollow) {
+  const float k = 1.0f / scale_;
+  const float size = static_cast<float>(m.w);
+  constexpr float kCos[4] = {1.0f, 0.8660254f, 0.5f, 0.0f};
+  const SDL_Color white{255, 255, 255, 255};
+  auto vertex = [&](float dx, float dy) {
+    return SDL_Vertex{{(cx + sx * dx) * k, (cy + sy * dy) * k},
+                      white,
+                      {(static_cast<float>(m.x) + dx) / kAtlasWidth, (static_cast<float>(m.y) + dy) / kAtlasHeight}};
+  };
+  SDL_Vertex in[4];
+  for (int i = 0; i < 4; ++i) in[i] = vertex(hollow * kCos[i], hollow * kCos[3 - i]);
+  const SDL_Vertex side = vertex(size, 0.0f), corner = vertex(size, size), top = vertex(0.0f, size);
+  vertices_.insert(vertices_.end(), {side, in[0], in[1], side, in[1], corner, corner, in[1], in[2], corner, in[2], top,
+                                     top, in[2], in[3]});
+  batchPixels_ += static_cast<double>((size * size - 0.75f * hollow * hollow) * k * k);
 }
 
 // Only the band of a ring's quarter, not its box: three quads between chords inside the inner

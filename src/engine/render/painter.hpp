@@ -139,6 +139,8 @@ class Painter {
     return {(static_cast<float>(white_->x) + 1.5f) / kAtlasWidth, (static_cast<float>(white_->y) + 1.5f) / kAtlasHeight};
   }
   void pushQuarter(float cx, float cy, const PackedRect& mask, float sx, float sy, float outer, SDL_Color col);
+  // A whole quarter but for the clear middle inside `hollow`: five triangles around its corner.
+  void pushQuarterHollow(float cx, float cy, const PackedRect& mask, float sx, float sy, float hollow);
   void pushQuarterBand(float cx, float cy, const PackedRect& mask, float sx, float sy, float inner, float outer,
                        SDL_Color col);
   void pushWhiteRect(float x0, float y0, float x1, float y1, SDL_Color col);
