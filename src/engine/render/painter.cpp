@@ -44,6 +44,17 @@ std::string textKey(int px, const std::string& s) {
   return key;
 }
 
+// What a text is known by in the atlas: with a shadow, its letters are other texels.
+std::string textId(const std::string& s, const Painter::TextShadow* shadow) {
+  if (!shadow) return s;
+  std::string id = s;
+  id += '\x1e';
+  id += std::to_string(shadow->offset);
+  id += ',';
+  id += std::to_string(std::lround(shadow->alpha * 255.0f));
+  return id;
+}
+
 constexpr int kArc = 6;
 
 void roundRectPoints(Vec2 c, Vec2 h, float r, std::vector<Vec2>& pts) {
@@ -745,10 +756,12 @@ Painter::Glyphs* Painter::glyphs(const std::string& s, int pxSize, bool bold, SD
   return &text_.emplace(key, g).first->second;
 }
 
-const Painter::AtlasText* Painter::settledText(const std::string& s, int px, bool bold, float& scale) {
+const Painter::AtlasText* Painter::settledText(const std::string& s, int px, bool bold, float& scale,
+                                               const TextShadow* shadow) {
   scale = 1.0f;
-  if (measuring_) return atlasText(s, px, bold);
-  std::string key = textKey(px, s);
+  if (measuring_) return atlasText(s, px, bold, shadow);
+  const std::string id = textId(s, shadow);
+  std::string key = textKey(px, id);
   if (auto it = atlasTexts_.find(key); it != atlasTexts_.end()) {
     textsDrawn_.insert(std::move(key));
     return &it->second;
@@ -756,8 +769,8 @@ const Painter::AtlasText* Painter::settledText(const std::string& s, int px, boo
   // A text that grows or shrinks (a score that pops) is new at every size: made again each frame
   // its letters would fill the atlas within a second and empty it, masks and all.
   if (!textsDrawnBefore_.contains(key)) {
-    if (auto size = textSizes_.find(s); size != textSizes_.end() && size->second != px && size->second > 0) {
-      if (auto it = atlasTexts_.find(textKey(size->second, s)); it != atlasTexts_.end()) {
+    if (auto size = textSizes_.find(id); size != textSizes_.end() && size->second != px && size->second > 0) {
+      if (auto it = atlasTexts_.find(textKey(size->second, id)); it != atlasTexts_.end()) {
         textsDrawn_.insert(std::move(key));
         scale = static_cast<float>(px) / static_cast<float>(size->second);
         return &it->second;
@@ -765,13 +778,13 @@ const Painter::AtlasText* Painter::settledText(const std::string& s, int px, boo
     }
   }
   textsDrawn_.insert(key);
-  const AtlasText* t = atlasText(s, px, bold);
-  if (t) textSizes_[s] = px;
+  const AtlasText* t = atlasText(s, px, bold, shadow);
+  if (t) textSizes_[id] = px;
   return t;
 }
 
-const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, bool bold) {
-  std::string key = textKey(pxSize, s);
+const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, bool bold, const TextShadow* shadow) {
+  std::string key = textKey(pxSize, textId(s, shadow));
   if (auto it = atlasTexts_.find(key); it != atlasTexts_.end()) return &it->second;
   TTF_Font* f = font(pxSize, bold);
   if (!f) return nullptr;
@@ -780,17 +793,34 @@ const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, b
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!surface) return nullptr;
   const int w = surface->w, h = surface->h;
+  // A shadow reaches past the letters' box, right and down.
+  const int d = shadow ? std::max(0, shadow->offset) : 0;
+  const int cw = w + d, ch = h + d;
   SDL_LockSurface(surface.get());
-  auto texel = [&](int x, int y) {
-    // Outside the letters the atlas repeats their edge, as a texture of their own would.
-    x = std::clamp(x, 0, w - 1);
-    y = std::clamp(y, 0, h - 1);
+  auto letter = [&](int x, int y) -> Uint32 {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x];
   };
+  // White letters over a black shadow, straight alpha: tinted, the white takes the text's colour
+  // and the black stays black.
+  auto shaded = [&](int x, int y) -> Uint32 {
+    const float aL = static_cast<float>(letter(x, y) >> 24) / 255.0f;
+    const float aS = shadow->alpha * static_cast<float>(letter(x - d, y - d) >> 24) / 255.0f;
+    const float a = aL + aS * (1.0f - aL);
+    if (a <= 0.0f) return 0;
+    const auto grey = static_cast<Uint32>(std::lround(aL / a * 255.0f));
+    return (static_cast<Uint32>(std::lround(a * 255.0f)) << 24) | (grey << 16) | (grey << 8) | grey;
+  };
+  auto texel = [&](int x, int y) {
+    // Outside the letters the atlas repeats their edge, as a texture of their own would.
+    x = std::clamp(x, 0, cw - 1);
+    y = std::clamp(y, 0, ch - 1);
+    return shadow ? shaded(x, y) : letter(x, y);
+  };
   // Clear texels blend to nothing: only the box around the letters, one clear texel wider, is drawn.
-  int x0 = w, x1 = -1, y0 = h, y1 = -1;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
+  int x0 = cw, x1 = -1, y0 = ch, y1 = -1;
+  for (int y = 0; y < ch; ++y)
+    for (int x = 0; x < cw; ++x)
       if ((texel(x, y) >> 24) != 0) {
         x0 = std::min(x0, x);
         x1 = std::max(x1, x);
@@ -803,8 +833,8 @@ const Painter::AtlasText* Painter::atlasText(const std::string& s, int pxSize, b
   if (x1 >= x0) {
     x0 = std::max(0, x0 - 1);
     y0 = std::max(0, y0 - 1);
-    x1 = std::min(w, x1 + 2);
-    y1 = std::min(h, y1 + 2);
+    x1 = std::min(cw, x1 + 2);
+    y1 = std::min(ch, y1 + 2);
     // And a border of one texel more, so filtering at the quad's edge reads what the texture would.
     const int pw = x1 - x0 + 2, ph = y1 - y0 + 2;
     auto place = packer_.place(pw, ph);
@@ -1189,40 +1219,58 @@ float Painter::textWidth(const std::string& s, float pixelSize, bool bold) {
   return static_cast<float>(w);
 }
 
+float Painter::atlasTextAt(const std::string& s, Vec2 anchor, float pixelSize, SDL_Color col, Align align, bool bold,
+                           const TextShadow* shadow, bool& drawn) {
+  drawn = false;
+  if (!atlas_) return 0.0f;
+  float k = 1.0f;
+  const AtlasText* t = settledText(s, static_cast<int>(std::lround(pixelSize)), bold, k, shadow);
+  if (!t) return 0.0f;
+  drawn = true;
+  if (measuring_) return static_cast<float>(t->w);
+  const Vec2 p = toPixels(anchor);
+  const float w = static_cast<float>(t->w) * k;
+  float x = p.x - w * 0.5f;
+  if (align == Align::Left) x = p.x;
+  if (align == Align::Right) x = p.x - w;
+  const float y = p.y - static_cast<float>(t->h) * k * 0.5f;
+  if (t->where.w > 0) {
+    atlasBatch(additive_ ? Blend::Add : Blend::Normal);
+    const PackedRect& r = t->where;
+    float qx = x + static_cast<float>(t->offsetX) * k, qy = y + static_cast<float>(t->offsetY) * k;
+    if (scale_ == 1.0f) {
+      // Letters on whole pixels, read texel for pixel (see setView).
+      qx = std::round(qx);
+      qy = std::round(qy);
+    }
+    const float qw = static_cast<float>(r.w) * k, qh = static_cast<float>(r.h) * k;
+    const float u0 = static_cast<float>(r.x) / kAtlasWidth, v0 = static_cast<float>(r.y) / kAtlasHeight;
+    const float u1 = static_cast<float>(r.x + r.w) / kAtlasWidth, v1 = static_cast<float>(r.y + r.h) / kAtlasHeight;
+    const SDL_Vertex a{{qx, qy}, col, {u0, v0}}, b{{qx + qw, qy}, col, {u1, v0}};
+    const SDL_Vertex d{{qx + qw, qy + qh}, col, {u1, v1}}, e{{qx, qy + qh}, col, {u0, v1}};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+    batchPixels_ += static_cast<double>(qw * qh);
+  }
+  ++stats_.texts;
+  return w;
+}
+
+float Painter::shadowedText(const std::string& s, Vec2 anchor, float pixelSize, Color c, TextShadow shadow,
+                            Align align, bool bold) {
+  if (s.empty() || c.a <= 0.0f) return 0.0f;
+  bool drawn = false;
+  const float w = atlasTextAt(s, anchor, pixelSize, toSdl(c), align, bold, &shadow, drawn);
+  if (drawn) return w;
+  const auto off = static_cast<float>(shadow.offset);
+  text(s, {anchor.x + off, anchor.y - off}, pixelSize, Color{0.0f, 0.0f, 0.0f, shadow.alpha * c.a}, align, bold);
+  return text(s, anchor, pixelSize, c, align, bold);
+}
+
 float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align, bool bold) {
   if (s.empty() || c.a <= 0.0f) return 0.0f;
   const SDL_Color col = toSdl(c);
-  if (atlas_) {
-    float k = 1.0f;
-    if (const AtlasText* t = settledText(s, static_cast<int>(std::lround(pixelSize)), bold, k)) {
-      if (measuring_) return static_cast<float>(t->w);
-      const Vec2 p = toPixels(anchor);
-      const float w = static_cast<float>(t->w) * k;
-      float x = p.x - w * 0.5f;
-      if (align == Align::Left) x = p.x;
-      if (align == Align::Right) x = p.x - w;
-      const float y = p.y - static_cast<float>(t->h) * k * 0.5f;
-      if (t->where.w > 0) {
-        atlasBatch(additive_ ? Blend::Add : Blend::Normal);
-        const PackedRect& r = t->where;
-        float qx = x + static_cast<float>(t->offsetX) * k, qy = y + static_cast<float>(t->offsetY) * k;
-        if (scale_ == 1.0f) {
-          // Letters on whole pixels, read texel for pixel (see setView).
-          qx = std::round(qx);
-          qy = std::round(qy);
-        }
-        const float qw = static_cast<float>(r.w) * k, qh = static_cast<float>(r.h) * k;
-        const float u0 = static_cast<float>(r.x) / kAtlasWidth, v0 = static_cast<float>(r.y) / kAtlasHeight;
-        const float u1 = static_cast<float>(r.x + r.w) / kAtlasWidth, v1 = static_cast<float>(r.y + r.h) / kAtlasHeight;
-        const SDL_Vertex a{{qx, qy}, col, {u0, v0}}, b{{qx + qw, qy}, col, {u1, v0}};
-        const SDL_Vertex d{{qx + qw, qy + qh}, col, {u1, v1}}, e{{qx, qy + qh}, col, {u0, v1}};
-        vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-        batchPixels_ += static_cast<double>(qw * qh);
-      }
-      ++stats_.texts;
-      return w;
-    }
-  }
+  bool drawn = false;
+  if (const float w = atlasTextAt(s, anchor, pixelSize, col, align, bold, nullptr, drawn); drawn) return w;
   // The software renderer blends a plain texture far faster than a tinted one, so there the
   // colour is baked into the letters; a GPU tints for free.
   const SDL_Color tint = software_ ? SDL_Color{col.r, col.g, col.b, 255} : SDL_Color{255, 255, 255, 255};

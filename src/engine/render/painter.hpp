@@ -62,6 +62,15 @@ class Painter {
   void icon(IconId icon, Vec2 center, float size, Color c);
   // Text centred vertically on `anchor`; aligned horizontally by `align`. Returns the width drawn.
   float text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align = Align::Center, bool bold = true);
+  // A black copy of the letters `offset` pixels right and down, at `alpha` of their own alpha.
+  struct TextShadow {
+    int offset = 3;
+    float alpha = 0.55f;
+  };
+  // Text over its drop shadow, made into the atlas and drawn as one: a large title blends its box
+  // once instead of twice. Looks as the shadow drawn first and the text over it.
+  float shadowedText(const std::string& s, Vec2 anchor, float pixelSize, Color c, TextShadow shadow,
+                     Align align = Align::Center, bool bold = true);
   [[nodiscard]] float textWidth(const std::string& s, float pixelSize, bool bold = true);
 
   // While on, texts make their letters and nothing is drawn: a frame walked once this way before
@@ -114,10 +123,13 @@ class Painter {
     int offsetX = 0, offsetY = 0;
     int w = 0, h = 0;
   };
-  const AtlasText* atlasText(const std::string& s, int px, bool bold);
+  const AtlasText* atlasText(const std::string& s, int px, bool bold, const TextShadow* shadow = nullptr);
   // The text's letters at `px`, or, while its size keeps changing, the letters it has at another
   // size and the `scale` that draws them at this one.
-  const AtlasText* settledText(const std::string& s, int px, bool bold, float& scale);
+  const AtlasText* settledText(const std::string& s, int px, bool bold, float& scale,
+                               const TextShadow* shadow = nullptr);
+  float atlasTextAt(const std::string& s, Vec2 anchor, float pixelSize, SDL_Color col, Align align, bool bold,
+                    const TextShadow* shadow, bool& drawn);
   void makeAtlas();
   void resetAtlas();
   // Round shapes from the atlas: a quarter disc or ring mask drawn four times, and straight parts

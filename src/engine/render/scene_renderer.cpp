@@ -169,10 +169,14 @@ void drawWidget(const Widget& w, Painter& p) {
     if (label->align == Align::Right) anchor.x += r.half.x;
     const float size = label->pixelSize * scale;
     // Large text gets a drop shadow so it reads over the rings; small text sits on panels.
-    if (size >= 56.0f)
-      p.text(label->text, {anchor.x + 3.0f, anchor.y - 3.0f}, size, Color{0, 0, 0, 0.55f * w.alpha}, label->align,
-             label->bold);
-    p.text(label->text, anchor, size, fade(label->color, w.alpha), label->align, label->bold);
+    if (size >= 56.0f && label->color.a >= 1.0f) {
+      p.shadowedText(label->text, anchor, size, fade(label->color, w.alpha), {3, 0.55f}, label->align, label->bold);
+    } else {
+      if (size >= 56.0f)
+        p.text(label->text, {anchor.x + 3.0f, anchor.y - 3.0f}, size, Color{0, 0, 0, 0.55f * w.alpha}, label->align,
+               label->bold);
+      p.text(label->text, anchor, size, fade(label->color, w.alpha), label->align, label->bold);
+    }
   } else if (const auto* fill = dynamic_cast<const FillImage*>(&w)) {
     const CanvasRect r = rectOf(*fill);
     const float amount = std::clamp(std::isfinite(fill->fillAmount) ? fill->fillAmount : 0.0f, 0.0f, 1.0f);
