@@ -453,6 +453,8 @@ void App::printStats() {
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
   std::fputs(stats_.report(peakRssMb(), vsync, name).c_str(), stdout);
+  // How often the letters and masks had to start over: each time, the next frames make them again.
+  if (painter_) std::printf("atlas_resets=%lld\n", painter_->stats().atlasResets);
   std::fflush(stdout);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,13 @@
 #include "app/sdl_handles.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
-#include "engine/render/shelf_packer.hpp"
+#include "engine/render/skyline_packer.hpp"
 
 namespace hx {
 namespace {
 
-TEST(ShelfPacker, PlacesWithoutOverlapUntilFullAndAgainAfterReset) {
-  ShelfPacker p(64, 32);
+TEST(SkylinePacker, PlacesWithoutOverlapUntilFullAndAgainAfterReset) {
+  SkylinePacker p(64, 32);
   std::vector<PackedRect> placed;
   // Heights that share shelves and heights that open new ones, until nothing fits.
   for (int i = 0; i < 40; ++i)
@@ -34,6 +35,30 @@ TEST(ShelfPacker, PlacesWithoutOverlapUntilFullAndAgainAfterReset) {
   EXPECT_FALSE(p.place(1, 33)) << "taller than the area";
   p.reset();
   EXPECT_TRUE(p.place(64, 32)) << "a reset frees everything";
+}
+
+// Letters and masks of many heights must fill the atlas closely: space lost between them empties
+// it, masks and all, sooner.
+TEST(SkylinePacker, FillsMostOfTheAreaWithMixedHeights) {
+  SkylinePacker p(512, 256);
+  std::mt19937 random(7);
+  std::vector<PackedRect> placed;
+  long placedArea = 0;
+  int misses = 0;
+  while (misses < 20) {
+    const int w = std::uniform_int_distribution<int>(16, 160)(random);
+    const int h = std::uniform_int_distribution<int>(12, 112)(random);
+    if (auto r = p.place(w, h)) {
+      for (const PackedRect& b : placed)
+        ASSERT_FALSE(r->x < b.x + b.w && b.x < r->x + r->w && r->y < b.y + b.h && b.y < r->y + r->h);
+      ASSERT_TRUE(r->x >= 0 && r->y >= 0 && r->x + r->w <= 512 && r->y + r->h <= 256);
+      placed.push_back(*r);
+      placedArea += static_cast<long>(r->w) * r->h;
+    } else {
+      ++misses;
+    }
+  }
+  EXPECT_GT(static_cast<double>(placedArea) / (512.0 * 256.0), 0.8);
 }
 
 // The software renderer stands in for a GPU: with triangles the painter draws texts from its atlas.

@@ -886,7 +886,7 @@ const PackedRect* Painter::quarterMask(float inner, float outer) {
 
 std::optional<PackedRect> Painter::maskCell(int size, int& cell) {
   // At least one clear texel right of and below the quarter keeps its neighbours out of its
-  // filtering, and cells come in a few sizes, so masks of about one size share a shelf. Masks
+  // filtering, and cells come in a few sizes, so a mask made again fits where another was. Masks
   // take at most half the atlas and never empty it: the letters come first.
   constexpr int kCells[] = {16, 24, 32, 40, 48, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 400};
   cell = 0;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
-#include "engine/render/shelf_packer.hpp"
+#include "engine/render/skyline_packer.hpp"
 #include "engine/render/view.hpp"
 #include "engine/widgets/icon.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -224,7 +224,7 @@ class Painter {
   // Whether the open batch is texts from the atlas.
   bool batchTextured_ = false;
   SDL_Texture* atlas_ = nullptr;
-  ShelfPacker packer_{kAtlasWidth, kAtlasHeight};
+  SkylinePacker packer_{kAtlasWidth, kAtlasHeight};
   std::unordered_map<std::string, AtlasText> atlasTexts_;
   std::unordered_map<std::string, int> textSizes_;  // by text: the size its letters were last made at
   std::unordered_set<std::string> textsDrawn_, textsDrawnBefore_;
