@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,6 +100,42 @@ TEST(PainterAtlas, TextsBeforeAndAfterTheAtlasFillsUpDrawTheSame) {
   for (Uint32 p : after) lit += (p & 0xFFFFFF) != 0;
   EXPECT_GT(lit, 1000) << "the text was drawn";
   EXPECT_EQ(before, after);
+}
+
+// A title over its drop shadow, made as one: it must look as the shadow drawn first and the
+// text over it, over a background and in a colour (the shadow stays black).
+TEST(PainterAtlas, ShadowedTextLooksAsItsShadowUnderIt) {
+  const Color gold{1.0f, 0.8f, 0.2f, 1.0f};
+  auto frame = [&](AtlasCanvas& c, bool asOne) {
+    SDL_SetRenderDrawColor(c.renderer.get(), 40, 60, 120, 255);
+    SDL_RenderClear(c.renderer.get());
+    c.painter.beginFrame();
+    if (asOne) {
+      c.painter.shadowedText("HEXAGON 42", {0.0f, 0.0f}, 120.0f, gold, {3, 0.55f});
+    } else {
+      c.painter.text("HEXAGON 42", {3.0f, -3.0f}, 120.0f, Color{0.0f, 0.0f, 0.0f, 0.55f});
+      c.painter.text("HEXAGON 42", {0.0f, 0.0f}, 120.0f, gold);
+    }
+    c.painter.flush();
+    SDL_RenderPresent(c.renderer.get());
+  };
+  AtlasCanvas one, two;
+  ASSERT_TRUE(one.renderer && two.renderer);
+  frame(one, true);
+  frame(two, false);
+  const auto a = one.block(0, 0, kCanvasWidth, kCanvasHeight), b = two.block(0, 0, kCanvasWidth, kCanvasHeight);
+  int lit = 0, off = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    lit += b[i] != a[0];
+    for (int shift = 0; shift < 24; shift += 8)
+      if (std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)) > 3) {
+        ++off;
+        break;
+      }
+  }
+  EXPECT_GT(lit, 5000) << "the text was drawn";
+  EXPECT_EQ(off, 0) << "pixels more than 3 apart";
+  EXPECT_EQ(one.painter.stats().texts, 1);
 }
 
 // A score that pops grows and shrinks every frame: its letters at each size would fill the atlas
