@@ -16,6 +16,10 @@
 namespace hx {
 namespace {
 
+bool overlap(const PackedRect& a, const PackedRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 TEST(SkylinePacker, PlacesWithoutOverlapUntilFullAndAgainAfterReset) {
   SkylinePacker p(64, 32);
   std::vector<PackedRect> placed;
@@ -29,7 +33,7 @@ TEST(SkylinePacker, PlacesWithoutOverlapUntilFullAndAgainAfterReset) {
     EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 64 && a.y + a.h <= 32) << i;
     for (std::size_t j = 0; j < i; ++j) {
       const PackedRect& b = placed[j];
-      EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << i << " overlaps " << j;
+      EXPECT_FALSE(overlap(a, b)) << i << " overlaps " << j;
     }
   }
   EXPECT_FALSE(p.place(65, 1)) << "wider than the area";
@@ -51,7 +55,7 @@ TEST(SkylinePacker, FillsMostOfTheAreaWithMixedHeights) {
     const int h = std::uniform_int_distribution<int>(12, 112)(random);
     if (auto r = p.place(w, h)) {
       for (const PackedRect& b : placed)
-        ASSERT_FALSE(r->x < b.x + b.w && b.x < r->x + r->w && r->y < b.y + b.h && b.y < r->y + r->h);
+        ASSERT_FALSE(overlap(*r, b));
       ASSERT_TRUE(r->x >= 0 && r->y >= 0 && r->x + r->w <= 512 && r->y + r->h <= 256);
       placed.push_back(*r);
       placedArea += static_cast<long>(r->w) * r->h;

@@ -64,8 +64,8 @@ class Painter {
   float text(const std::string& s, Vec2 anchor, float pixelSize, Color c, Align align = Align::Center, bool bold = true);
   // A black copy of the letters `offset` pixels right and down, at `alpha` of their own alpha.
   struct TextShadow {
-    int offset = 3;
-    float alpha = 0.55f;
+    int offset = 0;
+    float alpha = 0.0f;
   };
   // Text over its drop shadow, made into the atlas and drawn as one: a large title blends its box
   // once instead of twice. Looks as the shadow drawn first and the text over it.

@@ -169,13 +169,18 @@ void drawWidget(const Widget& w, Painter& p) {
     if (label->align == Align::Right) anchor.x += r.half.x;
     const float size = label->pixelSize * scale;
     // Large text gets a drop shadow so it reads over the rings; small text sits on panels.
-    if (size >= 56.0f && label->color.a >= 1.0f) {
-      p.shadowedText(label->text, anchor, size, fade(label->color, w.alpha), {3, 0.55f}, label->align, label->bold);
+    constexpr Painter::TextShadow kDropShadow{3, 0.55f};
+    const Color color = fade(label->color, w.alpha);
+    if (size < 56.0f) {
+      p.text(label->text, anchor, size, color, label->align, label->bold);
+    } else if (label->color.a >= 1.0f) {
+      p.shadowedText(label->text, anchor, size, color, kDropShadow, label->align, label->bold);
     } else {
-      if (size >= 56.0f)
-        p.text(label->text, {anchor.x + 3.0f, anchor.y - 3.0f}, size, Color{0, 0, 0, 0.55f * w.alpha}, label->align,
-               label->bold);
-      p.text(label->text, anchor, size, fade(label->color, w.alpha), label->align, label->bold);
+      // The shadow follows the label's fading, not its own translucency: two passes.
+      const auto off = static_cast<float>(kDropShadow.offset);
+      p.text(label->text, {anchor.x + off, anchor.y - off}, size, Color{0, 0, 0, kDropShadow.alpha * w.alpha},
+             label->align, label->bold);
+      p.text(label->text, anchor, size, color, label->align, label->bold);
     }
   } else if (const auto* fill = dynamic_cast<const FillImage*>(&w)) {
     const CanvasRect r = rectOf(*fill);
