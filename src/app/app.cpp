@@ -215,6 +215,8 @@ bool App::openWindow() {
   // instead, and what lies beyond the column is drawn to the window's edges.
   painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
   painter_->setIconArt(&drawIcon);
+  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl")
+    sendClear_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   updateView();
   return true;
 }
@@ -347,6 +349,13 @@ void App::render(SDL_Renderer* renderer) {
   }
   SDL_SetRenderDrawColor(renderer, channel(clear.r), channel(clear.g), channel(clear.b), 255);
   SDL_RenderClear(renderer);
+  if (sendClear_ && renderer == renderer_.get()) {
+    // A software rasteriser's threads then clear the screen while this thread works out and
+    // queues the shapes, instead of starting on it at the present (about 0.1 ms a frame here).
+    // Desktop only: a tiled phone GPU would split its pass in two.
+    SDL_RenderFlush(renderer);
+    sendClear_();
+  }
   drawScenes(*engine_, painter);
   if (const std::string warning = prefs_->warning(); !warning.empty()) {
     painter.fillRoundRect({0.0f, 930.0f}, {530.0f, 26.0f}, 10.0f, Color{0.4f, 0.05f, 0.1f, 0.85f});
