@@ -215,7 +215,8 @@ bool App::openWindow() {
   // instead, and what lies beyond the column is drawn to the window's edges.
   painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
   painter_->setIconArt(&drawIcon);
-  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl")
+  if (SDL_RendererInfo info{};
+      SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name && std::string_view(info.name) == "opengl")
     sendClear_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   updateView();
   return true;
