@@ -351,13 +351,16 @@ void App::render(SDL_Renderer* renderer) {
   SDL_SetRenderDrawColor(renderer, channel(clear.r), channel(clear.g), channel(clear.b), 255);
   SDL_RenderClear(renderer);
   if (sendClear_ && renderer == renderer_.get()) {
-    // A software rasteriser's threads then clear the screen while this thread works out and
-    // queues the shapes, instead of starting on it at the present (about 0.1 ms a frame here).
-    // Desktop only: a tiled phone GPU would split its pass in two.
-    SDL_RenderFlush(renderer);
-    sendClear_();
+    // The clear and the backdrop go out ahead: a software rasteriser's threads then fill the
+    // screen while this thread works out and queues the rest, instead of starting on it at the
+    // present. Desktop only: a tiled phone GPU would split its pass in two.
+    drawScenes(*engine_, painter, [this, renderer] {
+      SDL_RenderFlush(renderer);
+      sendClear_();
+    });
+  } else {
+    drawScenes(*engine_, painter);
   }
-  drawScenes(*engine_, painter);
   if (const std::string warning = prefs_->warning(); !warning.empty()) {
     painter.fillRoundRect({0.0f, 930.0f}, {530.0f, 26.0f}, 10.0f, Color{0.4f, 0.05f, 0.1f, 0.85f});
     painter.text(warning, {0.0f, 930.0f}, 26.0f, Color{1.0f, 0.9f, 0.9f, 1.0f});

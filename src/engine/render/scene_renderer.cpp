@@ -202,34 +202,45 @@ void drawWidget(const Widget& w, Painter& p) {
 
 }  // namespace
 
-void drawScenes(Engine& engine, Painter& painter) {
+void drawScenes(Engine& engine, Painter& painter, const std::function<void()>& afterBackdrop) {
   painter.beginFrame();
   const auto list = drawList(engine);
   std::vector<Vec2> pts;
-  // World sprites come first in the list: their halos, then their shapes, then the canvas.
-  std::size_t firstCanvas = 0;
+  // World sprites come first in the list, the backdrop's first of all: the backdrop, the other
+  // world sprites' halos, their shapes, then the canvas. A backdrop drawn over the halos would
+  // hide them wherever it is opaque.
+  std::size_t backdrop = 0, firstCanvas = 0;
   while (firstCanvas < list.size()) {
     auto* s = dynamic_cast<Sprite*>(list[firstCanvas]);
     if (!s || s->space != Space::World) break;
+    if (s->order < 0 && backdrop == firstCanvas) ++backdrop;
     ++firstCanvas;
   }
-  painter.setAdditive(true);
-  for (std::size_t i = 0; i < firstCanvas; ++i) drawHalo(*static_cast<Sprite*>(list[i]), painter, pts);
-  painter.setAdditive(false);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
-    if (auto* s = dynamic_cast<Sprite*>(c)) {
-      if (i >= firstCanvas && s->glow > 0.0f) {
-        painter.setAdditive(true);
-        drawHalo(*s, painter, pts);
-        painter.setAdditive(false);
+  auto draw = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      Component* c = list[i];
+      if (auto* s = dynamic_cast<Sprite*>(c)) {
+        if ((i < backdrop || i >= firstCanvas) && s->glow > 0.0f) {
+          painter.setAdditive(true);
+          drawHalo(*s, painter, pts);
+          painter.setAdditive(false);
+        }
+        drawSprite(*s, painter, pts);
+      } else if (auto* w = dynamic_cast<Widget*>(c)) {
+        // Faded out entirely (a map cell scrolled away): nothing to draw.
+        if (w->alpha > 0.0f) drawWidget(*w, painter);
       }
-      drawSprite(*s, painter, pts);
-    } else if (auto* w = dynamic_cast<Widget*>(c)) {
-      // Faded out entirely (a map cell scrolled away): nothing to draw.
-      if (w->alpha > 0.0f) drawWidget(*w, painter);
     }
+  };
+  draw(0, backdrop);
+  if (afterBackdrop) {
+    painter.flush();
+    afterBackdrop();
   }
+  painter.setAdditive(true);
+  for (std::size_t i = backdrop; i < firstCanvas; ++i) drawHalo(*static_cast<Sprite*>(list[i]), painter, pts);
+  painter.setAdditive(false);
+  draw(backdrop, list.size());
   painter.flush();
 }
 

@@ -25,6 +25,7 @@ class Sprite : public Component {
 
   std::vector<SpriteLayer> layers;  // layer colours are multiplied by `color`
   Color color{};
+  // Negative in world space: the backdrop, drawn under every other sprite's halo.
   int order = 0;
   Space space = Space::World;
   // Soft neon halo drawn behind, in the sprite's units (0: none).

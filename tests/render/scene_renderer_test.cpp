@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/sdl_handles.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "engine/widgets/sprite.hpp"
+#include "support/test_engine.hpp"
+
+namespace hx {
+namespace {
+
+// An opaque backdrop over the left half of the canvas, and a glowing square across the middle.
+struct BackdropScene {
+  test::TestEngine t;
+  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+  RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  Painter painter{renderer.get(), std::string{}};
+
+  static constexpr float kHalf = 0.5f;  // the square's half side, in units
+
+  BackdropScene() {
+    painter.setSurface(surface.get());
+    t.open([](Scene& s) {
+      constexpr float kFar = 20.0f;
+      s.create("Backdrop").add<Sprite>(PolygonShape{{{-kFar, -kFar}, {0.0f, -kFar}, {0.0f, kFar}, {-kFar, kFar}}},
+                                       Color{0.2f, 0.2f, 0.4f, 1.0f}, -100);
+      auto& square = s.create("Square").add<Sprite>(
+          PolygonShape{{{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}}}, Color{0.0f, 0.9f, 1.0f, 1.0f});
+      square.glow = 0.05f;
+    });
+    t.frames(1);
+  }
+  void clear() {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+  }
+  // Green channel at a canvas point in units (origin at the centre, y up).
+  int green(float ux, float uy) {
+    SDL_RenderFlush(renderer.get());
+    const int x = static_cast<int>(kCanvasWidth / 2.0f + ux * kPixelsPerUnit);
+    const int y = static_cast<int>(kCanvasHeight / 2.0f - uy * kPixelsPerUnit);
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    return static_cast<int>((reinterpret_cast<const Uint32*>(row)[x] >> 8) & 0xFF);
+  }
+};
+
+TEST(SceneRenderer, HalosGlowOverTheBackdropAsOverTheClearScreen) {
+  BackdropScene scene;
+  scene.clear();
+  drawScenes(*scene.t, scene.painter);
+  // Just above the square's top edge, in its halo: on the backdrop and on the clear screen.
+  const float above = BackdropScene::kHalf + 4.0f / kPixelsPerUnit;
+  const int backdrop = scene.green(-0.3f, 1.5f), clear = scene.green(0.3f, 1.5f);
+  EXPECT_GT(scene.green(-0.3f, above), backdrop + 20) << "the halo is hidden under the backdrop";
+  EXPECT_GT(scene.green(0.3f, above), clear + 20);
+}
+
+TEST(SceneRenderer, TheHookRunsOnceWithTheBackdropDrawnAndNothingElse) {
+  BackdropScene scene;
+  scene.clear();
+  int calls = 0, backdropThen = -1, squareThen = -1;
+  drawScenes(*scene.t, scene.painter, [&] {
+    ++calls;
+    backdropThen = scene.green(-1.0f, 1.5f);
+    squareThen = scene.green(0.3f, 0.0f);
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(backdropThen, scene.green(-1.0f, 1.5f)) << "the backdrop was not out yet";
+  EXPECT_EQ(squareThen, 0) << "the square went out with the backdrop";
+  EXPECT_GT(scene.green(0.3f, 0.0f), 200);
+}
+
+}  // namespace
+}  // namespace hx
