@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "settings/link_config.hpp"
+
 namespace hx {
 
 void SdlDevice::keepScreenOn(bool on) {
@@ -14,9 +16,10 @@ void SdlDevice::keepScreenOn(bool on) {
 }
 
 void SdlDevice::openLink(std::string_view url) {
-  // Only web links; anything else could start a program.
+  // Web links and pages only; anything else could start a program.
+  if (!links::isOpenable(url)) return;
   const std::string u(url);
-  if (u.rfind("https://", 0) == 0 || u.rfind("http://", 0) == 0) SDL_OpenURL(u.c_str());
+  SDL_OpenURL(u.c_str());
 }
 
 }  // namespace hx
