@@ -6,6 +6,12 @@
 
 #include "settings/link_config.hpp"
 
+#ifdef __EMSCRIPTEN__
+// In web/hexorbit_library.js.
+extern "C" int hx_web_can_vibrate();
+extern "C" void hx_web_vibrate(int ms);
+#endif
+
 namespace hx {
 
 void SdlDevice::keepScreenOn(bool on) {
@@ -21,5 +27,13 @@ void SdlDevice::openLink(std::string_view url) {
   const std::string u(url);
   SDL_OpenURL(u.c_str());
 }
+
+#ifdef __EMSCRIPTEN__
+bool SdlDevice::canVibrate() const { return hx_web_can_vibrate() != 0; }
+void SdlDevice::vibrate(int ms) { hx_web_vibrate(ms); }
+#else
+bool SdlDevice::canVibrate() const { return false; }
+void SdlDevice::vibrate(int) {}
+#endif
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/effect.hpp"
@@ -40,6 +41,7 @@ void RecordLevel::onTrigger(GameObject& other) {
   if (other.tag() == "Record") {
     ++record;
   } else if (other.tag() == "kubok") {
+    buzz(engine(), Buzz::Tick);
     other.destroy();
     Prefs& p = engine().prefs();
     p.setInt(keys::kubok, p.getInt(keys::kubok) + 1);

@@ -1,5 +1,6 @@
 #include "run/little_player.hpp"
 
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/effect.hpp"
@@ -34,6 +35,7 @@ void LittlePlayer::start() {
 
 void LittlePlayer::onTrigger(GameObject& other) {
   if (other.tag() != "Little") return;
+  buzz(engine(), Buzz::Tick);
   start();
   other.destroy();
 }

@@ -1,5 +1,6 @@
 #include "run/player_time_speed.hpp"
 
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/effect.hpp"
@@ -45,6 +46,7 @@ void PlayerTimeSpeed::start() {
 
 void PlayerTimeSpeed::onTrigger(GameObject& other) {
   if (other.tag() != "time") return;
+  buzz(engine(), Buzz::Tick);
   start();
   other.destroy();
 }

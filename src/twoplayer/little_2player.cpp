@@ -1,5 +1,6 @@
 #include "twoplayer/little_2player.hpp"
 
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/effect.hpp"
@@ -22,6 +23,7 @@ void Little2Player::tick() {
 
 void Little2Player::onTrigger(GameObject& other) {
   if (other.tag() != "Little") return;
+  buzz(engine(), Buzz::Tick);
   object().localScale = {1.5f, 1.5f, 1.5f};
   time = 1.0f;
   number = 1;
