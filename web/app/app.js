@@ -58,7 +58,13 @@
     // Only a restart the player asked for reloads; the first visit's worker taking over does not.
     if (restarting) window.location.reload();
   });
-  window.addEventListener('load', function () {
+  // Once the game shows its first frame: the worker's download of the whole game must not
+  // compete with the game's own on a first visit.
+  function afterFirstFrame(fn) {
+    if (window.hexorbit.started && window.hexorbit.started()) fn();
+    else setTimeout(function () { afterFirstFrame(fn); }, 200);
+  }
+  afterFirstFrame(function () {
     navigator.serviceWorker.register('sw.js').then(function (reg) {
       registration = reg;
       var watch = function (worker) {
