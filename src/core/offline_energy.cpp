@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/keys.hpp"
-#include "core/utils.hpp"
+#include "core/date_time_text.hpp"
 #include "core/wallet.hpp"
 
 namespace hx::regen {

@@ -3,7 +3,7 @@
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "run/time_speed.hpp"
+#include "run/run_pace.hpp"
 
 namespace hx {
 namespace {

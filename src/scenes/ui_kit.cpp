@@ -3,12 +3,12 @@
 namespace hx::ui {
 
 Panel& panel(Scene& s, std::string name, Vec2 at, Vec2 size, GameObject* parent, Color border) {
-  return panel(s, PanelSpec{.name = std::move(name), .at = at, .size = size, .border = border, .parent = parent});
+  return panel(s, PanelDef{.name = std::move(name), .at = at, .size = size, .border = border, .parent = parent});
 }
 
 Label& label(Scene& s, std::string name, std::string text, Vec2 at, float px, Color c, GameObject* parent,
              Align align, Vec2 size) {
-  return label(s, LabelSpec{.name = std::move(name),
+  return label(s, LabelDef{.name = std::move(name),
                             .text = std::move(text),
                             .at = at,
                             .px = px,
@@ -20,7 +20,7 @@ Label& label(Scene& s, std::string name, std::string text, Vec2 at, float px, Co
 
 Button& button(Scene& s, std::string name, std::string caption, Icon icon, Vec2 at, Vec2 size,
                std::function<void()> onClick, GameObject* parent, Color accent) {
-  return button(s, ButtonSpec{.name = std::move(name),
+  return button(s, ButtonDef{.name = std::move(name),
                               .caption = std::move(caption),
                               .icon = icon,
                               .at = at,
@@ -32,7 +32,7 @@ Button& button(Scene& s, std::string name, std::string caption, Icon icon, Vec2 
 
 Button& holdButton(Scene& s, std::string name, Icon icon, Vec2 at, Vec2 size, std::function<void()> down,
                    std::function<void()> up, GameObject* parent, Color accent) {
-  return holdButton(s, HoldButtonSpec{.name = std::move(name),
+  return holdButton(s, HoldButtonDef{.name = std::move(name),
                                       .icon = icon,
                                       .at = at,
                                       .size = size,

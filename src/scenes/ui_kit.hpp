@@ -1,6 +1,6 @@
 #pragma once
 // Older positional shorthands, kept while callers move to the kit (ui/widgets.hpp, ui/modal.hpp,
-// ui/pieces.hpp). New builders use the named-field structs of ui/spec.hpp.
+// ui/pieces.hpp). New builders use the named-field structs of ui/defs.hpp.
 #include <functional>
 #include <string>
 

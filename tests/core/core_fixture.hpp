@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/keys.hpp"
-#include "core/utils.hpp"
+#include "core/date_time_text.hpp"
 #include "engine/store/prefs.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/test_engine.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/buy_energy_ads.hpp"
+#include "shop/energy_shop.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
 #include "services/ad_config.hpp"

@@ -3,8 +3,8 @@
 #include "engine/widgets/widgets.hpp"
 #include "levels/levels_fixture.hpp"
 #include "levels/levels_pause_manager.hpp"
-#include "levels/record_level.hpp"
-#include "levels/spawner_levels.hpp"
+#include "levels/level_scores.hpp"
+#include "levels/level_ring_spawner.hpp"
 
 namespace hx {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "rewards/reward_item.hpp"
-#include "rewards/rewardx2.hpp"
+#include "rewards/calendar.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

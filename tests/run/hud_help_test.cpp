@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/sprite.hpp"
-#include "scenes/ring_templates.hpp"
+#include "scenes/run/ring_templates.hpp"
 #include "run/run_rig.hpp"
 
 namespace hx {

@@ -2,7 +2,7 @@
 
 #include "run/run_rig.hpp"
 #include "run/pickups.hpp"
-#include "run/time_speed.hpp"
+#include "run/run_pace.hpp"
 
 namespace hx {
 namespace {

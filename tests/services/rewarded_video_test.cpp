@@ -6,7 +6,7 @@
 #include "engine/widgets/widgets.hpp"
 #include "services/ads_button.hpp"
 #include "services/ads_initialize.hpp"
-#include "services/offinvok2.hpp"
+#include "services/timed_reveal.hpp"
 #include "core/core_fixture.hpp"
 #include "support/test_engine.hpp"
 

@@ -1,0 +1,110 @@
+#include "scenes/rewards/reward_screen_frame.hpp"
+
+#include <string>
+
+#include "core/keys.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "rewards/reward_notices.hpp"
+#include "rewards/reward_tables.hpp"
+#include "ui/neon_background.hpp"
+#include "ui/pieces.hpp"
+#include "ui/widgets.hpp"
+
+namespace hx {
+
+void FillWhenEnabled::tick() {
+  if (auto* b = object().get<Button>()) b->fill = b->interactable ? fill : fill.withAlpha(0.0f);
+}
+
+void fillWhenEnabled(Button& b) {
+  b.fill = kSolidButton;
+  b.object().add<FillWhenEnabled>();
+}
+
+void KeyCounter::tick() {
+  const int v = engine().prefs().getInt(key);
+  if (!first_ && v == shown_) return;
+  first_ = false;
+  shown_ = v;
+  if (auto* l = label.get()) l->text = std::to_string(v);
+}
+
+void RowStack::tick() {
+  float y = top;
+  for (const ObjectRef& r : rows) {
+    GameObject* row = r.get();
+    if (!row || !row->activeSelf()) continue;
+    row->localPosition.y = y;
+    y -= step;
+  }
+}
+
+void RewardBadge::refresh() {
+  const bool on = due && due();
+  if (GameObject* d = dot.get(); d && d->activeSelf() != on) d->setActive(on);
+}
+
+void RewardBadge::tick() {
+  // Four looks a second are plenty for a badge.
+  sinceCheck_ += engine().time().unscaledDeltaTime();
+  if (sinceCheck_ < 0.25f) return;
+  sinceCheck_ = 0.0f;
+  refresh();
+}
+
+RewardScreenFrame buildRewardScreenFrame(Scene& s, const std::string& title, const std::string& tagline,
+                                         const std::string& close) {
+  s.create("Background").add<NeonBackground>();
+  RewardScreenFrame f;
+  auto bar = ui::balanceBar(s, {.entries = {{.name = "Coins", .icon = Icon::Coin, .accent = palette::gold, .width = 300.0f},
+                                            {.name = "Crystals", .icon = Icon::Crystal, .accent = palette::cyan, .width = 300.0f},
+                                            {.name = "Keys", .icon = Icon::Key, .accent = palette::orange, .width = 240.0f}}});
+  const std::string_view counted[] = {keys::coin, keys::almaz, keys::key};
+  for (std::size_t i = 0; i < bar.chips.size() && i < 3; ++i) {
+    auto& c = bar.chips[i].root->add<KeyCounter>();
+    c.key = std::string(counted[i]);
+    c.label = bar.chips[i].value;
+  }
+  for (const ui::Chip& chip : bar.chips)
+    if (auto* pill = chip.root->get<Panel>()) pill->fill = solidOver(pill->fill);
+  ui::title(s, {.text = title, .tagline = tagline, .y = 720.0f, .px = 88.0f, .height = 120.0f, .taglineY = 640.0f});
+  Engine& e = s.engine();
+  f.close = &ui::button(s, {.name = "Close", .caption = close, .icon = Icon::Home, .at = {0.0f, -850.0f},
+                            .size = {380.0f, 110.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); },
+                            .fill = kSolidButton})
+                 .object();
+  f.toast = &ui::toast(s, {.name = "Toast", .at = {0.0f, -700.0f}});
+  return f;
+}
+
+namespace {
+
+void badge(Scene& s, GameObject& entry, std::function<bool()> due) {
+  GameObject& dot = ui::node(s, entry.name() + "Badge", {56.0f, 56.0f}, &entry);
+  auto& disc = ui::panel(s, {.name = entry.name() + "BadgeDot", .size = {44.0f, 44.0f}, .border = palette::white,
+                             .fill = palette::red, .radius = 22.0f, .borderWidth = 3.0f, .parent = &dot,
+                             .order = ui::order::kBadge});
+  ui::label(s, {.name = entry.name() + "BadgeMark", .text = "!", .px = 32.0f, .size = {44.0f, 44.0f},
+                .parent = &disc.object(), .order = ui::order::kBadge + 1});
+  dot.setActive(false);
+  auto& b = entry.add<RewardBadge>();
+  b.dot = dot;
+  b.due = std::move(due);
+}
+
+}  // namespace
+
+void addRewardBadges(Scene& s, GameObject& rewards, GameObject& missions, GameObject& wheel) {
+  Engine& e = s.engine();
+  badge(s, rewards, [&e] {
+    return notices::streakClaimable(e.prefs(), e.clock().utcNow(), 24.0f) ||
+           notices::calendarReady(e.prefs(), e.clock().localTicks(), rewards::kCalendarWaitMs);
+  });
+  badge(s, missions,
+        [&e] { return notices::missionsClaimable(e.prefs(), e.clock().localTicks(), rewards::kTimedPeriodMs); });
+  badge(s, wheel, [&e] { return notices::wheelSpinnable(e.prefs(), e.clock().localTicks(), rewards::kTimedPeriodMs); });
+}
+
+}  // namespace hx

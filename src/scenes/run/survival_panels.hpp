@@ -1,0 +1,35 @@
+#pragma once
+// The survival run's pause panel and game-over panel, each a modal over the run.
+#include "engine/core/scene.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "scenes/run/run_texts.hpp"
+
+namespace hx {
+
+struct PausePanel {
+  GameObject* root = nullptr;
+  Button* resume = nullptr;
+  Button* menu = nullptr;
+};
+
+struct GameOverPanelParts {
+  GameObject* root = nullptr;
+  Button* resume = nullptr;
+  Label* price = nullptr;
+  Button* restart = nullptr;
+  Button* menu = nullptr;
+  // The run's account: filled by GameOverStats.
+  Label* score = nullptr;
+  Label* best = nullptr;
+  GameObject* newBest = nullptr;
+  Label* coins = nullptr;
+  Label* crystals = nullptr;
+  Label* resumeCaption = nullptr;
+};
+
+PausePanel buildPausePanel(Scene& s, const RunTexts& t);
+GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t);
+PausePanel buildPausePanel(Scene& s);
+GameOverPanelParts buildGameOverPanel(Scene& s);
+
+}  // namespace hx
