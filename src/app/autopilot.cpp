@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "engine/core/engine.hpp"
-#include "run/hero_controller.hpp"
-#include "run/shrinking_ring.hpp"
-#include "run/ring_info.hpp"
 #include "heroes/hero_look.hpp"
+#include "run/hero_controller.hpp"
+#include "run/ring_info.hpp"
+#include "run/shrinking_ring.hpp"
 #include "twoplayer/hero_controller.hpp"
 
 namespace hx {

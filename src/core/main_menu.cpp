@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/date_time_text.hpp"
 #include "core/first_run.hpp"
 #include "core/keys.hpp"
 #include "core/offline_energy.hpp"
-#include "core/date_time_text.hpp"
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"

@@ -6,8 +6,8 @@
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "shop/prices.hpp"
 #include "heroes/hero_card.hpp"
+#include "shop/prices.hpp"
 
 namespace hx {
 

@@ -2,11 +2,11 @@
 
 #include "engine/contacts/collider.hpp"
 #include "engine/widgets/sprite.hpp"
-#include "heroes/hero_bodies.hpp"
 #include "heroes/body_fade.hpp"
-#include "ui/palette.hpp"
-#include "heroes/one_of_eleven.hpp"
 #include "heroes/chosen_hero_body.hpp"
+#include "heroes/hero_bodies.hpp"
+#include "heroes/one_of_eleven.hpp"
+#include "ui/palette.hpp"
 
 namespace hx {
 

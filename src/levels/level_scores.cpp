@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/keys.hpp"
 #include "content/sound/sounds.hpp"
+#include "core/keys.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"

@@ -6,8 +6,8 @@
 #include "core/keys.hpp"
 #include "engine/store/prefs.hpp"
 #include "rewards/achievements.hpp"
-#include "rewards/timed_wait.hpp"
 #include "rewards/timed_missions.hpp"
+#include "rewards/timed_wait.hpp"
 
 namespace hx::notices {
 namespace {

@@ -3,8 +3,8 @@
 #include "core/keys.hpp"
 #include "engine/contacts/collider.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/widgets/sprite.hpp"
 #include "engine/store/prefs.hpp"
+#include "engine/widgets/sprite.hpp"
 
 namespace hx {
 

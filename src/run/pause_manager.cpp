@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.hpp"
 #include "run/run_coins.hpp"
-#include "run/slow_time_power_up.hpp"
 #include "run/run_pace.hpp"
+#include "run/slow_time_power_up.hpp"
 
 namespace hx {
 void PauseManager::PauseButton() {

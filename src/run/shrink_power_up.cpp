@@ -1,7 +1,7 @@
 #include "run/shrink_power_up.hpp"
 
-#include "core/keys.hpp"
 #include "content/sound/sounds.hpp"
+#include "core/keys.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"

@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "scenes/levels/level_names.hpp"
 #include "scenes/heroes/heroes_scene.hpp"
+#include "scenes/levels/level_names.hpp"
 #include "scenes/levels/level_run_scene.hpp"
 #include "scenes/levels/levels_scene.hpp"
+#include "scenes/levels/stage_table.hpp"
 #include "scenes/menu/menu_scene.hpp"
 #include "scenes/missions/missions_scene.hpp"
 #include "scenes/rewards/reward_names.hpp"
 #include "scenes/rewards/rewards_scene.hpp"
-#include "scenes/wheel/wheel_scene.hpp"
+#include "scenes/run/survival_scene.hpp"
 #include "scenes/scene_music.hpp"
 #include "scenes/shop/shop_scene.hpp"
-#include "scenes/levels/stage_table.hpp"
 #include "scenes/startup/startup_scene.hpp"
-#include "scenes/run/survival_scene.hpp"
 #include "scenes/tutorial/tutorial_menu_scene.hpp"
 #include "scenes/twoplayer/two_player_scene.hpp"
+#include "scenes/wheel/wheel_scene.hpp"
 
 namespace hx {
 

@@ -1,10 +1,10 @@
 #include "shop/energy_offer_gate.hpp"
 
-#include "shop/energy_shop.hpp"
 #include "core/keys.hpp"
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
+#include "shop/energy_shop.hpp"
 #include "ui/toast.hpp"
 
 namespace hx {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/core/scene.hpp"
-#include "ui/order.hpp"
 #include "ui/defs.hpp"
+#include "ui/order.hpp"
 
 namespace hx::ui {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/scene.hpp"
 #include "ui/chip.hpp"
-#include "ui/order.hpp"
 #include "ui/defs.hpp"
+#include "ui/order.hpp"
 #include "ui/toast.hpp"
 
 namespace hx::ui {

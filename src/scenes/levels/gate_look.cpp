@@ -5,11 +5,11 @@
 
 #include "engine/contacts/collider.hpp"
 #include "engine/widgets/sprite.hpp"
-#include "run/shrinking_ring.hpp"
 #include "run/pickups.hpp"
-#include "ui/palette.hpp"
+#include "run/shrinking_ring.hpp"
 #include "scenes/run/pickup_templates.hpp"
 #include "scenes/run/ring_templates.hpp"
+#include "ui/palette.hpp"
 
 namespace hx {
 namespace {

@@ -10,27 +10,28 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "heroes/hero_look.hpp"
 #include "levels/gates.hpp"
-#include "levels/levels_pause_manager.hpp"
-#include "levels/level_scores.hpp"
 #include "levels/level_ring_spawner.hpp"
+#include "levels/level_scores.hpp"
+#include "levels/levels_pause_manager.hpp"
 #include "levels/stage_won_rewards.hpp"
 #include "run/hero_controller.hpp"
-#include "run/shrinking_ring.hpp"
 #include "run/run_pace.hpp"
-#include "scenes/shop/energy_shop_panel.hpp"
-#include "heroes/hero_look.hpp"
+#include "run/shrinking_ring.hpp"
+#include "scenes/levels/gate_look.hpp"
 #include "scenes/levels/level_names.hpp"
 #include "scenes/levels/level_texts.hpp"
 #include "scenes/levels/level_top_bar.hpp"
-#include "ui/chip.hpp"
-#include "scenes/levels/gate_look.hpp"
-#include "ui/neon_background.hpp"
 #include "scenes/run/ring_templates.hpp"
 #include "scenes/run/run_scene.hpp"
 #include "scenes/run/survival_hud.hpp"
-#include "scenes/ui_kit.hpp"
+#include "scenes/shop/energy_shop_panel.hpp"
+#include "ui/chip.hpp"
+#include "ui/neon_background.hpp"
+#include "ui/palette.hpp"
 #include "ui/pieces.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 namespace {
@@ -60,10 +61,16 @@ GameObject& modal(Scene& s, const std::string& name, const std::string& title, C
   GameObject& root = ui::node(s, name, {0.0f, 0.0f});
   ui::cover(s, {.name = name + "Cover", .parent = &root, .color = Color::rgb(0x03020C, 0.74f), .at = {0.0f, -100.0f},
                 .size = {1080.0f, 1720.0f}, .order = order});
-  auto& frame = ui::panel(s, name + "Frame", {0.0f, -40.0f}, {880.0f, height}, &root, accent);
+  auto& frame = ui::panel(
+      s, {.name = name + "Frame", .at = {0.0f, -40.0f}, .size = {880.0f, height}, .border = accent, .parent = &root});
   frame.order = order + 1;
-  auto& t = ui::label(s, name + "Title", title, {0.0f, height * 0.5f - 90.0f}, 76.0f, accent, &frame.object(),
-                      Align::Center, {820.0f, 100.0f});
+  auto& t = ui::label(s, {.name = name + "Title",
+                          .text = title,
+                          .at = {0.0f, height * 0.5f - 90.0f},
+                          .px = 76.0f,
+                          .color = accent,
+                          .size = {820.0f, 100.0f},
+                          .parent = &frame.object()});
   t.glow = true;
   t.order = order + 2;
   root.setActive(false);
@@ -73,7 +80,13 @@ GameObject& modal(Scene& s, const std::string& name, const std::string& title, C
 Button& modalButton(Scene& s, const std::string& name, const std::string& caption, Icon icon, float y,
                     GameObject& window, Color accent, int order = kModal) {
   GameObject& frame = *window.children()[1];
-  auto& b = ui::button(s, name, caption, icon, {0.0f, y}, {640.0f, 124.0f}, nullptr, &frame, accent);
+  auto& b = ui::button(s, {.name = name,
+                           .caption = caption,
+                           .icon = icon,
+                           .at = {0.0f, y},
+                           .size = {640.0f, 124.0f},
+                           .accent = accent,
+                           .parent = &frame});
   b.captionSize = 44.0f;
   b.order = order + 3;
   return b;
@@ -93,12 +106,22 @@ std::array<GameObject*, 3> starRow(Scene& s, const std::string& base, Vec2 at, f
   std::array<GameObject*, 3> lit{};
   for (int i = 0; i < 3; ++i) {
     const Vec2 p{at.x + gap * static_cast<float>(i - 1), at.y + (i == 1 ? px * 0.2f : 0.0f)};
-    auto& slot = ui::label(s, base + "Slot" + std::to_string(i + 1), std::string(levels::kStarGlyph), p, px, palette::dim.withAlpha(0.4f), parent,
-                           Align::Center, {px * 1.2f, px * 1.2f});
+    auto& slot = ui::label(s, {.name = base + "Slot" + std::to_string(i + 1),
+                               .text = std::string(levels::kStarGlyph),
+                               .at = p,
+                               .px = px,
+                               .color = palette::dim.withAlpha(0.4f),
+                               .size = {px * 1.2f, px * 1.2f},
+                               .parent = parent});
     slot.bold = false;
     slot.order = order;
-    auto& star = ui::label(s, base + std::to_string(i + 1), std::string(levels::kStarGlyph), p, px, palette::gold, parent, Align::Center,
-                           {px * 1.2f, px * 1.2f});
+    auto& star = ui::label(s, {.name = base + std::to_string(i + 1),
+                               .text = std::string(levels::kStarGlyph),
+                               .at = p,
+                               .px = px,
+                               .color = palette::gold,
+                               .size = {px * 1.2f, px * 1.2f},
+                               .parent = parent});
     star.bold = false;
     star.glow = true;
     star.order = order + 1;
@@ -112,11 +135,23 @@ std::array<GameObject*, 3> starRow(Scene& s, const std::string& base, Vec2 at, f
 GameObject& amountRow(Scene& s, const std::string& name, Icon icon, Color accent, Vec2 at, GameObject& parent,
                       Label*& text, bool hidden) {
   GameObject& row = ui::node(s, name, at, &parent);
-  auto& chip = ui::button(s, name + "Icon", "", icon, {-70.0f, 0.0f}, {84.0f, 84.0f}, nullptr, &row, accent);
+  auto& chip = ui::button(s, {.name = name + "Icon",
+                              .icon = icon,
+                              .at = {-70.0f, 0.0f},
+                              .size = {84.0f, 84.0f},
+                              .accent = accent,
+                              .parent = &row});
   chip.round = true;
   chip.clickSound = false;
   chip.order = kModal + 3;
-  text = &ui::label(s, name + "Text", "0", {80.0f, 0.0f}, 56.0f, accent, &row, Align::Left, {200.0f, 70.0f});
+  text = &ui::label(s, {.name = name + "Text",
+                        .text = "0",
+                        .at = {80.0f, 0.0f},
+                        .px = 56.0f,
+                        .color = accent,
+                        .align = Align::Left,
+                        .size = {200.0f, 70.0f},
+                        .parent = &row});
   text->order = kModal + 3;
   if (hidden) row.setActive(false);
   return row;
@@ -128,8 +163,12 @@ GameObject& buildShortage(Scene& s) {
   Engine& e = s.engine();
   const ObjectRef shop = buildEnergyShop(s);
   GameObject& shortOf = modal(s, "NoEnergyPanel", say(e, T::noEnergy), palette::lime, 620.0f, kModal + 100);
-  ui::label(s, "NoEnergyNote", say(e, T::noEnergyNote), {0.0f, 120.0f}, 38.0f, palette::white, shortOf.children()[1],
-            Align::Center, {820.0f, 52.0f})
+  ui::label(s, {.name = "NoEnergyNote",
+                .text = say(e, T::noEnergyNote),
+                .at = {0.0f, 120.0f},
+                .px = 38.0f,
+                .size = {820.0f, 52.0f},
+                .parent = shortOf.children()[1]})
       .order = kModal + 103;
   auto& buy = modalButton(s, "NoEnergyShop", say(e, levels::mapText::energyShop), Icon::Energy, -20.0f, shortOf,
                           palette::lime, kModal + 100);
@@ -184,8 +223,12 @@ void buildPause(Scene& s, RunParts& run, const std::string& curent, const std::s
 void buildGameOverPanel(Scene& s, RunParts& run, const std::string& note, bool toMap) {
   Engine& e = s.engine();
   GameObject& panel = modal(s, "GameOverPanel", say(e, T::lost), palette::red, toMap ? 820.0f : 660.0f);
-  ui::label(s, "GameOverNote", note, {0.0f, toMap ? 250.0f : 170.0f}, 38.0f, palette::white, panel.children()[1],
-            Align::Center, {820.0f, 52.0f})
+  ui::label(s, {.name = "GameOverNote",
+                .text = note,
+                .at = {0.0f, toMap ? 250.0f : 170.0f},
+                .px = 38.0f,
+                .size = {820.0f, 52.0f},
+                .parent = panel.children()[1]})
       .order = kModal + 3;
   run.gameOver.root = &panel;
 }
@@ -260,8 +303,13 @@ void buildWinPanel(Scene& s, const levels::StageRow& row, RunParts& run) {
     amountRow(s, "WinCrystals", Icon::Crystal, palette::cyan, {200.0f, 150.0f}, frame, crystals, false);
     amountRow(s, "WinEnergy", Icon::Energy, palette::lime, {-200.0f, 40.0f}, frame, energy, false);
     amountRow(s, "WinCap", Icon::Energy, palette::violet, {200.0f, 40.0f}, frame, cap, false);
-    ui::label(s, "WinCapNote", say(e, T::cap), {200.0f, -12.0f}, 26.0f, palette::violet, &frame, Align::Center,
-              {200.0f, 34.0f})
+    ui::label(s, {.name = "WinCapNote",
+                  .text = say(e, T::cap),
+                  .at = {200.0f, -12.0f},
+                  .px = 26.0f,
+                  .color = palette::violet,
+                  .size = {200.0f, 34.0f},
+                  .parent = &frame})
         .order = kModal + 3;
     auto& c = panel.add<controlstar>();
     c.curentLVL = row.number;
@@ -363,13 +411,21 @@ void buildStageScene(Scene& s, const levels::StageRow& row) {
     const Color accent = dungeonRow ? palette::orange : row.boss ? palette::red : palette::stage(1 + (row.world() - 1) % 5);
     if (auto* bg = sc.findComponent<NeonBackground>()) bg->accent = accent;
     const Text head = dungeonRow ? T::dungeon : row.boss ? T::bossStage : T::stage;
-    auto& title = ui::label(sc, "StageTitle", say(e, head) + std::to_string(row.number), {-220.0f, 745.0f}, 48.0f,
-                            accent, nullptr, Align::Left, {560.0f, 64.0f});
+    auto& title = ui::label(sc, {.name = "StageTitle",
+                                 .text = say(e, head) + std::to_string(row.number),
+                                 .at = {-220.0f, 745.0f},
+                                 .px = 48.0f,
+                                 .color = accent,
+                                 .align = Align::Left,
+                                 .size = {560.0f, 64.0f}});
     title.glow = true;
-    ui::label(sc, "StarGoals",
-              say(e, T::stars) + std::to_string(row.st1) + " / " + std::to_string(row.st2) + " / " +
-                  std::to_string(row.st3),
-              {0.0f, 520.0f}, 34.0f, palette::dim, nullptr, Align::Center, {800.0f, 48.0f});
+    ui::label(sc, {.name = "StarGoals",
+                   .text = say(e, T::stars) + std::to_string(row.st1) + " / " + std::to_string(row.st2) + " / " +
+                           std::to_string(row.st3),
+                   .at = {0.0f, 520.0f},
+                   .px = 34.0f,
+                   .color = palette::dim,
+                   .size = {800.0f, 48.0f}});
     // Gates of the bonus levels: worlds 3-4 in stages 11-20, 5-6 in 21-30, 7-8 in 31-40.
     if (row.gateRoller < 2) return;
     const int first = 2 * row.gateRoller - 1;
@@ -426,11 +482,20 @@ void buildBonusScene(Scene& s, int world) {
     run.hud.score->pixelSize = 96.0f;
     const Color accent = palette::stage(1 + (world - 1) % 5);
     if (auto* bg = sc.findComponent<NeonBackground>()) bg->accent = accent;
-    auto& title = ui::label(sc, "BonusTitle", say(e, levels::bonusText::title) + std::to_string(world),
-                            {-200.0f, 745.0f}, 44.0f, accent, nullptr, Align::Left, {600.0f, 64.0f});
+    auto& title = ui::label(sc, {.name = "BonusTitle",
+                                 .text = say(e, levels::bonusText::title) + std::to_string(world),
+                                 .at = {-200.0f, 745.0f},
+                                 .px = 44.0f,
+                                 .color = accent,
+                                 .align = Align::Left,
+                                 .size = {600.0f, 64.0f}});
     title.glow = true;
-    ui::label(sc, "BonusGoal", say(e, levels::bonusText::goal), {0.0f, 520.0f}, 34.0f, palette::dim, nullptr,
-              Align::Center, {900.0f, 48.0f});
+    ui::label(sc, {.name = "BonusGoal",
+                   .text = say(e, levels::bonusText::goal),
+                   .at = {0.0f, 520.0f},
+                   .px = 34.0f,
+                   .color = palette::dim,
+                   .size = {900.0f, 48.0f}});
   };
   buildRunScene(s, d);
 }

@@ -7,24 +7,25 @@
 #include <string>
 #include <type_traits>
 
-#include "core/keys.hpp"
 #include "core/energy_start_button.hpp"
 #include "core/key_start_button.hpp"
+#include "core/keys.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "levels/world_entries.hpp"
+#include "levels/map_scroller.hpp"
 #include "levels/stage_buttons.hpp"
-#include "scenes/shop/energy_shop_panel.hpp"
+#include "levels/world_entries.hpp"
 #include "scenes/levels/level_names.hpp"
 #include "scenes/levels/level_texts.hpp"
 #include "scenes/levels/level_top_bar.hpp"
-#include "ui/chip.hpp"
-#include "levels/map_scroller.hpp"
-#include "ui/neon_background.hpp"
-#include "ui/toast.hpp"
 #include "scenes/levels/stage_table.hpp"
-#include "scenes/ui_kit.hpp"
+#include "scenes/shop/energy_shop_panel.hpp"
+#include "ui/chip.hpp"
+#include "ui/neon_background.hpp"
+#include "ui/palette.hpp"
 #include "ui/pieces.hpp"
+#include "ui/toast.hpp"
+#include "ui/widgets.hpp"
 
 namespace hx {
 namespace {
@@ -56,27 +57,51 @@ ObjectRef shortPanel(Scene& s, const std::string& name, levels::Text title, leve
   GameObject& root = ui::node(s, name, {0.0f, 0.0f});
   ui::cover(s, {.name = name + "Cover", .parent = &root, .color = Color::rgb(0x03020C, 0.72f), .at = {0.0f, -140.0f},
                 .size = {1080.0f, 1640.0f}, .order = kModal});
-  auto& frame = ui::panel(s, name + "Frame", {0.0f, 0.0f}, {860.0f, 620.0f}, &root, accent);
+  auto& frame = ui::panel(
+      s, {.name = name + "Frame", .at = {0.0f, 0.0f}, .size = {860.0f, 620.0f}, .border = accent, .parent = &root});
   frame.order = kModal + 1;
   GameObject& f = frame.object();
-  auto& t = ui::label(s, name + "Title", say(e, title), {0.0f, 210.0f}, 68.0f, accent, &f, Align::Center, {800.0f, 90.0f});
+  auto& t = ui::label(s, {.name = name + "Title",
+                          .text = say(e, title),
+                          .at = {0.0f, 210.0f},
+                          .px = 68.0f,
+                          .color = accent,
+                          .size = {800.0f, 90.0f},
+                          .parent = &f});
   t.glow = true;
   t.order = kModal + 2;
-  ui::label(s, name + "Note", say(e, note), {0.0f, 100.0f}, 40.0f, palette::white, &f, Align::Center, {800.0f, 56.0f})
+  ui::label(s, {.name = name + "Note",
+                .text = say(e, note),
+                .at = {0.0f, 100.0f},
+                .px = 40.0f,
+                .size = {800.0f, 56.0f},
+                .parent = &f})
       .order = kModal + 2;
   float y = -40.0f;
   if (energyShop) {
-    auto& shop = ui::button(s, name + "Shop", say(e, T::energyShop), icon, {0.0f, y}, {640.0f, 130.0f},
-                            [energyShop, r = ObjectRef(root)] {
-                              r.setActive(false);
-                              energyShop.setActive(true);
-                            },
-                            &f, accent);
+    auto& shop = ui::button(s, {.name = name + "Shop",
+                                .caption = say(e, T::energyShop),
+                                .icon = icon,
+                                .at = {0.0f, y},
+                                .size = {640.0f, 130.0f},
+                                .accent = accent,
+                                .onClick =
+                                    [energyShop, r = ObjectRef(root)] {
+                                      r.setActive(false);
+                                      energyShop.setActive(true);
+                                    },
+                                .parent = &f});
     shop.order = kModal + 3;
     y -= 160.0f;
   }
-  auto& close = ui::button(s, name + "Close", say(e, T::close), Icon::Close, {0.0f, y}, {640.0f, 120.0f},
-                           [r = ObjectRef(root)] { r.setActive(false); }, &f, palette::magenta);
+  auto& close = ui::button(s, {.name = name + "Close",
+                               .caption = say(e, T::close),
+                               .icon = Icon::Close,
+                               .at = {0.0f, y},
+                               .size = {640.0f, 120.0f},
+                               .accent = palette::magenta,
+                               .onClick = [r = ObjectRef(root)] { r.setActive(false); },
+                               .parent = &f});
   close.order = kModal + 3;
   root.setActive(false);
   return root;
@@ -123,11 +148,21 @@ class LockMark : public Component {
 void starMarks(Scene& s, GameObject& cell, const std::string& base, const ObjectRef& lock, ObjectRef lit[3]) {
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-46.0f + 46.0f * static_cast<float>(i), kStageSize * 0.5f + 34.0f - (i == 1 ? 10.0f : 0.0f)};
-    auto& slot = ui::label(s, base + "Slot" + std::to_string(i + 1), std::string(levels::kStarGlyph), at, 44.0f, palette::dim.withAlpha(0.45f),
-                           &cell, Align::Center, {48.0f, 52.0f});
+    auto& slot = ui::label(s, {.name = base + "Slot" + std::to_string(i + 1),
+                               .text = std::string(levels::kStarGlyph),
+                               .at = at,
+                               .px = 44.0f,
+                               .color = palette::dim.withAlpha(0.45f),
+                               .size = {48.0f, 52.0f},
+                               .parent = &cell});
     slot.bold = false;
-    auto& star = ui::label(s, base + "Star" + std::to_string(i + 1), std::string(levels::kStarGlyph), at, 44.0f, palette::gold, &cell,
-                           Align::Center, {48.0f, 52.0f});
+    auto& star = ui::label(s, {.name = base + "Star" + std::to_string(i + 1),
+                               .text = std::string(levels::kStarGlyph),
+                               .at = at,
+                               .px = 44.0f,
+                               .color = palette::gold,
+                               .size = {48.0f, 52.0f},
+                               .parent = &cell});
     star.bold = false;
     star.order = 61;
     star.object().setActive(false);
@@ -146,8 +181,12 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
   GameObject& slot = ui::node(s, names::of(name, "Cell"), at, &cell);
   const Color accent = dungeon ? palette::orange : row.boss ? palette::red : worldColor(row.world());
 
-  auto& b = ui::button(s, name, std::to_string(number), Icon::None, {0.0f, 0.0f}, {kStageSize, kStageSize}, nullptr,
-                       &slot, accent);
+  auto& b = ui::button(s, {.name = name,
+                           .caption = std::to_string(number),
+                           .at = {0.0f, 0.0f},
+                           .size = {kStageSize, kStageSize},
+                           .accent = accent,
+                           .parent = &slot});
   b.round = true;
   b.captionSize = number >= 10 ? 60.0f : 68.0f;
   b.interactable = !dungeon || number == 1;  // the dungeon's scene state: only its first stage open
@@ -176,8 +215,13 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
   lock.setActive(!b.interactable);
 
   if (row.boss) {
-    auto& tag = ui::label(s, names::of(name, "Boss"), say(e, T::boss), {0.0f, -kStageSize * 0.5f - 26.0f}, 30.0f, palette::red,
-                          &slot, Align::Center, {160.0f, 40.0f});
+    auto& tag = ui::label(s, {.name = names::of(name, "Boss"),
+                              .text = say(e, T::boss),
+                              .at = {0.0f, -kStageSize * 0.5f - 26.0f},
+                              .px = 30.0f,
+                              .color = palette::red,
+                              .size = {160.0f, 40.0f},
+                              .parent = &slot});
     tag.glow = true;
   }
 
@@ -196,50 +240,93 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   Engine& e = s.engine();
   const std::string w = names::world(world);
   const Color accent = worldColor(world);
-  auto& card = ui::panel(s, names::of(w, "Card"), {0.0f, y}, {960.0f, 170.0f}, &cell, palette::violet);
+  auto& card = ui::panel(s, {.name = names::of(w, "Card"),
+                             .at = {0.0f, y},
+                             .size = {960.0f, 170.0f},
+                             .border = palette::violet,
+                             .parent = &cell});
   // An outline only: large fills and wide halos are what a software frame pays for most.
   card.fill = palette::deep.withAlpha(0.0f);
   card.borderWidth = 2.0f;
   card.radius = 40.0f;
   GameObject& c = card.object();
-  ui::label(s, names::of(w, "Bonus"), say(e, T::bonus) + " " + std::to_string(world), {-160.0f, 30.0f}, 40.0f, accent, &c,
-            Align::Left, {560.0f, 52.0f})
+  ui::label(s, {.name = names::of(w, "Bonus"),
+                .text = say(e, T::bonus) + " " + std::to_string(world),
+                .at = {-160.0f, 30.0f},
+                .px = 40.0f,
+                .color = accent,
+                .align = Align::Left,
+                .size = {560.0f, 52.0f},
+                .parent = &c})
       .order = 61;
   // Worlds 1-2 have their gates in the survival run, 3-4 in stages 11-20, 5-6 in 21-30, 7-8 in 31-40.
   const int roller = (world + 1) / 2;
   const std::string hint = world <= 2 ? say(e, T::gateSurvival)
                                       : say(e, T::gateStages) + std::to_string(10 * (roller - 1) + 1) + "-" +
                                             std::to_string(10 * roller);
-  auto& note = ui::label(s, names::of(w, "Hint"), hint, {-160.0f, -30.0f}, 30.0f, palette::dim, &c, Align::Left, {560.0f, 44.0f});
+  auto& note = ui::label(s, {.name = names::of(w, "Hint"),
+                             .text = hint,
+                             .at = {-160.0f, -30.0f},
+                             .px = 30.0f,
+                             .color = palette::dim,
+                             .align = Align::Left,
+                             .size = {560.0f, 44.0f},
+                             .parent = &c});
   note.order = 61;
 
   // Shown while the bonus level is open, over the hint.
-  auto& panelLevel = ui::panel(s, names::of(w, "Open"), {-160.0f, -30.0f}, {560.0f, 48.0f}, &c, palette::lime);
+  auto& panelLevel = ui::panel(s, {.name = names::of(w, "Open"),
+                                   .at = {-160.0f, -30.0f},
+                                   .size = {560.0f, 48.0f},
+                                   .border = palette::lime,
+                                   .parent = &c});
   panelLevel.fill = palette::deep;
   panelLevel.borderWidth = 0.0f;
   panelLevel.order = 62;
-  ui::label(s, names::of(w, "OpenText"), say(e, T::open), {0.0f, 0.0f}, 32.0f, palette::lime, &panelLevel.object(), Align::Left,
-            {560.0f, 44.0f})
+  ui::label(s, {.name = names::of(w, "OpenText"),
+                .text = say(e, T::open),
+                .at = {0.0f, 0.0f},
+                .px = 32.0f,
+                .color = palette::lime,
+                .align = Align::Left,
+                .size = {560.0f, 44.0f},
+                .parent = &panelLevel.object()})
       .order = 63;
   panelLevel.object().setActive(false);
 
   GameObject& openMark = ui::node(s, names::of(w, "EnterMark"), {125.0f, 10.0f}, &c);
-  auto& enter = ui::button(s, names::of(w, "Enter"), say(e, T::enter), Icon::Play, {0.0f, 0.0f}, {200.0f, 96.0f}, nullptr,
-                           &openMark, palette::lime);
+  auto& enter = ui::button(s, {.name = names::of(w, "Enter"),
+                               .caption = say(e, T::enter),
+                               .icon = Icon::Play,
+                               .at = {0.0f, 0.0f},
+                               .size = {200.0f, 96.0f},
+                               .accent = palette::lime,
+                               .parent = &openMark});
   enter.captionSize = 28.0f;
   enter.order = 71;
   openMark.setActive(false);
 
   GameObject& wonMark = ui::node(s, names::of(w, "CollectMark"), {355.0f, 10.0f}, &c);
-  auto& collect = ui::button(s, names::of(w, "Collect"), say(e, T::collect), Icon::Gift, {0.0f, 0.0f}, {230.0f, 96.0f}, nullptr,
-                             &wonMark, palette::gold);
+  auto& collect = ui::button(s, {.name = names::of(w, "Collect"),
+                                 .caption = say(e, T::collect),
+                                 .icon = Icon::Gift,
+                                 .at = {0.0f, 0.0f},
+                                 .size = {230.0f, 96.0f},
+                                 .accent = palette::gold,
+                                 .parent = &wonMark});
   collect.captionSize = 25.0f;
   collect.order = 71;
   const WorldReward reward = worldReward(world);
   std::string amount = "+";
   amount.append(std::to_string(reward.Coins));
   if (reward.crystal > 0) amount.append(" +").append(std::to_string(reward.crystal));
-  ui::label(s, names::of(w, "Reward"), amount, {0.0f, -62.0f}, 26.0f, palette::gold, &wonMark, Align::Center, {260.0f, 34.0f})
+  ui::label(s, {.name = names::of(w, "Reward"),
+                .text = amount,
+                .at = {0.0f, -62.0f},
+                .px = 26.0f,
+                .color = palette::gold,
+                .size = {260.0f, 34.0f},
+                .parent = &wonMark})
       .order = 72;
   wonMark.setActive(false);
 
@@ -283,12 +370,21 @@ MapScroller& mainTrack(Scene& s, const Starts& starts) {
     const float top = -kWorldHeight * static_cast<float>(world - 1);
     // Each world is two cells, its stages and its bonus entry, so each fades on its own.
     GameObject& cell = ui::node(s, names::of(names::world(world), "Stages"), {0.0f, top - 245.0f}, &column);
-    auto& head = ui::label(s, names::of(names::world(world), "Title"), say(e, T::world) + std::to_string(world),
-                           {-190.0f, 205.0f}, 44.0f, worldColor(world), &cell, Align::Left, {500.0f, 56.0f});
+    auto& head = ui::label(s, {.name = names::of(names::world(world), "Title"),
+                               .text = say(e, T::world) + std::to_string(world),
+                               .at = {-190.0f, 205.0f},
+                               .px = 44.0f,
+                               .color = worldColor(world),
+                               .align = Align::Left,
+                               .size = {500.0f, 56.0f},
+                               .parent = &cell});
     head.glow = true;
     // The path the stages sit on.
-    auto& path = ui::panel(s, names::of(names::world(world), "Path"), {0.0f, 0.0f}, {860.0f, 10.0f}, &cell,
-                           worldColor(world).withAlpha(0.4f));
+    auto& path = ui::panel(s, {.name = names::of(names::world(world), "Path"),
+                               .at = {0.0f, 0.0f},
+                               .size = {860.0f, 10.0f},
+                               .border = worldColor(world).withAlpha(0.4f),
+                               .parent = &cell});
     path.fill = worldColor(world).withAlpha(0.35f);
     path.borderWidth = 0.0f;
     path.radius = 5.0f;
@@ -312,16 +408,29 @@ MapScroller& dungeonTrack(Scene& s, const Starts& starts) {
   GameObject& track = s.create("DungeonTrackView");
   GameObject& column = ui::node(s, "DungeonColumn", {0.0f, 0.0f}, &track);
   GameObject& head = ui::node(s, std::string(names::kDungeonHead), {0.0f, -90.0f}, &column);
-  ui::label(s, std::string(names::kDungeonHint), say(e, T::dungeonHint), {0.0f, 20.0f}, 38.0f, palette::orange, &head, Align::Center,
-            {960.0f, 52.0f});
-  ui::label(s, std::string(names::kDungeonPrice), say(e, T::dungeonPrice), {0.0f, -36.0f}, 32.0f, palette::dim, &head, Align::Center,
-            {960.0f, 44.0f});
+  ui::label(s, {.name = std::string(names::kDungeonHint),
+                .text = say(e, T::dungeonHint),
+                .at = {0.0f, 20.0f},
+                .px = 38.0f,
+                .color = palette::orange,
+                .size = {960.0f, 52.0f},
+                .parent = &head});
+  ui::label(s, {.name = std::string(names::kDungeonPrice),
+                .text = say(e, T::dungeonPrice),
+                .at = {0.0f, -36.0f},
+                .px = 32.0f,
+                .color = palette::dim,
+                .size = {960.0f, 44.0f},
+                .parent = &head});
   constexpr int kPerRow = 4;
   for (int r = 0; r < levels::kDungeonStages / kPerRow; ++r) {
     GameObject& cell = ui::node(s, names::dungeonRow(r + 1), {0.0f, -360.0f - 330.0f * static_cast<float>(r)},
                                 &column);
-    auto& path = ui::panel(s, names::dungeonPath(r + 1), {0.0f, 0.0f}, {760.0f, 10.0f}, &cell,
-                           palette::orange.withAlpha(0.4f));
+    auto& path = ui::panel(s, {.name = names::dungeonPath(r + 1),
+                               .at = {0.0f, 0.0f},
+                               .size = {760.0f, 10.0f},
+                               .border = palette::orange.withAlpha(0.4f),
+                               .parent = &cell});
     path.fill = palette::orange.withAlpha(0.3f);
     path.borderWidth = 0.0f;
     path.order = 45;
@@ -347,8 +456,12 @@ void buildLevelsScene(Scene& s) {
   const ObjectRef energyShop = buildEnergyShop(s);
   buildTopBar(s, energyShop);
 
-  auto& title = ui::label(s, "Title", say(e, T::title), {0.0f, 760.0f}, 72.0f, palette::cyan, nullptr, Align::Center,
-                          {1000.0f, 90.0f});
+  auto& title = ui::label(s, {.name = "Title",
+                              .text = say(e, T::title),
+                              .at = {0.0f, 760.0f},
+                              .px = 72.0f,
+                              .color = palette::cyan,
+                              .size = {1000.0f, 90.0f}});
   title.glow = true;
 
   Starts starts;
@@ -369,10 +482,17 @@ void buildLevelsScene(Scene& s) {
     if (auto* m = mainRef.get()) m->show(!toDungeon);
     if (auto* d = dungeonRef.get()) d->show(toDungeon);
   };
-  auto& mainTab = ui::button(s, std::string(names::kMainTab), say(e, T::mainTab), Icon::Levels, {-250.0f, 655.0f}, {470.0f, 88.0f},
-                             nullptr, nullptr, palette::cyan);
-  auto& dungeonTab = ui::button(s, std::string(names::kDungeonTab), say(e, T::dungeonTab), Icon::Key, {250.0f, 655.0f},
-                                {470.0f, 88.0f}, nullptr, nullptr, palette::orange);
+  auto& mainTab = ui::button(s, {.name = std::string(names::kMainTab),
+                                 .caption = say(e, T::mainTab),
+                                 .icon = Icon::Levels,
+                                 .at = {-250.0f, 655.0f},
+                                 .size = {470.0f, 88.0f}});
+  auto& dungeonTab = ui::button(s, {.name = std::string(names::kDungeonTab),
+                                    .caption = say(e, T::dungeonTab),
+                                    .icon = Icon::Key,
+                                    .at = {250.0f, 655.0f},
+                                    .size = {470.0f, 88.0f},
+                                    .accent = palette::orange});
   mainTab.captionSize = 38.0f;
   dungeonTab.captionSize = 38.0f;
   Ref<Button> mt = mainTab, dt = dungeonTab;
@@ -393,8 +513,13 @@ void buildLevelsScene(Scene& s) {
   mainTab.keys = {SDLK_LEFT};
   dungeonTab.keys = {SDLK_RIGHT};
 
-  auto& back = ui::button(s, "BackButton", say(e, T::menu), Icon::Home, {0.0f, -840.0f}, {420.0f, 120.0f},
-                          [&e] { e.loadScene("Menu"); }, nullptr, palette::magenta);
+  auto& back = ui::button(s, {.name = "BackButton",
+                              .caption = say(e, T::menu),
+                              .icon = Icon::Home,
+                              .at = {0.0f, -840.0f},
+                              .size = {420.0f, 120.0f},
+                              .accent = palette::magenta,
+                              .onClick = [&e] { e.loadScene("Menu"); }});
   back.captionSize = 44.0f;
   back.keys = {SDLK_ESCAPE};
 }

@@ -14,9 +14,9 @@
 #include "rewards/reward_tables.hpp"
 #include "rewards/timed_missions.hpp"
 #include "scenes/rewards/reward_names.hpp"
-#include "services/notification_manager.hpp"
 #include "scenes/rewards/reward_screen_frame.hpp"
 #include "scenes/rewards/rewards_texts.hpp"
+#include "services/notification_manager.hpp"
 #include "ui/bind.hpp"
 #include "ui/widgets.hpp"
 

@@ -9,11 +9,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/sprite.hpp"
-#include "run/shrinking_ring.hpp"
 #include "run/pickups.hpp"
 #include "run/ring_info.hpp"
-#include "ui/palette.hpp"
+#include "run/shrinking_ring.hpp"
 #include "scenes/run/pickup_templates.hpp"
+#include "ui/palette.hpp"
 
 namespace hx {
 namespace {

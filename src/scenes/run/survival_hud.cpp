@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/widgets/sprite.hpp"
-#include "ui/neon_background.hpp"
 #include "run/skill_tray_hint.hpp"
+#include "ui/neon_background.hpp"
 #include "ui/order.hpp"
 #include "ui/widgets.hpp"
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "shop/energy_shop.hpp"
 #include "core/energy_countdown.hpp"
 #include "core/energy_stat.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "scenes/shop/energy_shop_texts.hpp"
-#include "shop/energy_offer_gate.hpp"
-#include "services/video_hint.hpp"
 #include "services/timed_reveal.hpp"
+#include "services/video_hint.hpp"
+#include "shop/energy_offer_gate.hpp"
+#include "shop/energy_shop.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
 #include "ui/toast.hpp"

@@ -1,15 +1,15 @@
 // Scene 0, the start-up scene. Light on purpose: it is the first thing drawn at launch.
 #include "scenes/startup/startup_scene.hpp"
 
-#include "core/startup_wait.hpp"
 #include "core/energy_refill_clock.hpp"
+#include "core/startup_wait.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "ui/hex_spinner.hpp"
-#include "ui/loading_progress.hpp"
-#include "ui/neon_background.hpp"
 #include "scenes/startup/startup_texts.hpp"
 #include "services/ads_initialize.hpp"
 #include "settings/volumes.hpp"
+#include "ui/hex_spinner.hpp"
+#include "ui/loading_progress.hpp"
+#include "ui/neon_background.hpp"
 #include "ui/pieces.hpp"
 #include "ui/widgets.hpp"
 

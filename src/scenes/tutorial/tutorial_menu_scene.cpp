@@ -1,12 +1,12 @@
 // The tutorial menu, "Menu 1": balances, the tutorial's steps, play and the way to the menu.
 #include "scenes/tutorial/tutorial_menu_scene.hpp"
 
-#include "core/tutorial_menu_balances.hpp"
 #include "core/key_balance.hpp"
+#include "core/tutorial_menu_balances.hpp"
 #include "engine/core/engine.hpp"
-#include "ui/neon_background.hpp"
 #include "scenes/startup/startup_texts.hpp"
 #include "scenes/tutorial/tutorial_steps.hpp"
+#include "ui/neon_background.hpp"
 #include "ui/pieces.hpp"
 #include "ui/widgets.hpp"
 
