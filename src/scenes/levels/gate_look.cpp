@@ -5,6 +5,7 @@
 
 #include "engine/contacts/collider.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "run/keep_upright.hpp"
 #include "run/pickups.hpp"
 #include "run/shrinking_ring.hpp"
 #include "scenes/run/pickup_templates.hpp"

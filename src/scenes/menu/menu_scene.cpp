@@ -13,6 +13,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "heroes/chosen_hero_body.hpp"
+#include "rewards/reward_screen_pieces.hpp"
 #include "run/menu_best_score.hpp"
 #include "scenes/heroes/heroes_scene.hpp"
 #include "scenes/levels/level_names.hpp"

@@ -11,6 +11,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "rewards/achievements.hpp"
+#include "rewards/reward_screen_pieces.hpp"
 #include "rewards/reward_tables.hpp"
 #include "rewards/timed_missions.hpp"
 #include "scenes/rewards/reward_names.hpp"

@@ -14,6 +14,7 @@
 #include "rewards/calendar.hpp"
 #include "rewards/daily_streak.hpp"
 #include "rewards/reward_item.hpp"
+#include "rewards/reward_screen_pieces.hpp"
 #include "rewards/reward_tables.hpp"
 #include "rewards/reward_window_tween.hpp"
 #include "rewards/streak_day_tile.hpp"

@@ -5,6 +5,7 @@
 
 #include "engine/contacts/collider.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "run/keep_upright.hpp"
 #include "run/pickups.hpp"
 #include "ui/palette.hpp"
 
@@ -120,11 +121,6 @@ void makeCoin(GameObject& o, int value) {
     const Vec2 at = rotated({ringR, 0.0f}, 90.0f + 360.0f * static_cast<float>(k) / static_cast<float>(pips));
     s.layers.push_back({CircleShape{at, pipR}, c, 0.0f});
   }
-}
-
-void KeepUpright::tick() {
-  const GameObject* parent = object().parent();
-  object().localRotation = parent ? -parent->worldRotation() : 0.0f;
 }
 
 }  // namespace hx

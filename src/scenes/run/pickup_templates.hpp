@@ -3,7 +3,6 @@
 // Sizes are in the ring's unscaled frame; a pickup meets the hero when the ring is about 1.4.
 #include <vector>
 
-#include "engine/core/component.hpp"
 #include "engine/core/scene.hpp"
 
 namespace hx {
@@ -13,11 +12,5 @@ namespace hx {
 
 // Turns `o` into a coin of `value` (1 to 4): tag, contact shape and look.
 void makeCoin(GameObject& o, int value);
-
-// Keeps an icon upright on screen while its ring turns.
-class KeepUpright : public Component {
- public:
-  void tick() override;
-};
 
 }  // namespace hx

@@ -14,6 +14,7 @@
 #include "engine/widgets/sprite.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "rewards/fortune_wheel.hpp"
+#include "rewards/reward_screen_pieces.hpp"
 #include "rewards/reward_tables.hpp"
 #include "rewards/wheel_prizes.hpp"
 #include "scenes/rewards/reward_names.hpp"
