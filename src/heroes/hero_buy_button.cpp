@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/prices.hpp"
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "heroes/hero_card.hpp"
-#include "shop/prices.hpp"
 
 namespace hx {
 

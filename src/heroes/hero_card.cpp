@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/prices.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "shop/prices.hpp"
 
 namespace hx {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "run/resume_offer.hpp"
+#include "ui/resume_offer.hpp"
 
 namespace hx {
 

@@ -1,9 +1,9 @@
 #include "run/menu_best_score.hpp"
 
+#include "core/float_text.hpp"
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "run/float_text.hpp"
 
 namespace hx {
 

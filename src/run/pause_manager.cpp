@@ -1,8 +1,8 @@
 #include "run/pause_manager.hpp"
 
+#include "core/run_pace.hpp"
 #include "engine/core/engine.hpp"
 #include "run/run_coins.hpp"
-#include "run/run_pace.hpp"
 #include "run/slow_time_power_up.hpp"
 
 namespace hx {

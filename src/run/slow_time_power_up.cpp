@@ -2,10 +2,10 @@
 
 #include "content/sound/sounds.hpp"
 #include "core/keys.hpp"
+#include "core/run_pace.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "run/run_pace.hpp"
 
 namespace hx {
 

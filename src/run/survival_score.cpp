@@ -1,11 +1,11 @@
 #include "run/survival_score.hpp"
 
 #include "content/sound/sounds.hpp"
+#include "core/float_text.hpp"
 #include "core/keys.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "run/float_text.hpp"
 
 namespace hx {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "core/keys.hpp"
+#include "core/prices.hpp"
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "shop/prices.hpp"
 
 namespace hx {
 namespace {

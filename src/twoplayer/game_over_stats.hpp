@@ -7,9 +7,9 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "run/resume_offer.hpp"
 #include "twoplayer/game_over_buttons.hpp"
 #include "twoplayer/pair_score.hpp"
+#include "ui/resume_offer.hpp"
 
 namespace hx {
 

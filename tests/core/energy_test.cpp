@@ -5,10 +5,10 @@
 
 #include "core/countdown_text.hpp"
 #include "core/energy_countdown.hpp"
-#include "core/energy_stat.hpp"
-#include "core/energy_top_bar.hpp"
 #include "core/energy_refill_clock.hpp"
 #include "core/energy_start_button.hpp"
+#include "core/energy_stat.hpp"
+#include "core/energy_top_bar.hpp"
 #include "core/key_start_button.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"

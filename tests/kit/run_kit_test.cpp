@@ -7,9 +7,9 @@
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
 #include "run/hero_controller.hpp"
+#include "run/ring_spawner.hpp"
 #include "run/shrinking_ring.hpp"
 #include "run/survival_score.hpp"
-#include "run/ring_spawner.hpp"
 #include "scenes/run/run_scene.hpp"
 #include "support/test_engine.hpp"
 

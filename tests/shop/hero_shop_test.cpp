@@ -6,9 +6,9 @@
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "heroes/chosen_hero_body.hpp"
-#include "heroes/hero_choice.hpp"
-#include "heroes/hero_card.hpp"
 #include "heroes/hero_buy_button.hpp"
+#include "heroes/hero_card.hpp"
+#include "heroes/hero_choice.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

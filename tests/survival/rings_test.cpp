@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/keys.hpp"
-#include "run/shrinking_ring.hpp"
+#include "core/run_pace.hpp"
 #include "run/ring_spawner.hpp"
-#include "run/run_pace.hpp"
+#include "run/shrinking_ring.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

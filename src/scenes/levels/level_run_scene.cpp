@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/run_pace.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/sprite.hpp"
@@ -17,7 +18,6 @@
 #include "levels/levels_pause_manager.hpp"
 #include "levels/stage_won_rewards.hpp"
 #include "run/hero_controller.hpp"
-#include "run/run_pace.hpp"
 #include "run/shrinking_ring.hpp"
 #include "scenes/levels/gate_look.hpp"
 #include "scenes/levels/level_names.hpp"

@@ -6,6 +6,7 @@
 #include <SDL_keycode.h>
 
 #include "content/sound/sounds.hpp"
+#include "core/run_pace.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/widgets/sprite.hpp"
@@ -17,7 +18,6 @@
 #include "run/ring_pass_flash.hpp"
 #include "run/ring_spawner.hpp"
 #include "run/run_coins.hpp"
-#include "run/run_pace.hpp"
 #include "run/shrink_marker.hpp"
 #include "run/shrink_power_up.hpp"
 #include "run/shrinking_ring.hpp"

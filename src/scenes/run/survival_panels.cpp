@@ -2,6 +2,9 @@
 
 #include <SDL_keycode.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/widgets/sprite.hpp"
 #include "scenes/run/survival_hud.hpp"
 #include "ui/modal.hpp"
@@ -102,6 +105,16 @@ GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t) {
   g.menu = &m.button(std::move(menu));
   root.setActive(false);
   return g;
+}
+
+ResumeOffer resumeOffer(const GameOverPanelParts& panel, std::string crystalsPattern) {
+  ResumeOffer o;
+  o.crystalsText = panel.crystals;
+  o.resume = panel.resume;
+  o.resumeCaption = panel.resumeCaption;
+  o.price = panel.price;
+  o.crystalsPattern = std::move(crystalsPattern);
+  return o;
 }
 
 }  // namespace hx

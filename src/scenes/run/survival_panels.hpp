@@ -1,8 +1,11 @@
 #pragma once
 // The survival run's pause panel and game-over panel, each a modal over the run.
+#include <string>
+
 #include "engine/core/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "scenes/run/run_texts.hpp"
+#include "ui/resume_offer.hpp"
 
 namespace hx {
 
@@ -31,5 +34,8 @@ PausePanel buildPausePanel(Scene& s, const RunTexts& t);
 GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t);
 PausePanel buildPausePanel(Scene& s);
 GameOverPanelParts buildGameOverPanel(Scene& s);
+
+// The offer made of the game-over panel's pieces.
+[[nodiscard]] ResumeOffer resumeOffer(const GameOverPanelParts& panel, std::string crystalsPattern);
 
 }  // namespace hx

@@ -1,4 +1,4 @@
-#include "run/float_text.hpp"
+#include "core/float_text.hpp"
 
 #include <array>
 #include <charconv>

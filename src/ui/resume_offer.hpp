@@ -7,7 +7,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "scenes/run/survival_panels.hpp"
 
 namespace hx {
 
@@ -32,8 +31,5 @@ struct ResumeOffer {
   long long shown_ = -1;
   int payable_ = -1;
 };
-
-// The offer made of the game-over panel's pieces.
-[[nodiscard]] ResumeOffer resumeOffer(const GameOverPanelParts& panel, std::string crystalsPattern);
 
 }  // namespace hx

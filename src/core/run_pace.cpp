@@ -1,4 +1,4 @@
-#include "run/run_pace.hpp"
+#include "core/run_pace.hpp"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "run/resume_offer.hpp"
+#include "ui/resume_offer.hpp"
 
 #include <algorithm>
 
@@ -29,16 +29,6 @@ void ResumeOffer::show(const Prefs& prefs, int crystals) {
     showFilled(crystalsText, crystalsPattern, {std::to_string(have), std::to_string(crystals)});
     shown_ = both;
   }
-}
-
-ResumeOffer resumeOffer(const GameOverPanelParts& panel, std::string crystalsPattern) {
-  ResumeOffer o;
-  o.crystalsText = panel.crystals;
-  o.resume = panel.resume;
-  o.resumeCaption = panel.resumeCaption;
-  o.price = panel.price;
-  o.crystalsPattern = std::move(crystalsPattern);
-  return o;
 }
 
 }  // namespace hx

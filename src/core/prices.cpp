@@ -1,4 +1,4 @@
-#include "shop/prices.hpp"
+#include "core/prices.hpp"
 
 #include <algorithm>
 #include <limits>
