@@ -33,22 +33,27 @@ function pngSize(bytes) {
   return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
 }
 
-// The middle of a button of the current scene, in page pixels.
-async function buttonOnPage(name) {
-  return page.evaluate((wanted) => {
+// Clicks a button of the current scene of `p` where it is drawn, once it is there.
+async function press(p, name) {
+  await p.waitForFunction((n) => window.hexorbit.buttons().some((b) => b.name === n), name, { timeout: 10000 });
+  const at = await p.evaluate((wanted) => {
     const h = window.hexorbit;
     const b = h.buttons().find((x) => x.name === wanted);
-    if (!b) return null;
     const col = h.column();
     return { x: col.x + (b.x / 1080) * col.w, y: col.y + (b.y / 1920) * col.h };
   }, name);
+  await p.mouse.click(at.x, at.y);
 }
 
-async function press(name) {
-  let at = null;
-  await page.waitForFunction((n) => window.hexorbit.buttons().some((b) => b.name === n), name, { timeout: 10000 });
-  at = await buttonOnPage(name);
-  await page.mouse.click(at.x, at.y);
+// From the tutorial's menu or the main menu, the settings panel of the main menu.
+async function openSettings(p) {
+  if ((await p.evaluate(() => window.hexorbit.scene())) !== 'Menu') {
+    await press(p, 'MainMenuButton');
+    await p.waitForFunction(() => window.hexorbit.scene() === 'Menu', null, { timeout: 10000 });
+  }
+  await press(p, 'Settings');
+  await p.waitForFunction(() => window.hexorbit.buttons().some((b) => b.name === 'Settings Close'), null,
+    { timeout: 5000 });
 }
 
 async function storeValue(key, value) {
@@ -142,15 +147,16 @@ describe('the installed web app', () => {
   });
 
   test('the About link opens the game\'s own page, offline too', async () => {
-    if ((await page.evaluate(() => window.hexorbit.scene())) !== 'Menu') {
-      await press('MainMenuButton');
-      await page.waitForFunction(() => window.hexorbit.scene() === 'Menu', null, { timeout: 10000 });
-    }
     await context.setOffline(true);
     try {
-      await press('Settings');
+      await openSettings(page);
+      // A phone's page vibrates: the panel has the switch, on.
+      await new Promise((r) => setTimeout(r, 600));
+      assert.ok((await page.evaluate(() => window.hexorbit.buttons().map((b) => b.name))).includes('Vibration'));
+      assert.ok((await page.evaluate(() => window.hexorbit.texts())).includes('Vibration'));
+      await page.screenshot({ path: join(outDir, 'settings-phone.png') });
       const opened = context.waitForEvent('page');
-      await press('Link');
+      await press(page, 'Link');
       const about = await opened;
       await about.waitForLoadState();
       assert.equal(new URL(about.url()).pathname, '/about.html');
@@ -163,6 +169,19 @@ describe('the installed web app', () => {
       await about.close();
     } finally {
       await context.setOffline(false);
+    }
+  });
+
+  test('a desktop browser has no vibration switch', async () => {
+    const desk = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    try {
+      const p = await desk.newPage();
+      await p.goto(`${server.url}/hexorbit.html`);
+      await reachMenu(p);
+      await openSettings(p);
+      assert.ok(!(await p.evaluate(() => window.hexorbit.buttons().map((b) => b.name))).includes('Vibration'));
+    } finally {
+      await desk.close();
     }
   });
 
