@@ -49,6 +49,8 @@ bool Engine::loadScene(std::string_view name) {
 void Engine::openScene(int index) {
   if (beforeSceneLoad) beforeSceneLoad();
   if (platform_.prefs) platform_.prefs->flushSoon();
+  // Opened outside a frame (start-up, tests): moves asked for since the last sweep still happen.
+  active_->sweepDestroyed();
   active_.reset();
   clearColor = kDefaultClear;
   active_ = std::make_unique<Scene>(*this, scenes_.at(static_cast<std::size_t>(index)).name, index);
