@@ -73,7 +73,7 @@ std::map<std::string, std::string> keyValues(const std::string& text) {
 // The benchmark script reads these lines: a windowed counted run must print all of them.
 TEST(Stats, WindowedRunPrintsEveryFigure) {
   const char* bin = std::getenv("HX_BIN");
-  ASSERT_NE(bin, nullptr);
+  if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
   const std::string store = ::testing::TempDir() + "hx-stats.db";
   const auto r = test::shell("SDL_RENDER_VSYNC=0 " + std::string(bin) + " --frames 80 --stats --seed 1 --store " +
                              store + " --scene Survival --window 270x480");
