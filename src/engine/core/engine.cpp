@@ -48,7 +48,6 @@ bool Engine::loadScene(std::string_view name) {
 
 void Engine::openScene(int index) {
   if (beforeSceneLoad) beforeSceneLoad();
-  if (platform_.prefs) platform_.prefs->flushSoon();
   // Opened outside a frame (start-up, tests): moves asked for since the last sweep still happen.
   active_->sweepDestroyed();
   active_.reset();
@@ -58,6 +57,8 @@ void Engine::openScene(int index) {
   scenes_[static_cast<std::size_t>(index)].build(*active_);
   if (afterSceneBuild) afterSceneBuild(*active_);
   active_->endBuild();
+  // What the frame wrote before the load and what the new scene wrote as it was built go in one commit.
+  if (platform_.prefs) platform_.prefs->flushSoon();
 }
 
 void Engine::forEachScene(const std::function<void(Scene&)>& fn) {
