@@ -1,9 +1,5 @@
 #include "app/app.hpp"
 
-#ifndef __EMSCRIPTEN__  // the browser build has no SDL_image, and so no PNG screenshots
-#include <SDL_image.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,8 +10,10 @@
 #include "app/autopilot.hpp"
 #include "app/background_priority.hpp"
 #include "app/identity.hpp"
+#include "app/png_file.hpp"
 #include "app/sdl_device.hpp"
 #include "app/session_bus.hpp"
+#include "app/stop_signal.hpp"
 #include "content/icon.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/audio.hpp"
@@ -62,12 +60,16 @@ App::App(AppOptions options) : options_(std::move(options)) {
   if (options_.input) {
     std::string why;
     script_ = InputScript::load(*options_.input, why);
+    if (script_ && options_.frames > 0 && !script_->fitsFrames(options_.frames, why)) script_.reset();
     if (!script_) {
       error_ = why;
       badArguments_ = true;
       return;
     }
   }
+
+  const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
+  if (!holdStore(storePath)) return;
 
   // Sounds are made on a helper while the window starts (openWindow), so that no scene's build waits for one.
   sounds_ = std::make_unique<SoundBank>();
@@ -78,7 +80,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
   // The stores open on a helper while the window and its renderer start, the slowest steps before
   // the first frame; the stores are the game thread's alone once they are handed over.
-  const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
   auto openStores = [this, &storePath] {
     prefs_ = std::make_unique<Prefs>(storePath);
     // Reminders live beside the preferences, in a table of their own.
@@ -163,6 +164,24 @@ App::App(AppOptions options) : options_(std::move(options)) {
   }
   engine_->openScene(first);
   lastTick_ = SDL_GetPerformanceCounter();
+}
+
+// One game per store: two would each spend from the balance they read, and pay twice.
+bool App::holdStore([[maybe_unused]] const std::filesystem::path& store) {
+#ifndef __EMSCRIPTEN__  // the page keeps a second tab from starting instead
+  if (const auto dir = store.parent_path(); !dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);  // the first start makes the folder here
+  }
+  StoreLock::Outcome outcome{};
+  storeLock_ = StoreLock::take(store, outcome);
+  if (outcome == StoreLock::Outcome::Held) {
+    error_ = "another game is running on " + store.string() + "; only one game at a time can use a store";
+    storeHeld_ = true;
+    return false;
+  }
+#endif
+  return true;
 }
 
 void App::startAfterFirstFrame() {
@@ -448,12 +467,14 @@ bool App::saveWindowShot([[maybe_unused]] const std::string& file) {
   if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) return false;
   SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   // Read before presenting: the back buffer is undefined after it.
-  if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
-      IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-    std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), SDL_GetError());
-    return false;
+  std::string why;
+  if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    why = SDL_GetError();
+  } else if (savePngFile(shot.get(), file, why)) {
+    return true;
   }
-  return true;
+  std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), why.c_str());
+  return false;
 #endif
 }
 
@@ -498,8 +519,8 @@ bool App::saveScreenshot([[maybe_unused]] const std::string& file) {
 #ifdef __EMSCRIPTEN__
   return false;
 #else
-  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
-    std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), IMG_GetError());
+  if (std::string why; !savePngFile(surface_.get(), file, why)) {
+    std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), why.c_str());
     return false;
   }
   return true;
@@ -546,7 +567,14 @@ int App::runHeadless() {
   }
   int code = 0;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  catchStopSignals();
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
+    if (stopAsked()) {
+      // Stopped from outside: what ran is kept and measured, as when a window is closed.
+      frameNumber_ -= 1;
+      if (options_.stats) printStats();
+      return code;
+    }
     const Uint64 t0 = SDL_GetPerformanceCounter();
     engine_->frame(kHeadlessFrame);
     stats_.add(static_cast<double>(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq, 0.0, 0.0);

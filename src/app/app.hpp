@@ -2,6 +2,7 @@
 // The program: window or headless surface, services, engine, and one frame at a time.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/sdl_handles.hpp"
 #include "app/stats_overlay.hpp"
 #include "engine/render/view.hpp"
+#include "engine/store/store_lock.hpp"
 
 namespace hx {
 
@@ -42,6 +44,8 @@ class App {
   [[nodiscard]] const std::string& error() const noexcept { return error_; }
   // The failure came from the command line (a bad --input or --scene), not from the machine.
   [[nodiscard]] bool badArguments() const noexcept { return badArguments_; }
+  // Another game holds the store.
+  [[nodiscard]] bool storeHeld() const noexcept { return storeHeld_; }
 
   // One frame of the windowed game: events, then simulation and drawing when a tick is due
   // (at most 60 per second). False once the player quits.
@@ -70,6 +74,8 @@ class App {
   bool drawOffscreen();
 
  private:
+  // Takes the store for this game; false with `error_` set when another game holds it.
+  bool holdStore(const std::filesystem::path& store);
   // Video, the window, its renderer and painter; false with `error_` set.
   bool openWindow();
   int runHeadless();
@@ -93,6 +99,9 @@ class App {
   AppOptions options_;
   std::string error_;
   bool badArguments_ = false;
+  bool storeHeld_ = false;
+  // Let go after the store's last write.
+  StoreLock storeLock_;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Audio> audio_;

@@ -16,6 +16,7 @@ struct ScriptedAction {
   enum class Kind { Press, Release, Click, Set } kind = Kind::Click;
   std::string object;
   float value = 0.0f;  // for Set
+  int line = 0;        // in the script, for messages
 };
 
 struct InputScript {
@@ -26,7 +27,10 @@ struct InputScript {
   // A clear message in `error` for a bad file, one that is not a regular file, or a
   // file larger than kMaxBytes.
   [[nodiscard]] static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
+  // Lines must be UTF-8 text without NUL bytes.
   [[nodiscard]] static std::optional<InputScript> parse(const std::string& text, std::string& error);
+  // The first action after the run's last frame, said in `error`: it would never happen.
+  [[nodiscard]] bool fitsFrames(long long frames, std::string& error) const;
   // Applies the actions of `frame`; names that match no active button are reported.
   void apply(Engine& engine, long long frame) const;
 };
