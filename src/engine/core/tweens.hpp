@@ -15,7 +15,7 @@ using TweenId = std::uint64_t;
 
 class Tweens {
  public:
-  struct Spec {
+  struct Def {
     float from = 0.0f;
     float to = 1.0f;
     float seconds = 1.0f;
@@ -32,7 +32,7 @@ class Tweens {
   ~Tweens();
 
   // Applies `from` at once; later values follow advance().
-  TweenId start(ObjectId owner, Spec spec);
+  TweenId start(ObjectId owner, Def def);
   // Moves every tween on by `seconds` of game time; finished ones call `done` and go. A tween
   // whose owner `alive` rejects (destroyed earlier in the frame) runs nothing more and goes.
   void advance(float seconds, const std::function<bool(ObjectId)>& alive);
