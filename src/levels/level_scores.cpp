@@ -48,6 +48,10 @@ void RecordLevel::onTrigger(GameObject& other) {
   }
 }
 
+// A stage the player quit, or that was killed, after its first star leaves "gs" behind; read
+// by the hero, it would end this level as a stage win that has no panel here.
+void BonusRecord::onCreate() { engine().prefs().setInt(keys::gs, 0); }
+
 std::string BonusRecord::progressText() const { return floatText(norecord) + " / " + floatText(record); }
 
 void BonusRecord::tick() {
@@ -68,7 +72,10 @@ void BonusRecord::onTrigger(GameObject& other) {
   if (other.tag() == "Record") record += 1.0f;
 }
 
-void RecordLevel5::onCreate() { norecord = static_cast<float>(engine().random().range(100, 150)); }
+void RecordLevel5::onCreate() {
+  BonusRecord::onCreate();
+  norecord = static_cast<float>(engine().random().range(100, 150));
+}
 
 std::string RecordLevel5::progressText() const { return "??? / " + floatText(record); }
 

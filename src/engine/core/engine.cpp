@@ -52,6 +52,9 @@ void Engine::openScene(int index) {
   active_->sweepDestroyed();
   active_.reset();
   clearColor = kDefaultClear;
+  // Whatever the last scene left it at (a pause, slow time), a scene starts at full speed; its
+  // own components may set another scale as they are created.
+  time_.setTimeScale(1.0f);
   active_ = std::make_unique<Scene>(*this, scenes_.at(static_cast<std::size_t>(index)).name, index);
   active_->beginBuild();
   scenes_[static_cast<std::size_t>(index)].build(*active_);
