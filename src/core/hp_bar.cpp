@@ -4,7 +4,6 @@
 
 #include "core/keys.hpp"
 #include "core/offline_energy.hpp"
-#include "core/utils.hpp"
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -52,7 +51,7 @@ void HPBar::SaveData() {
   Prefs& p = engine().prefs();
   p.setInt(keys::almaz, almaz);
   p.setInt(keys::coin, coin);
-  Utils::SetDateTime(p, keys::LastSaveTime, engine().clock().utcNow());
+  regen::markSaved(p, engine().clock().utcNow());
   p.setInt(keys::energy, energy);
   p.setInt(keys::maxenergy, maxenergy);
 }

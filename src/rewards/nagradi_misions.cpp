@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -26,16 +27,16 @@ const std::array<NagradiMisions::Payout, 10> NagradiMisions::kRewards{{
 
 bool NagradiMisions::goalMet(const Prefs& p, int n) {
   switch (n) {
-    case 1: return p.getInt(keys::coin) >= 5000;
-    case 2: return p.getInt(keys::almaz) >= 1000;
+    case 1: return wallet::balance(p, keys::coin) >= 5000;
+    case 2: return wallet::balance(p, keys::almaz) >= 1000;
     case 3: return p.getInt(keys::lvlnext) >= 10;
-    case 4: return p.getInt(keys::kubok) >= 100;
+    case 4: return wallet::balance(p, keys::kubok) >= 100;
     // The stars are only looked at once the dungeon track reached stage 4.
     case 5: return p.getInt(keys::lvlnext1) >= 4 && p.getInt(keys::curentLVL1(4)) >= 3;
     case 6: return p.getInt(keys::lvlnext) >= 20;
-    case 7: return p.getInt(keys::coin) >= 50000;
-    case 8: return p.getInt(keys::almaz) >= 10000;
-    case 9: return p.getInt(keys::kubok) >= 1000;
+    case 7: return wallet::balance(p, keys::coin) >= 50000;
+    case 8: return wallet::balance(p, keys::almaz) >= 10000;
+    case 9: return wallet::balance(p, keys::kubok) >= 1000;
     case 10: return p.getInt(keys::lvlhero(10)) >= 2;
     default: return false;
   }
@@ -43,9 +44,9 @@ bool NagradiMisions::goalMet(const Prefs& p, int n) {
 
 void NagradiMisions::fixedStep() {
   const Prefs& p = engine().prefs();
-  const std::string coins = std::to_string(p.getInt(keys::coin));
-  const std::string crystals = std::to_string(p.getInt(keys::almaz));
-  const std::string trophies = std::to_string(p.getInt(keys::kubok));
+  const std::string coins = std::to_string(wallet::balance(p, keys::coin));
+  const std::string crystals = std::to_string(wallet::balance(p, keys::almaz));
+  const std::string trophies = std::to_string(wallet::balance(p, keys::kubok));
   using Shown = std::pair<const Ref<Label>*, const std::string*>;
   for (const auto& [label, text] : {Shown{&text1, &coins}, Shown{&text7, &coins}, Shown{&text2, &crystals},
                                     Shown{&text8, &crystals}, Shown{&text4, &trophies}, Shown{&text9, &trophies}})

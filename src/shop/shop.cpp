@@ -52,7 +52,7 @@ void Shop::tick() {
   show(textPriceLittle, pricelittle);
   show(textPriceTime, pricetime);
 
-  const int coins = p.getInt(keys::coin);
+  const int coins = wallet::balance(p, keys::coin);
   gate(buttonLittle, lvllittle, pricelittle, coins);
   gate(buttonArmor, lvlarm, pricearm, coins);
   gate(buttonTime, lvltime, pricetime, coins);

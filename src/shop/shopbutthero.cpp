@@ -25,7 +25,7 @@ void Shopbutthero::fixedStep() {
     else if (lang == "ru") l->text = owned ? "Улучшить за" : "Купить за";
   }
   // Disabled for good once short: the scene's first state is the only one that enables it.
-  if (p.getInt(keys::almaz) < price)
+  if (wallet::balance(p, keys::almaz) < price)
     if (Button* b = butBuy.get()) b->interactable = false;
 }
 
