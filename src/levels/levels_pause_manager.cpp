@@ -1,8 +1,11 @@
 #include "levels/levels_pause_manager.hpp"
 
 #include "core/keys.hpp"
+#include "core/paid_start.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
+#include "levels/stagelvl.hpp"
 #include "run/time_speed.hpp"
 
 namespace hx {
@@ -42,20 +45,23 @@ void LevelsPauseManager::MenuButton() {
 }
 
 void LevelsPauseManager::paidLoad(const std::string& scene) {
+  // The scene is on its way out already: a second press of the frame pays nothing.
+  if (engine().loadPending()) return;
   Prefs& p = engine().prefs();
-  const int energy = p.getInt(keys::energy);
-  if (energy < kPrice) {
+  if (wallet::energy(p) < kPrice) {
     nonenergy.setActive(true);
     return;
   }
   // A scene the game does not know costs nothing and changes nothing.
-  if (!engine().loadScene(scene)) return;
-  p.setInt(keys::energy, energy - kPrice);
+  if (!paid::start(engine(), scene, keys::energy, kPrice)) return;
   engine().time().setTimeScale(1.0f);
   p.setInt(keys::gs, 0);
 }
 
-void LevelsPauseManager::nextlv() { paidLoad(nextlvl); }
+void LevelsPauseManager::nextlv() {
+  if (!stageOpen(engine().prefs(), nextDungeon, nextStage)) return;
+  paidLoad(nextlvl);
+}
 void LevelsPauseManager::ResButton() { paidLoad(curent); }
 
 void LevelsPauseManager::onAppFocus(bool hasFocus) {

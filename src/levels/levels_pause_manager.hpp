@@ -19,6 +19,9 @@ class LevelsPauseManager : public Component {
   ObjectRef centr;
   ObjectRef nonenergy;
   ObjectRef timspedd;
+  // Where `nextlvl` sits on the map: the next stage opens only when the map would open it.
+  bool nextDungeon = false;
+  int nextStage = 0;
 
   void PauseButton();
   void ResumeButton();

@@ -96,8 +96,10 @@ void DailyRewards::UpdateRewardsUI() {
 }
 
 void DailyRewards::ClaimReward() {
+  // The state as of now, not as of the last refresh: a second press of the same second finds
+  // the claim just made.
+  UpdateRewardsState();
   if (!canClaimReward) return;
-  repairStored();
   const int streak = currentStreak();
   if (streak >= static_cast<int>(rewards.size())) return;
   const Reward& r = rewards[static_cast<std::size_t>(streak)];

@@ -55,13 +55,25 @@ void NagradiMisions::fixedStep() {
                                                    &mis6, &mis7, &mis8, &mis9, &mis10};
   const std::array<const ObjectRef*, 10> rows{&go1, &go2, &go3, &go4, &go5, &go6, &go7, &go8, &go9, &go10};
   // Goals only ever open a claim: a balance that drops again keeps it open this visit.
-  for (int n = 1; n <= 10; ++n)
-    if (auto* b = buttons[static_cast<std::size_t>(n - 1)]->get(); b && goalMet(p, n)) b->interactable = true;
+  for (int n = 1; n <= 10; ++n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    if (!goalMet(p, n)) continue;
+    reached_[i] = true;
+    if (auto* b = buttons[i]->get()) b->interactable = true;
+  }
   for (int n = 1; n <= 10; ++n)
     if (p.getInt(keys::go(n)) >= 2) rows[static_cast<std::size_t>(n - 1)]->setActive(false);
 }
 
+bool NagradiMisions::claimable(int n) const {
+  if (n < 1 || n > 10) return false;
+  const Prefs& p = engine().prefs();
+  if (p.getInt(keys::go(n)) >= 2) return false;
+  return reached_[static_cast<std::size_t>(n - 1)] || goalMet(p, n);
+}
+
 void NagradiMisions::miss(int n) {
+  if (!claimable(n)) return;
   Prefs& p = engine().prefs();
   const Payout& r = kRewards[static_cast<std::size_t>(n - 1)];
   rewards::credit(p, r.key, r.amount);

@@ -31,10 +31,12 @@ void Shopbutthero::fixedStep() {
 
 void Shopbutthero::lvlupim() {
   Prefs& p = engine().prefs();
-  if (!wallet::spend(p, keys::almaz, price)) return;
+  // The price of the level as stored now: a second press before the next step pays the next level.
+  const int a = storedHeroLevel(p, number);
+  if (!wallet::spend(p, keys::almaz, purse::price(a, star))) return;
   // From the level as read, so a tampered level below 1 still ends owned.
   const std::string key = keys::lvlhero(number);
-  p.setInt(key, storedHeroLevel(p, number));
+  p.setInt(key, a);
   purse::raise(p, key, 1);
 }
 

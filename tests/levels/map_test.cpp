@@ -151,6 +151,10 @@ TEST(WorldEntries, WorldOnePaysCoinsOnlyAndEachWorldEntersItsScene) {
   LevelsRig r;
   WorldMarks m = worldEntry<MenuLevel1>(r);
   m.entry->Level1Button();
+  EXPECT_FALSE(r.prefs().hasKey(keys::Coins)) << "a bonus level not won pays nothing";
+  r.prefs().setInt(keys::NumberLevel(1), 1);
+  m.entry->Level1Button();
+  m.entry->Level1Button();
   EXPECT_EQ(r.prefs().getInt(keys::Coins), 100);
   EXPECT_FALSE(r.prefs().hasKey(keys::crystal));
 
