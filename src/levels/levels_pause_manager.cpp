@@ -2,11 +2,11 @@
 
 #include "core/keys.hpp"
 #include "core/paid_start.hpp"
+#include "core/run_pace.hpp"
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "levels/stagelvl.hpp"
-#include "run/time_speed.hpp"
+#include "levels/stage_buttons.hpp"
 
 namespace hx {
 namespace {

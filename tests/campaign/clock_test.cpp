@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/keys.hpp"
-#include "scenes/reward_names.hpp"
+#include "scenes/rewards/reward_names.hpp"
 #include "support/game_rig.hpp"
 
 namespace hx {

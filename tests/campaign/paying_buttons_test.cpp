@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/keys.hpp"
-#include "scenes/level_names.hpp"
-#include "scenes/reward_names.hpp"
-#include "scenes/shop_names.hpp"
+#include "scenes/levels/level_names.hpp"
+#include "scenes/rewards/reward_names.hpp"
+#include "scenes/shop/shop_names.hpp"
 #include "support/game_rig.hpp"
 
 namespace hx {
