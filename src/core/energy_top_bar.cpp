@@ -35,8 +35,8 @@ void HPBar::fixedStep() {
 
 void HPBar::read() {
   const Prefs& p = engine().prefs();
-  almaz = p.getInt(keys::almaz);
-  coin = p.getInt(keys::coin);
+  almaz = wallet::balance(p, keys::almaz);
+  coin = wallet::balance(p, keys::coin);
   energy = wallet::energy(p);
   maxenergy = wallet::energyCap(p);
 }
