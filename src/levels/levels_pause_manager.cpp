@@ -58,8 +58,14 @@ void LevelsPauseManager::paidLoad(const std::string& scene) {
   p.setInt(keys::gs, 0);
 }
 
+bool LevelsPauseManager::nextOpen() const { return stageOpen(engine().prefs(), nextDungeon, nextStage); }
+
+void LevelsPauseManager::tick() {
+  if (Button* b = nextButton.get()) b->interactable = nextOpen();
+}
+
 void LevelsPauseManager::nextlv() {
-  if (!stageOpen(engine().prefs(), nextDungeon, nextStage)) return;
+  if (!nextOpen()) return;
   paidLoad(nextlvl);
 }
 void LevelsPauseManager::ResButton() { paidLoad(curent); }
