@@ -8,6 +8,7 @@
 #include "core/tutorial_menu_balances.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
+#include "support/game_rig.hpp"
 
 namespace hx {
 namespace {
@@ -167,6 +168,33 @@ TEST_F(MainMenu, TutorialMenuAndKeyLabelsShowTheirBalances) {
   EXPECT_EQ(text(mk->key), "3");
   // The tutorial menu writes no defaults.
   EXPECT_FALSE(prefs.hasKey(keys::energy));
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// In two-player mode every way into the shop is locked, from the menu's first frame on.
+TEST(ShopLock, TwoPlayerModeLocksEveryWayIntoTheShop) {
+  for (const char* way : {"ShopButton", "CoinsBadge", "KeysBadge"}) {
+    SCOPED_TRACE(way);
+    test::GameRig r;
+    r.prefs.setInt(keys::Player2Int, 1);
+    r.open("Menu");
+    Button* b = r.button(way);
+    ASSERT_NE(b, nullptr);
+    r.pressFourTimes(b->object());
+    r.frame(1.0f / 60.0f);
+    r.tap(way);
+    EXPECT_EQ(r.scene().name(), "Menu");
+  }
+  test::GameRig r;
+  r.open("Menu");
+  r.frame(1.0f / 60.0f);
+  r.tap("KeysBadge");
+  EXPECT_EQ(r.scene().name(), "Shop") << "open with the mode off";
 }
 
 }  // namespace
