@@ -5,6 +5,7 @@
 #include "content/sound/sounds.hpp"
 #include "core/float_text.hpp"
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -42,7 +43,7 @@ void RecordLevel::onTrigger(GameObject& other) {
   } else if (other.tag() == "kubok") {
     other.destroy();
     Prefs& p = engine().prefs();
-    p.setInt(keys::kubok, p.getInt(keys::kubok) + 1);
+    wallet::add(p, keys::kubok, 1);
     p.setInt(keys::kubok1, p.getInt(keys::kubok1) + 1);
     playEffect(engine(), Sound::Coin, 0.8f);
   }

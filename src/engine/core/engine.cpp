@@ -73,6 +73,7 @@ void Engine::frame(float realSeconds) {
   const int steps = time_.beginFrame(realSeconds);
   if (platform_.clock) platform_.clock->advance(std::chrono::microseconds(static_cast<long long>(
                            static_cast<double>(time_.unscaledDeltaTime()) * 1e6)));
+  forEachScene([](Scene& s) { s.startPending(); });
   if (onInput) onInput();
   input_.dispatch(*this);
   for (int i = 0; i < steps; ++i) forEachScene([](Scene& s) { s.runFixedStep(); });

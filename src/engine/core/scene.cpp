@@ -88,9 +88,11 @@ void Scene::runEach(void (Component::*hook)()) {
       c->onStart();
       if (!c->live()) continue;
     }
-    (c->*hook)();
+    if (hook) (c->*hook)();
   }
 }
+
+void Scene::startPending() { runEach(nullptr); }
 
 void Scene::runFixedStep() {
   runEach(&Component::fixedStep);

@@ -61,6 +61,9 @@ class Scene {
   void beginBuild() noexcept { ++building_; }
   void endBuild();
 
+  // Starts the components created since the last pass, before the frame's input reaches the
+  // buttons: a button whose state a component sets at its start has it from the first press.
+  void startPending();
   void runFixedStep();
   void runTicks();
   void runScheduled(double now);
