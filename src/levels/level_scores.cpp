@@ -4,6 +4,7 @@
 
 #include "content/sound/sounds.hpp"
 #include "core/float_text.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "core/wallet.hpp"
 #include "engine/audio/effect.hpp"
@@ -41,6 +42,7 @@ void RecordLevel::onTrigger(GameObject& other) {
   if (other.tag() == "Record") {
     ++record;
   } else if (other.tag() == "kubok") {
+    buzz(engine(), Buzz::Tick);
     other.destroy();
     Prefs& p = engine().prefs();
     wallet::add(p, keys::kubok, 1);

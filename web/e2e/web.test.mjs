@@ -2,10 +2,11 @@
 // buttons under touch, mouse and keys, the store across a reload, and two players' four fingers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { accessSync, constants, mkdirSync } from 'node:fs';
-import { delimiter, dirname, join, resolve } from 'node:path';
+import { mkdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { findChromium } from './browser.mjs';
 import { serveStatic } from './serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -16,18 +17,6 @@ const outDir = join(here, 'out');
 // element around it covers the whole page.
 const CANVAS = { w: 1080, h: 1920 };
 const MIDDLE = { x: 540, y: 700 };
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    const candidate = join(dir, 'chromium');
-    try {
-      accessSync(candidate, constants.X_OK);
-      return candidate;
-    } catch { /* next */ }
-  }
-  throw new Error('chromium is not on PATH (apt-get install chromium)');
-}
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
