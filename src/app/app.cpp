@@ -14,6 +14,7 @@
 #include "app/autopilot.hpp"
 #include "app/background_priority.hpp"
 #include "app/identity.hpp"
+#include "app/screen_layout.hpp"
 #include "app/sdl_device.hpp"
 #include "app/session_bus.hpp"
 #include "content/icon.hpp"
@@ -556,6 +557,10 @@ int App::runHeadless() {
   frameNumber_ = options_.frames;
   if (options_.list) printList();
   if (options_.texts) printTexts();
+  if (options_.layout) {
+    std::fputs(layoutLines(buttonLayout(*engine_)).c_str(), stdout);
+    std::fflush(stdout);
+  }
   if (options_.stats) printStats();
   return code;
 }
