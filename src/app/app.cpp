@@ -11,6 +11,7 @@
 #include "app/background_priority.hpp"
 #include "app/identity.hpp"
 #include "app/png_file.hpp"
+#include "app/screen_layout.hpp"
 #include "app/sdl_device.hpp"
 #include "app/session_bus.hpp"
 #include "app/stop_signal.hpp"
@@ -584,6 +585,10 @@ int App::runHeadless() {
   frameNumber_ = options_.frames;
   if (options_.list) printList();
   if (options_.texts) printTexts();
+  if (options_.layout) {
+    std::fputs(layoutLines(buttonLayout(*engine_)).c_str(), stdout);
+    std::fflush(stdout);
+  }
   if (options_.stats) printStats();
   return code;
 }
