@@ -59,25 +59,38 @@ std::string fontPath() {
 App::App(AppOptions options) : options_(std::move(options)) {
   // Before any helper thread starts: it changes the environment.
   if (!options_.headless) keepSessionBusUnstarted();
-  if (options_.input) {
-    std::string why;
-    script_ = InputScript::load(*options_.input, why);
-    if (!script_) {
-      error_ = why;
-      badArguments_ = true;
-      return;
-    }
-  }
+  if (!loadInputScript()) return;
+  startSounds();
+  if (!openStoresAndWindow()) return;
+  makeServices();
+  makeEngine();
+  const int first = firstScene();
+  if (first < 0) return;
+  startEngine(first);
+}
 
-  // Sounds are made on a helper while the window starts (openWindow), so that no scene's build waits for one.
+bool App::loadInputScript() {
+  if (!options_.input) return true;
+  std::string why;
+  script_ = InputScript::load(*options_.input, why);
+  if (script_) return true;
+  error_ = why;
+  badArguments_ = true;
+  return false;
+}
+
+// Sounds are made on a helper while the window starts (openWindow), so that no scene's build waits for one.
+void App::startSounds() {
   sounds_ = std::make_unique<SoundBank>();
 #ifndef __EMSCRIPTEN__
   // Music is made off the game thread too, so a scene's first frame never waits for it.
   sounds_->setBackground(!options_.headless);
 #endif
+}
 
-  // The stores open on a helper while the window and its renderer start, the slowest steps before
-  // the first frame; the stores are the game thread's alone once they are handed over.
+// The stores open on a helper while the window and its renderer start, the slowest steps before
+// the first frame; the stores are the game thread's alone once they are handed over.
+bool App::openStoresAndWindow() {
   const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
   auto openStores = [this, &storePath] {
     prefs_ = std::make_unique<Prefs>(storePath);
@@ -101,8 +114,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
 #ifndef __EMSCRIPTEN__
   opener.join();
 #endif
-  if (!windowOk) return;
+  if (!windowOk) return false;
   if (!reminders_->warning().empty()) std::fprintf(stderr, "%s: %s\n", kProgramName.data(), reminders_->warning().c_str());
+  return true;
+}
+
+// The clock, ads, the device and reminders: stand-ins when headless, so a test never reaches the desktop.
+void App::makeServices() {
   if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
   else if (options_.headless)
@@ -119,7 +137,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
   // Headless runs keep to the in-game banner: a test must not reach the desktop.
   if (!options_.headless) notifier_ = makeSystemNotifier(kProgramName);
   notifications_ = std::make_unique<LocalNotifications>(*reminders_, notifier_.get());
+}
 
+void App::makeEngine() {
   Platform platform;
   platform.prefs = prefs_.get();
   platform.clock = clock_.get();
@@ -135,25 +155,26 @@ App::App(AppOptions options) : options_(std::move(options)) {
   engine_->view = view_;
   registerScenes(*engine_);
   ReminderBanner::ensure(*engine_);
+}
 
-  int first = kFirstScene;
-  if (options_.scene) {
-    first = engine_->sceneIndex(*options_.scene);
-    if (first < 0) {
-      char* end = nullptr;
-      const long index = std::strtol(options_.scene->c_str(), &end, 10);
-      if (end && *end == '\0' && index >= 0 && index < engine_->sceneCount()) first = static_cast<int>(index);
-    }
-    if (first < 0) {
-      error_ = "no scene '" + *options_.scene + "' (indexes 0 to " + std::to_string(engine_->sceneCount() - 1) +
-               ", or a name such as Menu)";
-      badArguments_ = true;
-      return;
-    }
+int App::firstScene() {
+  if (!options_.scene) return kFirstScene;
+  int first = engine_->sceneIndex(*options_.scene);
+  if (first < 0) {
+    char* end = nullptr;
+    const long index = std::strtol(options_.scene->c_str(), &end, 10);
+    if (end && *end == '\0' && index >= 0 && index < engine_->sceneCount()) first = static_cast<int>(index);
   }
+  if (first < 0) {
+    error_ = "no scene '" + *options_.scene + "' (indexes 0 to " + std::to_string(engine_->sceneCount() - 1) +
+             ", or a name such as Menu)";
+    badArguments_ = true;
+  }
+  return first;
+}
 
+void App::startEngine(int first) {
   if (!options_.headless) device_->keepScreenOn(true);
-
   if (options_.autoplay) {
     GameObject& pilot = engine_->persistentScene().create("Autopilot");
     pilot.add<Autopilot>();

@@ -70,6 +70,15 @@ class App {
   bool drawOffscreen();
 
  private:
+  // Start-up, in order; a step that fails sets `error_` and returns false (or -1).
+  bool loadInputScript();
+  void startSounds();
+  bool openStoresAndWindow();
+  void makeServices();
+  void makeEngine();
+  // The scene asked for on the command line, or the usual first one.
+  int firstScene();
+  void startEngine(int first);
   // Video, the window, its renderer and painter; false with `error_` set.
   bool openWindow();
   int runHeadless();

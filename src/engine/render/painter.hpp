@@ -1,5 +1,9 @@
 #pragma once
-// Batched drawing of filled shapes, strokes and text onto an SDL renderer.
+// Batched drawing of filled shapes, strokes and text onto an SDL renderer. Its parts, a file each:
+// painter.cpp the frame and its batches; painter_shapes.cpp shapes as triangles; painter_rows.cpp
+// shapes as rows for the software renderer; painter_atlas.cpp the atlas's places; painter_masks.cpp
+// and painter_outlines.cpp round shapes from it; painter_icons.cpp icons; painter_text.cpp and
+// painter_atlas_text.cpp texts.
 #include <SDL.h>
 
 #include <array>
@@ -207,6 +211,8 @@ class Painter {
   void fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color col);
   void flushSpans();
   void pushRow(int x0, int x1, int y);
+  void pushSpan(int y, float xl, float xr);
+  void strokeRoundRectRows(Vec2 center, Vec2 half, float radius, float width, SDL_Color col);
   void evictText();
   // Canvas point to the renderer's pixels.
   [[nodiscard]] Vec2 toPixels(Vec2 p) const noexcept { return {p.x + origin_.x, origin_.y - p.y}; }
