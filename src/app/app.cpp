@@ -410,7 +410,9 @@ bool App::step(float seconds, const std::string* screenshot) {
   engine_->frame(seconds);
   const Uint64 t1 = SDL_GetPerformanceCounter();
   if (!renderer_) return screenshot == nullptr;
+  const Painter::Stats before = painter_->stats();
   render(renderer_.get());
+  const DrawWork work = drawnSince(before);
   overlay_.draw(*painter_, stats_);
   const bool saved = !screenshot || saveWindowShot(*screenshot);
   const Uint64 t2 = SDL_GetPerformanceCounter();
@@ -418,9 +420,16 @@ bool App::step(float seconds, const std::string* screenshot) {
   const Uint64 t3 = SDL_GetPerformanceCounter();
   stats_.firstFrameShown(msSinceStart(), epochMs());
   if (!audio_) startAfterFirstFrame();
-  stats_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3));
-  overlay_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3));
+  stats_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3), processCpuMs(), work);
+  overlay_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3), work);
   return saved;
+}
+
+DrawWork App::drawnSince(const Painter::Stats& before) const {
+  const Painter::Stats& now = painter_->stats();
+  const double screen = std::max(1.0, static_cast<double>(view_.output.x) * static_cast<double>(view_.output.y));
+  return {static_cast<double>(now.triangles - before.triangles), (now.opaquePixels - before.opaquePixels) / screen,
+          (now.blendedPixels - before.blendedPixels) / screen, (now.texturedPixels - before.texturedPixels) / screen};
 }
 
 int App::run() {
@@ -486,7 +495,7 @@ void App::printStats() {
     name = info.name ? info.name : "?";
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
-  std::fputs(stats_.report(peakRssMb(), vsync, name).c_str(), stdout);
+  std::fputs(stats_.report(peakRssMb(), vsync, name, processCpuMs()).c_str(), stdout);
   // How often the letters and masks had to start over: each time, the next frames make them again.
   if (painter_) std::printf("atlas_resets=%lld\n", painter_->stats().atlasResets);
   std::fflush(stdout);
@@ -570,7 +579,7 @@ int App::runHeadless() {
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
     const Uint64 t0 = SDL_GetPerformanceCounter();
     engine_->frame(kHeadlessFrame);
-    stats_.add(static_cast<double>(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq, 0.0, 0.0);
+    stats_.add(static_cast<double>(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq, 0.0, 0.0, processCpuMs());
     for (const auto& shot : options_.screenshots)
       if (shot.frame == frameNumber_ && !saveScreenshot(shot.file.string())) code = 1;
   }

@@ -14,6 +14,7 @@
 #include "app/options.hpp"
 #include "app/sdl_handles.hpp"
 #include "app/stats_overlay.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/render/view.hpp"
 
 namespace hx {
@@ -28,7 +29,6 @@ class ReminderStore;
 class SystemNotifier;
 class LocalNotifications;
 class Engine;
-class Painter;
 
 class App {
  public:
@@ -86,6 +86,8 @@ class App {
   // One tick, drawn and shown in the window, timed part by part.
   // False when a screenshot was asked for and could not be saved.
   bool step(float seconds, const std::string* screenshot = nullptr);
+  // What the window's painter gave the rasteriser since `before`.
+  [[nodiscard]] DrawWork drawnSince(const Painter::Stats& before) const;
   bool saveWindowShot(const std::string& file);
   void printStats();
   void handleEvent(const SDL_Event& e);

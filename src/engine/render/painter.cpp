@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/render/clipped_area.hpp"
 #include "engine/render/icon_raster.hpp"
 
 namespace hx {
@@ -125,11 +126,21 @@ void Painter::flush() {
     SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   stats_.vertices += static_cast<long long>(vertices_.size());
+  stats_.triangles += static_cast<long long>(vertices_.size() / 3);
   ++stats_.batches;
-  (batchBlend_ == Blend::None ? stats_.opaquePixels : stats_.blendedPixels) += batchPixels_;
-  if (texture) stats_.texturedPixels += batchPixels_;
-  batchPixels_ = 0.0;
+  double area = 0.0;
+  const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+  for (std::size_t i = 0; i + 2 < vertices_.size(); i += 3)
+    area += clippedArea(vertices_[i].position, vertices_[i + 1].position, vertices_[i + 2].position, w, h);
+  countArea(area, batchBlend_ != Blend::None, texture != nullptr);
   vertices_.clear();
+}
+
+void Painter::countArea(double area, bool blended, bool textured) {
+  // In output pixels: the renderer scales what it is given by the view's scale.
+  area *= static_cast<double>(scale_) * static_cast<double>(scale_);
+  (blended ? stats_.blendedPixels : stats_.opaquePixels) += area;
+  if (textured) stats_.texturedPixels += area;
 }
 
 // Triangles go to the renderer in one batch; in software every shape is drawn as rows instead.
@@ -138,7 +149,6 @@ void Painter::pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col) {
   const float minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
   const float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
   if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(width_) || minY > static_cast<float>(height_)) return;
-  batchPixels_ += std::fabs((pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y)) * 0.5;
   vertices_.push_back({pa, col, solidUv_});
   vertices_.push_back({pb, col, solidUv_});
   vertices_.push_back({pc, col, solidUv_});

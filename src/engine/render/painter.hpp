@@ -91,12 +91,13 @@ class Painter {
   // What the last frames sent to the renderer, for benchmarks.
   struct Stats {
     long long vertices = 0;
+    long long triangles = 0;
     long long rows = 0;
     long long batches = 0;
     long long texts = 0;
     // Times the letter atlas filled up and started over.
     long long atlasResets = 0;
-    // Pixels covered by triangles, with blending and without, for benchmarks.
+    // Output pixels shaded, inside the target: written without blending, or read and blended.
     double blendedPixels = 0.0;
     double opaquePixels = 0.0;
     // Of those, pixels sampled from a texture (letters and masks), which cost more again.
@@ -204,6 +205,8 @@ class Painter {
   void shapeBlend(SDL_Color col, float area);
   // Joins the open batch if it is texts blended by `blend`, else starts one.
   void atlasBatch(Blend blend);
+  // Adds shaded area, in the renderer's own pixels, to the stats.
+  void countArea(double area, bool blended, bool textured);
   void pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col);
   void pushStrip(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, SDL_Color col, bool closed);
   void fillSpans(const std::vector<Vec2>& points, SDL_Color col);
@@ -249,7 +252,6 @@ class Painter {
   SDL_FPoint solidUv_{0.0f, 0.0f};  // where untextured shapes sample: the white texel in a textured batch
   float scale_ = 1.0f;  // output pixels per painter pixel
   std::size_t atlasBytes_ = 0;
-  double batchPixels_ = 0.0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_Rect> spans_;
   SDL_Color spanColor_{0, 0, 0, 0};

@@ -77,7 +77,6 @@ void Painter::pushAtlasQuad(float x0, float y0, float x1, float y1, float u0, fl
   const SDL_Vertex a{{x0 * k, y0 * k}, col, {u0, v0}}, b{{x1 * k, y0 * k}, col, {u1, v0}};
   const SDL_Vertex d{{x1 * k, y1 * k}, col, {u1, v1}}, e{{x0 * k, y1 * k}, col, {u0, v1}};
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-  batchPixels_ += static_cast<double>((x1 - x0) * (y1 - y0) * k * k);
 }
 
 }  // namespace hx

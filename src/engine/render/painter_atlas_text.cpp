@@ -42,7 +42,6 @@ float Painter::atlasTextAt(const std::string& s, Vec2 anchor, float pixelSize, S
     const SDL_Vertex a{{qx, qy}, col, {u0, v0}}, b{{qx + qw, qy}, col, {u1, v0}};
     const SDL_Vertex d{{qx + qw, qy + qh}, col, {u1, v1}}, e{{qx, qy + qh}, col, {u0, v1}};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-    batchPixels_ += static_cast<double>(qw * qh);
   }
   ++stats_.texts;
   return w;

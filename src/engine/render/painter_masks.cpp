@@ -40,7 +40,6 @@ void Painter::pushQuarter(float cx, float cy, const PackedRect& m, float sx, flo
   const SDL_Vertex a{{x0, y0}, col, {u0, v0}}, b{{x1, y0}, col, {u1, v0}};
   const SDL_Vertex d{{x1, y1}, col, {u1, v1}}, e{{x0, y1}, col, {u0, v1}};
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-  batchPixels_ += static_cast<double>(size * size * k * k);
 }
 
 // The quarter's box less the corner of it within `hollow` of the centre, cut along chords
@@ -60,7 +59,6 @@ void Painter::pushQuarterHollow(float cx, float cy, const PackedRect& m, float s
   const SDL_Vertex side = vertex(size, 0.0f), corner = vertex(size, size), top = vertex(0.0f, size);
   vertices_.insert(vertices_.end(), {side, in[0], in[1], side, in[1], corner, corner, in[1], in[2], corner, in[2], top,
                                      top, in[2], in[3]});
-  batchPixels_ += static_cast<double>((size * size - 0.75f * hollow * hollow) * k * k);
 }
 
 // Only the band of a ring's quarter, not its box: three quads between chords inside the inner
@@ -82,7 +80,6 @@ void Painter::pushQuarterBand(float cx, float cy, const PackedRect& m, float sx,
     const SDL_Vertex i0 = vertex(inner, i), o0 = vertex(reach, i), o1 = vertex(reach, i + 1), i1 = vertex(inner, i + 1);
     vertices_.insert(vertices_.end(), {i0, o0, o1, i0, o1, i1});
   }
-  batchPixels_ += static_cast<double>(3.14159f * 0.25f * (reach * reach - inner * inner * 0.95f) * k * k);
 }
 
 // A rectangle in output pixels, from the white texel.
@@ -93,7 +90,6 @@ void Painter::pushWhiteRect(float x0, float y0, float x1, float y1, SDL_Color co
   const SDL_Vertex a{{x0 * k, y0 * k}, col, uv}, b{{x1 * k, y0 * k}, col, uv};
   const SDL_Vertex d{{x1 * k, y1 * k}, col, uv}, e{{x0 * k, y1 * k}, col, uv};
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-  batchPixels_ += static_cast<double>((x1 - x0) * (y1 - y0) * k * k);
 }
 
 // A disc or a whole ring about a pixel corner: the centre moves at most half an output pixel.

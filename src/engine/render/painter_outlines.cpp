@@ -97,7 +97,6 @@ bool Painter::composedOutline(Vec2 center, Vec2 half, float radius, std::span<co
     const SDL_Vertex a{{left * k, top * k}, fill, solidUv_}, b{{right * k, top * k}, fill, solidUv_};
     const SDL_Vertex d{{right * k, bottom * k}, fill, solidUv_}, e{{left * k, bottom * k}, fill, solidUv_};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-    batchPixels_ += static_cast<double>(insideArea);
   }
   atlasBatch(Blend::Normal);
   // The stretched parts read the quarter's first column and row. Filtered, they read exactly

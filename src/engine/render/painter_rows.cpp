@@ -37,6 +37,9 @@ void Painter::flushSpans() {
     SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
   }
   stats_.rows += static_cast<long long>(spans_.size());
+  double area = 0.0;
+  for (const SDL_Rect& s : spans_) area += static_cast<double>(s.w) * static_cast<double>(s.h);
+  countArea(area, mode != SDL_BLENDMODE_NONE, false);
   ++stats_.batches;
   spans_.clear();
 }

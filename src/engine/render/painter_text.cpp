@@ -101,6 +101,9 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
     const SDL_FRect dst{x + static_cast<float>(g->inked.x), p.y - static_cast<float>(g->h) * 0.5f + static_cast<float>(g->inked.y),
                         static_cast<float>(g->inked.w), static_cast<float>(g->inked.h)};
     SDL_RenderCopyF(renderer_, g->texture, &g->inked, &dst);
+    const float x0 = std::max(dst.x, 0.0f), x1 = std::min(dst.x + dst.w, static_cast<float>(width_));
+    const float y0 = std::max(dst.y, 0.0f), y1 = std::min(dst.y + dst.h, static_cast<float>(height_));
+    if (x1 > x0 && y1 > y0) countArea(static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0), true, true);
   }
   ++stats_.texts;
   return static_cast<float>(g->w);
