@@ -236,9 +236,6 @@ bool App::openWindow() {
   // instead, and what lies beyond the column is drawn to the window's edges.
   painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
   painter_->setIconArt(&drawIcon);
-  if (SDL_RendererInfo info{};
-      SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name && std::string_view(info.name) == "opengl")
-    sendClear_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   updateView();
   return true;
 }
@@ -371,17 +368,9 @@ void App::render(SDL_Renderer* renderer) {
   }
   SDL_SetRenderDrawColor(renderer, channel(clear.r), channel(clear.g), channel(clear.b), 255);
   SDL_RenderClear(renderer);
-  if (sendClear_ && renderer == renderer_.get()) {
-    // The clear and the backdrop go out ahead: a software rasteriser's threads then fill the
-    // screen while this thread works out and queues the rest, instead of starting on it at the
-    // present. Desktop only: a tiled phone GPU would split its pass in two.
-    drawScenes(*engine_, painter, [this, renderer] {
-      SDL_RenderFlush(renderer);
-      sendClear_();
-    });
-  } else {
-    drawScenes(*engine_, painter);
-  }
+  // One send a frame, at the present: each send wakes every thread of a software rasteriser, and
+  // sending the clear and backdrop ahead cost more processor time than its overlap saved.
+  drawScenes(*engine_, painter);
   if (const std::string warning = prefs_->warning(); !warning.empty()) {
     painter.fillRoundRect({0.0f, 930.0f}, {530.0f, 26.0f}, 10.0f, Color{0.4f, 0.05f, 0.1f, 0.85f});
     painter.text(warning, {0.0f, 930.0f}, 26.0f, Color{1.0f, 0.9f, 0.9f, 1.0f});

@@ -134,9 +134,6 @@ class App {
   StatsOverlay overlay_;
   Insets safeArea_;
   CanvasView view_;
-  // The driver's glFlush on a desktop OpenGL renderer, else null: the frame's clear and backdrop
-  // are sent with it before the rest is worked out (see render()).
-  void (*sendClear_)() = nullptr;
   bool painted_ = false;  // the renderer has been given view_
   bool warmed_ = false;   // the first frame has made its letters before drawing
 };
