@@ -15,6 +15,7 @@
 #include "app/options.hpp"
 #include "app/sdl_handles.hpp"
 #include "app/stats_overlay.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/render/view.hpp"
 #include "engine/store/store_lock.hpp"
 
@@ -30,7 +31,6 @@ class ReminderStore;
 class SystemNotifier;
 class LocalNotifications;
 class Engine;
-class Painter;
 
 class App {
  public:
@@ -76,6 +76,15 @@ class App {
  private:
   // Takes the store for this game; false with `error_` set when another game holds it.
   bool holdStore(const std::filesystem::path& store);
+  // Start-up, in order; a step that fails sets `error_` and returns false (or -1).
+  bool loadInputScript();
+  void startSounds();
+  bool openStoresAndWindow();
+  void makeServices();
+  void makeEngine();
+  // The scene asked for on the command line, or the usual first one.
+  int firstScene();
+  void startEngine(int first);
   // Video, the window, its renderer and painter; false with `error_` set.
   bool openWindow();
   int runHeadless();
@@ -83,6 +92,8 @@ class App {
   // One tick, drawn and shown in the window, timed part by part.
   // False when a screenshot was asked for and could not be saved.
   bool step(float seconds, const std::string* screenshot = nullptr);
+  // What the window's painter gave the rasteriser since `before`.
+  [[nodiscard]] DrawWork drawnSince(const Painter::Stats& before) const;
   bool saveWindowShot(const std::string& file);
   void printStats();
   void handleEvent(const SDL_Event& e);
@@ -132,9 +143,6 @@ class App {
   StatsOverlay overlay_;
   Insets safeArea_;
   CanvasView view_;
-  // The driver's glFlush on a desktop OpenGL renderer, else null: the frame's clear and backdrop
-  // are sent with it before the rest is worked out (see render()).
-  void (*sendClear_)() = nullptr;
   bool painted_ = false;  // the renderer has been given view_
   bool warmed_ = false;   // the first frame has made its letters before drawing
 };
