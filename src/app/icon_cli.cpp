@@ -1,8 +1,8 @@
 // The browser build has no image library and makes no icons of its own.
 #ifndef __EMSCRIPTEN__
 #include "app/icon_cli.hpp"
+#include "app/png_file.hpp"
 
-#include <SDL_image.h>
 
 #include <charconv>
 #include <cstdio>
@@ -71,8 +71,9 @@ int runIconCommand(int argc, char** argv) {
     std::fprintf(stderr, "hexorbit icon: cannot draw: %s\n", SDL_GetError());
     return 1;
   }
-  if (IMG_SavePNG(icon.get(), argv[2]) != 0) {
-    std::fprintf(stderr, "hexorbit icon: cannot save %s: %s\n", argv[2], IMG_GetError());
+  std::string why;
+  if (!savePngFile(icon.get(), argv[2], why)) {
+    std::fprintf(stderr, "hexorbit icon: cannot save %s: %s\n", argv[2], why.c_str());
     return 1;
   }
   return 0;

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   hx::App app(std::move(options));
   if (!app.ok()) {
     std::fprintf(stderr, "hexorbit: %s\n", app.error().c_str());
-    return headless || app.badArguments() ? 2 : 1;
+    return headless || app.badArguments() || app.storeHeld() ? 2 : 1;
   }
   return app.run();
 }

@@ -35,8 +35,8 @@ void HPBar::fixedStep() {
 
 void HPBar::read() {
   const Prefs& p = engine().prefs();
-  almaz = p.getInt(keys::almaz);
-  coin = p.getInt(keys::coin);
+  almaz = wallet::balance(p, keys::almaz);
+  coin = wallet::balance(p, keys::coin);
   energy = wallet::energy(p);
   maxenergy = wallet::energyCap(p);
 }
@@ -52,7 +52,7 @@ void HPBar::SaveData() {
   Prefs& p = engine().prefs();
   p.setInt(keys::almaz, almaz);
   p.setInt(keys::coin, coin);
-  Utils::SetDateTime(p, keys::LastSaveTime, engine().clock().utcNow());
+  regen::markSaved(p, engine().clock().utcNow());
   p.setInt(keys::energy, energy);
   p.setInt(keys::maxenergy, maxenergy);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/widgets/widgets.hpp"
 
 namespace hx {
 
@@ -19,12 +20,21 @@ class LevelsPauseManager : public Component {
   ObjectRef centr;
   ObjectRef nonenergy;
   ObjectRef timspedd;
+  // Where `nextlvl` sits on the map: the next stage opens only when the map would open it.
+  bool nextDungeon = false;
+  int nextStage = 0;
+  // The next-stage button, usable exactly while that stage is open.
+  Ref<Button> nextButton;
 
   void PauseButton();
   void ResumeButton();
   void MenuButton();
   void nextlv();
   void ResButton();
+  [[nodiscard]] bool nextOpen() const;
+
+  void onStart() override { tick(); }
+  void tick() override;
 
   // Going to the background pauses a stage in play, as the pause button would.
   void onAppFocus(bool hasFocus) override;

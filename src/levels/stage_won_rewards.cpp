@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "levels/credit.hpp"
@@ -104,10 +105,10 @@ void controlstar::onCreate() {
 void controlstar::pay() {
   Prefs& p = engine().prefs();
   xp = p.getInt(keys::xp);
-  almaz = p.getInt(keys::almaz);
-  coin = p.getInt(keys::coin);
-  energy = p.getInt(keys::energy);
-  maxenergy = p.getInt(keys::maxenergy);
+  almaz = wallet::balance(p, keys::almaz);
+  coin = wallet::balance(p, keys::coin);
+  energy = wallet::energy(p);
+  maxenergy = wallet::energyCap(p);
   pve = p.getInt(keys::pve);
   lvlnext = p.getInt(keys::lvlnext);
   const int q = curentLVL * curentLVL;

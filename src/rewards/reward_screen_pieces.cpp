@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -18,7 +19,7 @@ void fillWhenEnabled(Button& b) {
 }
 
 void KeyCounter::tick() {
-  const int v = engine().prefs().getInt(key);
+  const int v = wallet::balance(engine().prefs(), key);
   if (!first_ && v == shown_) return;
   first_ = false;
   shown_ = v;

@@ -1,5 +1,6 @@
 #include "ui/balance_label.hpp"
 
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "ui/texts.hpp"
@@ -7,7 +8,7 @@
 namespace hx {
 
 void BalanceLabel::tick() {
-  const int v = engine().prefs().getInt(key);
+  const int v = wallet::balance(engine().prefs(), key);
   if (!first_ && v == shown_) return;
   if (Label* l = label.get()) {
     l->text = ui::fill(pattern, {std::to_string(v)});

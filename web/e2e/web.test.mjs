@@ -241,7 +241,10 @@ describe('the browser build', () => {
     await page.waitForFunction(() => /^Menu/.test(window.hexorbit.scene()), null, { timeout: 20000 });
     await sleep(300);
     const choose = async (name) => {
-      if ((await page.evaluate(() => window.hexorbit.scene())) === 'Menu') {
+      const shown = (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+      if (shown.includes(name)) {
+        // The settings panel stays open across a change of language.
+      } else if ((await page.evaluate(() => window.hexorbit.scene())) === 'Menu') {
         await tap(await button('Settings'));
         await sleep(700);
       } else {
@@ -260,6 +263,61 @@ describe('the browser build', () => {
     await sleep(300);
     await choose('English');
     await page.waitForFunction(() => window.hexorbit.texts().includes('PLAY'), null, { timeout: 10000 });
+    assert.deepEqual(problems, []);
+  });
+
+  test('with the streak window open, the Rewards MENU takes a tap; the music slider drags from its knob', async () => {
+    const scene = () => page.evaluate(() => window.hexorbit.scene());
+    const names = async () => (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+    const closeSettings = async () => {
+      if (!(await names()).includes('Settings Close')) return;
+      await tap(await button('Settings Close'));
+      await page.waitForFunction(() => !window.hexorbit.buttons().some((b) => b.name === 'Settings Close'), null,
+        { timeout: 5000 });
+    };
+    await closeSettings();
+    if ((await scene()) === 'Menu 1') {
+      await tap(await button('MainMenuButton'));
+      await page.waitForFunction(() => window.hexorbit.scene() === 'Menu', null, { timeout: 10000 });
+      await sleep(300);
+    }
+    if ((await names()).includes('CloseNewRecord')) {
+      await tap(await button('CloseNewRecord'));
+      await sleep(200);
+    }
+    await tap(await button('RewardsButton'));
+    await page.waitForFunction(() => window.hexorbit.scene() === 'Rewards', null, { timeout: 10000 });
+    await sleep(300);
+    if (!(await names()).includes('Streak Close')) {
+      await tap(await button('Daily Streak'));
+      await sleep(300);
+    }
+    assert.ok((await names()).includes('Streak Close'), 'the streak window is open');
+    await page.screenshot({ path: join(outDir, 'rewards-streak.png') });
+    // A finger on MENU, not a press by name: the window must not take it.
+    await tap(await button('Close'));
+    await page.waitForFunction(() => window.hexorbit.scene() !== 'Rewards', null, { timeout: 5000 });
+    await page.waitForFunction(() => window.hexorbit.scene() === 'Menu', null, { timeout: 20000 });
+    await sleep(300);
+
+    await tap(await button('Settings'));
+    await sleep(700);
+    const track = (await page.evaluate(() => window.hexorbit.buttons())).find((b) => b.name === 'Music Volume');
+    assert.ok(track, 'the music slider is there');
+    // From the knob at 100 % (the track's right end) to a quarter along, in small moves.
+    const from = await toPage({ x: track.x + track.w / 2, y: track.y });
+    const to = await toPage({ x: track.x - track.w / 4, y: track.y });
+    await touch('touchStart', [{ ...from, id: 31 }]);
+    for (let i = 1; i <= 10; ++i) {
+      await touch('touchMove', [{ x: from.x + ((to.x - from.x) * i) / 10, y: from.y, id: 31 }]);
+      await sleep(30);
+    }
+    await touch('touchEnd', []);
+    await sleep(200);
+    const volume = Number(await page.evaluate(() => window.hexorbit.pref('volume')));
+    assert.ok(Math.abs(volume - 0.25) < 0.03, `music volume after the drag: ${volume}`);
+    await page.screenshot({ path: join(outDir, 'settings-dragged.png') });
+    await closeSettings();
     assert.deepEqual(problems, []);
   });
 

@@ -18,6 +18,7 @@
 #include "settings/sliders.hpp"
 #include "settings/speed_preview.hpp"
 #include "ui/bind.hpp"
+#include "ui/carry_over.hpp"
 #include "ui/modal.hpp"
 #include "ui/widgets.hpp"
 
@@ -27,6 +28,7 @@ namespace {
 constexpr float kCardWidth = 960.0f;
 constexpr float kTrackWidth = 560.0f;
 constexpr float kRowLeft = -kCardWidth / 2.0f + 50.0f;
+constexpr std::string_view kReopenSettings = "SettingsReopen";
 
 // Shows the value of the slider it sits beside, formatted by `text`.
 class SliderValue : public Component {
@@ -183,7 +185,11 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
   select.Lang2 = ru;
   Engine& e = s.engine();
   const int sceneIndex = s.index();
-  select.onChanged = [&e, sceneIndex] { e.loadScene(sceneIndex); };
+  // The panel comes back open on the rebuilt menu: the player chose a language, not to leave.
+  select.onChanged = [&e, sceneIndex] {
+    ui::carryOver(e, kReopenSettings, 1);
+    e.loadScene(sceneIndex);
+  };
   ui::bind(en, select, &SelectLanguage::en);
   ui::bind(ru, select, &SelectLanguage::ru);
 
@@ -232,6 +238,12 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
   anim.onPose = [cardRef = ObjectRef(card)](const Pose& p) {
     if (GameObject* c = cardRef.get()) fadeChildren(*c, p.alpha);
   };
+
+  if (ui::takeCarried(e, kReopenSettings)) {
+    m.root().setActive(true);
+    anim.entry = "Open";
+    opened.BoolSettings();
+  }
 
   const ObjectRef root = m.root();
   const Ref<Animator> animator = anim;
