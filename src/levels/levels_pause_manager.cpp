@@ -2,6 +2,7 @@
 
 #include "core/keys.hpp"
 #include "core/run_pace.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -43,14 +44,13 @@ void LevelsPauseManager::MenuButton() {
 
 void LevelsPauseManager::paidLoad(const std::string& scene) {
   Prefs& p = engine().prefs();
-  const int energy = p.getInt(keys::energy);
-  if (energy < kPrice) {
+  if (wallet::energy(p) < kPrice) {
     nonenergy.setActive(true);
     return;
   }
   // A scene the game does not know costs nothing and changes nothing.
   if (!engine().loadScene(scene)) return;
-  p.setInt(keys::energy, energy - kPrice);
+  wallet::spend(p, keys::energy, kPrice);
   engine().time().setTimeScale(1.0f);
   p.setInt(keys::gs, 0);
 }

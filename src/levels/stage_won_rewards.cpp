@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "levels/credit.hpp"
 
 namespace hx {
 namespace {
@@ -20,7 +20,7 @@ void show(const Ref<Label>& label, int value) {
 void bonus(Prefs& p, std::string_view key, int amount, const Ref<Label>& text, const ObjectRef& mark) {
   show(text, amount);
   mark.setActive(true);
-  creditTo(p, key, amount);
+  wallet::add(p, key, amount);
 }
 
 }  // namespace
@@ -38,24 +38,24 @@ void winstar::pay() {
   const int gs = p.getInt(keys::gs);
   const int base = curentLVL * curentLVL + ran;
   if (gs >= 3) {
-    creditTo(p, keys::st, 1);
+    wallet::add(p, keys::st, 1);
     star2.setActive(true);
     star3.setActive(true);
     show(cointext, base);
-    creditTo(p, keys::coin, base);
+    wallet::add(p, keys::coin, base);
     if (ranAlmaz >= 91) bonus(p, keys::almaz, 3, almaztext, almazOB);
     if (ranKey >= 91) bonus(p, keys::key, 2, keytext, KeyOB);
   } else if (gs == 2) {
-    creditTo(p, keys::st, 1);
+    wallet::add(p, keys::st, 1);
     star2.setActive(true);
     show(cointext, base / 2);
-    creditTo(p, keys::coin, base / 2);
+    wallet::add(p, keys::coin, base / 2);
     if (ranAlmaz >= 96) bonus(p, keys::almaz, 2, almaztext, almazOB);
     if (ranKey >= 96) bonus(p, keys::key, 1, keytext, KeyOB);
   } else if (gs == 1) {
-    creditTo(p, keys::st, 1);
+    wallet::add(p, keys::st, 1);
     show(cointext, base / 3);
-    creditTo(p, keys::coin, base / 3);
+    wallet::add(p, keys::coin, base / 3);
   }
 }
 
@@ -79,18 +79,18 @@ void winstarDungeon::pay() {
     star2.setActive(true);
     star3.setActive(true);
     show(cointext, base);
-    creditTo(p, keys::coin, base);
+    wallet::add(p, keys::coin, base);
     if (ranAlmaz >= 71) bonus(p, keys::almaz, ranAlmaz1, almaztext, almazOB);
     if (ranKey >= 71) bonus(p, keys::key, ranKey1, keytext, KeyOB);
   } else if (gs == 2) {
     star2.setActive(true);
     show(cointext, base / 2);
-    creditTo(p, keys::coin, base / 2);
+    wallet::add(p, keys::coin, base / 2);
     if (ranAlmaz >= 81) bonus(p, keys::almaz, ranAlmaz1, almaztext, almazOB);
     if (ranKey >= 81) bonus(p, keys::key, ranKey1, keytext, KeyOB);
   } else if (gs == 1) {
     show(cointext, base / 3);
-    creditTo(p, keys::coin, base / 3);
+    wallet::add(p, keys::coin, base / 3);
     if (ranAlmaz >= 91) bonus(p, keys::almaz, ranAlmaz1 / 2, almaztext, almazOB);
     if (ranKey >= 91) bonus(p, keys::key, ranKey1, keytext, KeyOB);
   }
@@ -128,29 +128,29 @@ void controlstar::pay() {
   const std::string best = keys::curentLVL(curentLVL);
   if (p.getInt(best) < k) p.setInt(best, k);
   if (k == 3) {
-    xp = creditTo(p, keys::xp, xp3star);
-    almaz = creditTo(p, keys::almaz, star3almaz);
-    coin = creditTo(p, keys::coin, star3coin);
-    maxenergy = creditTo(p, keys::maxenergy, star3MAXenergy);
-    energy = creditTo(p, keys::energy, star3energy);
+    xp = wallet::add(p, keys::xp, xp3star);
+    almaz = wallet::add(p, keys::almaz, star3almaz);
+    coin = wallet::add(p, keys::coin, star3coin);
+    maxenergy = wallet::add(p, keys::maxenergy, star3MAXenergy);
+    energy = wallet::add(p, keys::energy, star3energy);
     coinpres = star3coin;
     almazpres = star3almaz;
     energypres = star3energy;
     maxenergypres = star3MAXenergy;
   } else if (k == 2) {
-    xp = creditTo(p, keys::xp, xp2star);
-    coin = creditTo(p, keys::coin, star2coin);
-    energy = creditTo(p, keys::energy, star2energy);
+    xp = wallet::add(p, keys::xp, xp2star);
+    coin = wallet::add(p, keys::coin, star2coin);
+    energy = wallet::add(p, keys::energy, star2energy);
     coinpres = star2coin;
     energypres = star2energy;
   } else {
-    xp = creditTo(p, keys::xp, xp1star);
-    coin = creditTo(p, keys::coin, star1coin);
+    xp = wallet::add(p, keys::xp, xp1star);
+    coin = wallet::add(p, keys::coin, star1coin);
     coinpres = star1coin;
     almazpres = 0;
     energypres = 0;
   }
-  pve = creditTo(p, keys::pve, 1);
+  pve = wallet::add(p, keys::pve, 1);
 }
 
 void controlstar::tick() {

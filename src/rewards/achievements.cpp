@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "rewards/wallet_link.hpp"
 
 namespace hx {
 
@@ -63,7 +63,7 @@ void NagradiMisions::fixedStep() {
 void NagradiMisions::miss(int n) {
   Prefs& p = engine().prefs();
   const Payout& r = kRewards[static_cast<std::size_t>(n - 1)];
-  rewards::credit(p, r.key, r.amount);
+  wallet::add(p, r.key, r.amount);
   p.setInt(keys::go(n), 3);
 }
 
