@@ -2,32 +2,26 @@
 // The pause panel of a level stage: resume, menu, and retry or next stage for 5 energy.
 #include <string>
 
+#include "core/run_pause.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace hx {
 
-class LevelsPauseManager : public Component {
+class LevelsPauseManager : public RunPause {
  public:
   static constexpr int kPrice = 5;
-  ObjectRef panelPause;
-  ObjectRef buttonPause;
-  ObjectRef right;
-  ObjectRef left;
   std::string curent;
   std::string nextlvl;
   ObjectRef centr;
   ObjectRef nonenergy;
   ObjectRef timspedd;
 
-  void PauseButton();
+  void PauseButton() override;
   void ResumeButton();
   void MenuButton();
   void nextlv();
   void ResButton();
-
-  // Going to the background pauses a stage in play, as the pause button would.
-  void onAppFocus(bool hasFocus) override;
 
  private:
   void paidLoad(const std::string& scene);
