@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
+#include "ui/texts.hpp"
 
 namespace hx::ui {
 
@@ -9,7 +10,7 @@ void ShownBalance::tick() {
   const long long now = engine().prefs().getInt(key);
   if (now == shown_) return;
   if (Label* l = label.get()) {
-    l->text = std::to_string(now);
+    l->text = ui::fill(pattern, {std::to_string(now)});
     shown_ = now;
   }
 }

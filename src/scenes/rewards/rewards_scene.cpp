@@ -24,6 +24,7 @@
 #include "services/notification_manager.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx {
@@ -166,7 +167,7 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
              .color = palette::dim, .size = {280.0f, 44.0f}, .parent = &chip.object()});
     auto& value = m.label({.name = chip.object().name() + "Value", .text = "0", .at = {150.0f, 0.0f}, .px = 44.0f,
                            .color = c, .size = {180.0f, 60.0f}, .parent = &chip.object()});
-    auto& counter = chip.object().add<KeyCounter>();
+    auto& counter = chip.object().add<ui::ShownBalance>();
     counter.key = std::string(goes[i].second);
     counter.label = value;
   }
