@@ -34,8 +34,8 @@ void HPBar::fixedStep() {
 
 void HPBar::read() {
   const Prefs& p = engine().prefs();
-  almaz = p.getInt(keys::almaz);
-  coin = p.getInt(keys::coin);
+  almaz = wallet::balance(p, keys::almaz);
+  coin = wallet::balance(p, keys::coin);
   energy = wallet::energy(p);
   maxenergy = wallet::energyCap(p);
 }
@@ -53,7 +53,7 @@ void HPBar::SaveData() {
   // fresh store gets their keys, as the level map always wrote them.
   p.setInt(keys::almaz, almaz);
   p.setInt(keys::coin, coin);
-  Utils::SetDateTime(p, keys::LastSaveTime, engine().clock().utcNow());
+  regen::markSaved(p, engine().clock().utcNow());
   wallet::setEnergyCap(p, maxenergy);
   energy = wallet::setEnergyCapped(p, energy);
 }

@@ -1,10 +1,12 @@
 #include "levels/levels_pause_manager.hpp"
 
 #include "core/keys.hpp"
+#include "core/paid_start.hpp"
 #include "core/run_pace.hpp"
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
+#include "levels/stage_buttons.hpp"
 
 namespace hx {
 namespace {
@@ -33,19 +35,29 @@ void LevelsPauseManager::MenuButton() {
 }
 
 void LevelsPauseManager::paidLoad(const std::string& scene) {
+  // The scene is on its way out already: a second press of the frame pays nothing.
+  if (engine().loadPending()) return;
   Prefs& p = engine().prefs();
   if (wallet::energy(p) < kPrice) {
     nonenergy.setActive(true);
     return;
   }
   // A scene the game does not know costs nothing and changes nothing.
-  if (!engine().loadScene(scene)) return;
-  wallet::spend(p, keys::energy, kPrice);
+  if (!paid::start(engine(), scene, keys::energy, kPrice)) return;
   engine().time().setTimeScale(1.0f);
   p.setInt(keys::gs, 0);
 }
 
-void LevelsPauseManager::nextlv() { paidLoad(nextlvl); }
+bool LevelsPauseManager::nextOpen() const { return stageOpen(engine().prefs(), nextDungeon, nextStage); }
+
+void LevelsPauseManager::tick() {
+  if (Button* b = nextButton.get()) b->interactable = nextOpen();
+}
+
+void LevelsPauseManager::nextlv() {
+  if (!nextOpen()) return;
+  paidLoad(nextlvl);
+}
 void LevelsPauseManager::ResButton() { paidLoad(curent); }
 
 void LevelsGameOverButtonManager::MenuButton() { engine().loadScene(0); }

@@ -5,6 +5,7 @@
 #include "core/run_pause.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/widgets/widgets.hpp"
 
 namespace hx {
 
@@ -16,12 +17,21 @@ class LevelsPauseManager : public RunPause {
   ObjectRef centr;
   ObjectRef nonenergy;
   ObjectRef timspedd;
+  // Where `nextlvl` sits on the map: the next stage opens only when the map would open it.
+  bool nextDungeon = false;
+  int nextStage = 0;
+  // The next-stage button, usable exactly while that stage is open.
+  Ref<Button> nextButton;
 
   void PauseButton() override;
   void ResumeButton();
   void MenuButton();
   void nextlv();
   void ResButton();
+  [[nodiscard]] bool nextOpen() const;
+
+  void onStart() override { tick(); }
+  void tick() override;
 
  private:
   void paidLoad(const std::string& scene);

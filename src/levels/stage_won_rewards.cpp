@@ -89,10 +89,10 @@ void controlstar::onCreate() {
 void controlstar::pay() {
   Prefs& p = engine().prefs();
   xp = p.getInt(keys::xp);
-  almaz = p.getInt(keys::almaz);
-  coin = p.getInt(keys::coin);
-  energy = p.getInt(keys::energy);
-  maxenergy = p.getInt(keys::maxenergy);
+  almaz = wallet::balance(p, keys::almaz);
+  coin = wallet::balance(p, keys::coin);
+  energy = wallet::energy(p);
+  maxenergy = wallet::energyCap(p);
   pve = p.getInt(keys::pve);
   lvlnext = p.getInt(keys::lvlnext);
   const int q = curentLVL * curentLVL;

@@ -34,6 +34,8 @@ void WorldEntry::tick() {
 
 void WorldEntry::Level1Button() {
   Prefs& p = engine().prefs();
+  // Only a won bonus level pays, once: the press writes the won key back.
+  if (p.getInt(keys::NumberLevel(world_)) != 1) return;
   const WorldReward r = worldReward(world_);
   wallet::add(p, keys::Coins, r.Coins);
   if (r.crystal > 0) wallet::add(p, keys::crystal, r.crystal);

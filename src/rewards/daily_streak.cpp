@@ -58,10 +58,9 @@ void DailyRewards::repairStored() {
     // Unreadable: start over, but from a claim made now, so the same day cannot pay twice.
     setCurrentStreak(0);
     setLastClaimTime(now);
-  } else if (*claimed > now) {
-    // The clock went back (or the text was edited): wait one cooldown from now, not for years.
-    setLastClaimTime(now);
   }
+  // A claim in the future stays there: a clock that went back waits for it, since moving it to
+  // now would let a clock that goes back and forth claim on every visit.
 }
 
 void DailyRewards::UpdateRewardsState() {
@@ -97,8 +96,10 @@ void DailyRewards::UpdateRewardsUI() {
 }
 
 void DailyRewards::ClaimReward() {
+  // The state as of now, not as of the last refresh: a second press of the same second finds
+  // the claim just made.
+  UpdateRewardsState();
   if (!canClaimReward) return;
-  repairStored();
   const int streak = currentStreak();
   if (streak >= static_cast<int>(rewards.size())) return;
   const Reward& r = rewards[static_cast<std::size_t>(streak)];

@@ -72,6 +72,8 @@ void ruletkafortun::fixedStep() {
 }
 
 void ruletkafortun::klicktimer() {
+  // The timer as of now: a second press finds the claim just made.
+  if (!isReady()) return;
   Prefs& p = engine().prefs();
   lastOpen1 = engine().clock().localTicks();
   wait::restart(p, keys::lastOpen1, lastOpen1);

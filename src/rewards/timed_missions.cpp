@@ -87,7 +87,13 @@ void VremenieMisions::ads() {
   if (ads::showRewarded(engine())) wallet::add(engine().prefs(), keys::adsX, 1);
 }
 
+bool VremenieMisions::claimable(int n) const {
+  const Prefs& p = engine().prefs();
+  return goalMet(p, n) && p.getInt(keys::goo(n)) < 2;
+}
+
 void VremenieMisions::miss(int n) {
+  if (!claimable(n)) return;
   Prefs& p = engine().prefs();
   const Payout& r = kRewards[static_cast<std::size_t>(n - 1)];
   wallet::add(p, r.key, r.amount);
@@ -95,6 +101,7 @@ void VremenieMisions::miss(int n) {
 }
 
 void VremenieMisions::refreshAll() {
+  if (!isReady()) return;
   Prefs& p = engine().prefs();
   lastOpen = engine().clock().localTicks();
   wait::restart(p, keys::lastOpen1, lastOpen);

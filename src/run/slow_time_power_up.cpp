@@ -1,5 +1,6 @@
 #include "run/slow_time_power_up.hpp"
 
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -33,6 +34,7 @@ void PlayerTimeSpeed::start() {
 
 void PlayerTimeSpeed::onTrigger(GameObject& other) {
   if (other.tag() != "time") return;
+  buzz(engine(), Buzz::Tick);
   start();
   other.destroy();
 }

@@ -1,5 +1,6 @@
 #include "twoplayer/slow_time_power_up.hpp"
 
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -20,6 +21,7 @@ void Player2TimeSpeed::tick() {
 
 void Player2TimeSpeed::onTrigger(GameObject& other) {
   if (other.tag() != "time") return;
+  buzz(engine(), Buzz::Tick);
   begin();
   number = 1;
   other.destroy();

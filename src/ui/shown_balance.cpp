@@ -1,5 +1,6 @@
 #include "ui/shown_balance.hpp"
 
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "ui/texts.hpp"
@@ -7,7 +8,7 @@
 namespace hx::ui {
 
 void ShownBalance::tick() {
-  const long long now = engine().prefs().getInt(key);
+  const long long now = wallet::balance(engine().prefs(), key);
   if (now == shown_) return;
   if (Label* l = label.get()) {
     l->text = ui::fill(pattern, {std::to_string(now)});

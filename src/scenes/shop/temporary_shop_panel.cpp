@@ -158,8 +158,11 @@ void buildTemporaryShop(Scene& s, const ShopTexts& t) {
   const ObjectRef panel = m.root();
   const ObjectRef keeperRef = keeper;
   const Ref<Animator> faceAnim = anim;
+  const Ref<Aktivshopvremenii> openerRef = opener;
   m.button({.name = "CloseTemporaryShop", .caption = t[ShopText::Close], .icon = Icon::Close, .at = {0.0f, -470.0f},
-            .size = {420.0f, 120.0f}, .accent = palette::magenta, .onClick = [panel, keeperRef, faceAnim] {
+            .size = {420.0f, 120.0f}, .accent = palette::magenta, .onClick = [panel, keeperRef, faceAnim, openerRef] {
+              // A second tap's opening still on its way would bring the shop back by itself.
+              if (Aktivshopvremenii* o = openerRef.get()) o->cancel();
               panel.setActive(false);
               keeperRef.setActive(true);
               if (Animator* a = faceAnim.get()) a->play("idle");
