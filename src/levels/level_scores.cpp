@@ -4,6 +4,7 @@
 
 #include "content/sound/sounds.hpp"
 #include "core/float_text.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "core/wallet.hpp"
 #include "engine/audio/effect.hpp"
@@ -41,6 +42,7 @@ void RecordLevel::onTrigger(GameObject& other) {
   if (other.tag() == "Record") {
     ++record;
   } else if (other.tag() == "kubok") {
+    buzz(engine(), Buzz::Tick);
     other.destroy();
     Prefs& p = engine().prefs();
     wallet::add(p, keys::kubok, 1);
@@ -48,6 +50,10 @@ void RecordLevel::onTrigger(GameObject& other) {
     playEffect(engine(), Sound::Coin, 0.8f);
   }
 }
+
+// A stage the player quit, or that was killed, after its first star leaves "gs" behind; read
+// by the hero, it would end this level as a stage win that has no panel here.
+void BonusRecord::onCreate() { engine().prefs().setInt(keys::gs, 0); }
 
 std::string BonusRecord::progressText() const { return floatText(norecord) + " / " + floatText(record); }
 
@@ -69,7 +75,10 @@ void BonusRecord::onTrigger(GameObject& other) {
   if (other.tag() == "Record") record += 1.0f;
 }
 
-void RecordLevel5::onCreate() { norecord = static_cast<float>(engine().random().range(100, 150)); }
+void RecordLevel5::onCreate() {
+  BonusRecord::onCreate();
+  norecord = static_cast<float>(engine().random().range(100, 150));
+}
 
 std::string RecordLevel5::progressText() const { return "??? / " + floatText(record); }
 

@@ -1,6 +1,7 @@
 #include "run/slow_time_power_up.hpp"
 
 #include "content/sound/sounds.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "core/run_pace.hpp"
 #include "engine/audio/effect.hpp"
@@ -45,6 +46,7 @@ void PlayerTimeSpeed::start() {
 
 void PlayerTimeSpeed::onTrigger(GameObject& other) {
   if (other.tag() != "time") return;
+  buzz(engine(), Buzz::Tick);
   start();
   other.destroy();
 }

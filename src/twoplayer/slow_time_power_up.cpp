@@ -1,6 +1,7 @@
 #include "twoplayer/slow_time_power_up.hpp"
 
 #include "content/sound/sounds.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "core/run_pace.hpp"
 #include "engine/audio/effect.hpp"
@@ -28,6 +29,7 @@ void Player2TimeSpeed::tick() {
 
 void Player2TimeSpeed::onTrigger(GameObject& other) {
   if (other.tag() != "time") return;
+  buzz(engine(), Buzz::Tick);
   time = static_cast<float>(maxTime);
   setPace(false);
   engine().time().setTimeScale(0.5f);

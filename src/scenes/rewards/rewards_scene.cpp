@@ -131,6 +131,9 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
   daily.rewardPrefabs.push_back(pref);
 }
 
+// The lowest canvas line the streak window's shade covers: above the screen's MENU button.
+constexpr float kShadeBottom = -780.0f;
+
 GameObject& buildStreakWindow(Scene& s, const T& t) {
   ui::Modal m(s, {.name = "StreakWindow", .base = ui::order::kShop, .cardAt = {0.0f, 40.0f},
                   .cardSize = {1000.0f, 1240.0f}, .border = palette::lime,
@@ -138,7 +141,10 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
                   // the window is up, which costs far less than covering it. The shade still takes
                   // the taps meant for it.
                   .cardFill = Color{0.0f, 0.0f, 0.0f, 0.0f},
-                  .shade = Color{0.0f, 0.0f, 0.0f, 0.0f}, .startHidden = false});
+                  .shade = Color{0.0f, 0.0f, 0.0f, 0.0f},
+                  // It stops short of the screen's MENU, which stays in sight and works.
+                  .shadeAt = {0.0f, kShadeBottom + (960.0f - kShadeBottom) / 2.0f},
+                  .shadeSize = {1080.0f, 960.0f - kShadeBottom}, .shadeName = "StreakShade", .startHidden = false});
   GameObject& root = m.root();
   auto& daily = root.add<DailyRewards>();
   daily.rewards.assign(rewards::kStreak.begin(), rewards::kStreak.end());
