@@ -120,8 +120,11 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
   const Ref<ShopHeroall> cardRef = card;
   const HeroHandler handler = heroHandler(c.number);
   choose.onClick = [shopRef, cardRef, handler] {
+    ShopHeroall* a = cardRef.get();
+    // Only an owned hero is chosen, as the button shows.
+    if (!a || storedHeroLevel(a->engine().prefs(), a->number) < 2) return;
     if (ShopHero* h = shopRef.get()) (h->*handler)();
-    if (ShopHeroall* a = cardRef.get()) a->Vibor();
+    a->Vibor();
   };
   card.select = choose;
 

@@ -40,6 +40,7 @@ class ClaimButtonState : public Component {
  public:
   Ref<DailyRewards> daily;
   Ref<Button> button;
+  void onStart() override { tick(); }
   void tick() override {
     if (auto* d = daily.get())
       if (auto* b = button.get()) b->interactable = d->canClaimReward;
@@ -67,6 +68,8 @@ class BeneathWindow : public Component {
  public:
   Ref<RewardWindowTween> window;
   std::vector<ObjectRef> beneath;
+  // Put away before the first press too, or a tap in the first frame reaches the calendar.
+  void onStart() override { tick(); }
   void tick() override {
     const auto* w = window.get();
     const bool covered = w && w->object().activeInHierarchy();
@@ -233,8 +236,11 @@ GameObject& buildCalendar(Scene& s, const T& t) {
     auto& item = day.object().add<RewardItem>(pay.key, pay.coin, pay.almaz);
     Ref<RewardItem> itemRef = item;
     // One press records the day and pays it.
-    day.onClick = [calRef, itemRef, h = handlers[i]] {
-      if (auto* c = calRef.get()) (c->*h)();
+    day.onClick = [calRef, itemRef, h = handlers[i], d = static_cast<int>(i) + 1] {
+      // Paid only with the claim it goes with: the day's own press, once the wait is over.
+      Rewardx2* c = calRef.get();
+      if (!c || !c->claimable(d)) return;
+      (c->*h)();
       if (auto* p = itemRef.get()) p->day();
     };
     *buttons[i] = day;
