@@ -42,14 +42,16 @@ add_dependencies(hexorbit hx_web_font)
 
 set(HX_WEB_SHELL "${CMAKE_SOURCE_DIR}/web/shell.html")
 set(HX_WEB_LIBRARY "${CMAKE_SOURCE_DIR}/web/hexorbit_library.js")
+set(HX_WEB_STORE_LOCK "${CMAKE_SOURCE_DIR}/web/store_lock.js")
 set_target_properties(hexorbit PROPERTIES
   SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
-  LINK_DEPENDS "${HX_WEB_SHELL};${HX_WEB_LIBRARY};${HX_WEB_FONT_FILE}")
+  LINK_DEPENDS "${HX_WEB_SHELL};${HX_WEB_LIBRARY};${HX_WEB_STORE_LOCK};${HX_WEB_FONT_FILE}")
 
 target_link_options(hexorbit PRIVATE
   "SHELL:--shell-file ${HX_WEB_SHELL}"
   "SHELL:--js-library ${HX_WEB_LIBRARY}"
+  "SHELL:--pre-js ${HX_WEB_STORE_LOCK}"
   "SHELL:--preload-file ${HX_WEB_FONT_FILE}@${HX_WEB_FONT_PATH}"
   "SHELL:--closure 0"
   -sENVIRONMENT=web

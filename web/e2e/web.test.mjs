@@ -417,6 +417,35 @@ describe('the browser build', () => {
     assert.deepEqual([box.width, box.height], [412, 915], 'the canvas still covers the page');
   });
 
+  test('a second tab shows a notice instead of a second game, and plays once the first is closed', async () => {
+    // Tabs of one browser profile share the site's storage: a context of their own here.
+    const ctx = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
+    const errors = [];
+    const open = async () => {
+      const p = await ctx.newPage();
+      p.on('pageerror', (err) => errors.push(err.message));
+      await p.goto(`${server.url}/hexorbit.html`);
+      return p;
+    };
+    try {
+      const first = await open();
+      await first.waitForFunction(() => window.hexorbit && window.hexorbit.started(), null, { timeout: 20000 });
+      const second = await open();
+      await second.waitForFunction(() => /already open in another tab/.test(document.getElementById('loading').innerText),
+        null, { timeout: 20000 });
+      await sleep(1500);
+      assert.equal(await second.evaluate(() => window.hexorbit.started()), false, 'no second game behind the notice');
+      assert.ok(await second.locator('#loading').isVisible(), 'the notice shows');
+      await second.screenshot({ path: join(outDir, 'second-tab.png') });
+      await first.close();
+      await second.waitForFunction(() => window.hexorbit.started(), null, { timeout: 20000 });
+      assert.equal(await second.locator('#loading').isVisible(), false, 'the notice goes with the first frame');
+      assert.deepEqual(errors, []);
+    } finally {
+      await ctx.close();
+    }
+  });
+
   // A page of its own, with the browser's storage broken by `breakStorage`.
   async function pageWithStorage(breakStorage) {
     const ctx = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });

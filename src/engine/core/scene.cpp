@@ -116,6 +116,7 @@ void Scene::runScheduled(double now) {
 }
 
 void Scene::sweepDestroyed() {
+  if (destroyQueue_.empty() && moves_.empty()) return;
   // An object destroyed after it was asked to move goes with the others, not to the target.
   auto moves = std::move(moves_);
   moves_.clear();
