@@ -13,7 +13,7 @@
 # A complete prefix is reused as it is: the stamp file records the recipe.
 set -euo pipefail
 
-recipe="hexorbit-web-deps 2: sdl2(trimmed) freetype sdl2_ttf sdl2_mixer(wave) box2d sqlite3 fmt tweeny; -Os"
+recipe="hexorbit-web-deps 3: sdl2(trimmed) freetype(truetype) sdl2_ttf sdl2_mixer(wave) box2d sqlite3(trimmed) fmt tweeny; -Oz"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix}"
@@ -137,6 +137,8 @@ touch "$prefix/.hexorbit-web-deps.partial"
 common_cmake=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=MinSizeRel
+  "-DCMAKE_C_FLAGS_MINSIZEREL=-Oz -DNDEBUG"
+  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG"
   "-DCMAKE_INSTALL_PREFIX=$prefix"
   "-DCMAKE_FIND_ROOT_PATH=$prefix"
   -DCMAKE_INSTALL_LIBDIR=lib
@@ -162,6 +164,13 @@ build_sdl2() {
     -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF
 }
 build_freetype() {
+  # The one font is TrueType, drawn anti-aliased with its own hinting: the other font
+  # formats, the auto-hinter and the other renderers are never asked for.
+  cat >"$(srcdir freetype)/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
   cmake_lib freetype "$(srcdir freetype)" \
     -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -182,10 +191,14 @@ build_sqlite() {
   (cd "$b" && step "sqlite3: host configure" "$dir/configure" --disable-tcl --disable-readline)
   (cd "$b" && step "sqlite3: amalgamation" make -j "$jobs" sqlite3.c)
   # One page, one tab: no threads, no extensions, exclusive locking (no shared
-  # memory for WAL on the browser's file system).
-  (cd "$b" && step "sqlite3: compile" emcc -Os -DNDEBUG \
+  # memory for WAL on the browser's file system). The store keeps UTF-8 text and
+  # calls no JSON, UTF-16, progress, trace or column-type functions.
+  (cd "$b" && step "sqlite3: compile" emcc -Oz -DNDEBUG \
     -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_LOCKING_MODE=1 \
     -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE \
+    -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_PROGRESS_CALLBACK \
+    -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE \
+    -DSQLITE_MAX_EXPR_DEPTH=0 \
     -c sqlite3.c -o sqlite3.o)
   (cd "$b" && step "sqlite3: archive" emar rcs libsqlite3.a sqlite3.o)
   mkdir -p "$prefix/lib/pkgconfig" "$prefix/include"

@@ -44,8 +44,10 @@ wasm=$(kib build/web/hexorbit.wasm)
 data=$(kib build/web/hexorbit.data)
 js=$(kib build/web/hexorbit.js)
 gz() { echo $(( ($(gzip -9 -c "$1" | wc -c) + 1023) / 1024 )); }
-shipped=(build/web/hexorbit.{html,js,wasm,data} build/web/{app.js,version.js,sw.js,about.html,manifest.webmanifest})
+# Everything the page and its offline worker fetch (the worker precaches the icons too).
+shipped=(build/web/hexorbit.{html,js,wasm,data} build/web/{app.js,version.js,sw.js,about.html,manifest.webmanifest}
+         build/web/icons/*.png)
 total=0
 for f in "${shipped[@]}"; do total=$((total + $(gz "$f"))); done
 echo "web build: build/web/hexorbit.html  wasm ${wasm} KiB + data ${data} KiB (= $((wasm + data)) KiB), js ${js} KiB;" \
-     "gzip: wasm $(gz build/web/hexorbit.wasm) KiB, all but the icons ${total} KiB"
+     "gzip: wasm $(gz build/web/hexorbit.wasm) KiB, all files ${total} KiB"
