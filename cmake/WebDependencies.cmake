@@ -1,11 +1,12 @@
 # The web build's third-party libraries: cross-built by scripts/build-web-deps.sh
-# from the same Debian sources the desktop build links, installed outside the tree.
+# from the same Debian sources the desktop build links, installed outside the tree
+# (the default prefix as in that script).
 if(DEFINED ENV{HX_WEB_PREFIX})
   set(_hx_web_prefix_default "$ENV{HX_WEB_PREFIX}")
 elseif(DEFINED ENV{XDG_CACHE_HOME})
-  set(_hx_web_prefix_default "$ENV{XDG_CACHE_HOME}/hexorbit-web-prefix")
+  set(_hx_web_prefix_default "$ENV{XDG_CACHE_HOME}/hexorbit-web-prefix-3")
 else()
-  set(_hx_web_prefix_default "$ENV{HOME}/.cache/hexorbit-web-prefix")
+  set(_hx_web_prefix_default "$ENV{HOME}/.cache/hexorbit-web-prefix-3")
 endif()
 set(HX_WEB_PREFIX "${_hx_web_prefix_default}" CACHE PATH "Prefix holding the WebAssembly builds of the libraries")
 

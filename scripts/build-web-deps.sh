@@ -6,17 +6,19 @@
 # cannot be fetched; we build the same versions the desktop build links.
 #
 #   scripts/build-web-deps.sh [--force]
-#   HX_WEB_PREFIX   install prefix (default ${XDG_CACHE_HOME:-~/.cache}/hexorbit-web-prefix)
+#   HX_WEB_PREFIX   install prefix (default ${XDG_CACHE_HOME:-~/.cache}/hexorbit-web-prefix-3)
 #   HX_WEB_WORK     scratch folder for sources and builds (default: a temp folder, removed after)
 #   HX_WEB_JOBS     parallel compile jobs (default: nproc)
 #
-# A complete prefix is reused as it is: the stamp file records the recipe.
+# A complete prefix is reused as it is: the stamp file records the recipe. The default
+# prefix carries the recipe's number, so checkouts with different recipes do not
+# rebuild one shared prefix in turn.
 set -euo pipefail
 
 recipe="hexorbit-web-deps 3: sdl2(trimmed) freetype(truetype) sdl2_ttf sdl2_mixer(wave) box2d sqlite3(trimmed) fmt tweeny; -Oz"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix}"
+prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix-3}"
 jobs="${HX_WEB_JOBS:-$(nproc)}"
 stamp="$prefix/.hexorbit-web-deps.stamp"
 force=0
