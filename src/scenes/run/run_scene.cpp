@@ -232,7 +232,7 @@ void wireGameOver(RunParts& run) {
   stats.bestText = parts.best;
   stats.newBest = parts.newBest;
   stats.coinsText = parts.coins;
-  stats.offer = resumeOffer(parts, run.texts[RunText::YourCrystals]);
+  stats.offer = resumeOffer(parts, run.texts[RunText::YourTokens]);
   stats.scorePattern = run.texts[RunText::Score];
   stats.bestPattern = run.texts[RunText::Best];
   stats.coinsPattern = run.texts[RunText::ToBank];

@@ -60,24 +60,15 @@ SkillSlot skillSlot(Scene& s, GameObject& bar, const char* name, Icon icon, Colo
 
 }  // namespace
 
-GameObject& canvasIcon(Scene& s, std::string name, Vec2 at, GameObject* parent, int order, bool crystal) {
+GameObject& canvasCoin(Scene& s, std::string name, Vec2 at, GameObject* parent, int order) {
   GameObject& o = ui::node(s, std::move(name), at, parent);
   auto& sprite = o.add<Sprite>();
   sprite.space = Space::Canvas;
   sprite.order = order;
   sprite.glow = 6.0f;
-  if (crystal) {
-    const Color c = Color::rgb(0x7FE8FF);
-    sprite.layers.push_back({PolygonShape{{{0.0f, -30.0f}, {26.0f, 6.0f}, {15.0f, 22.0f}, {-15.0f, 22.0f}, {-26.0f, 6.0f}}},
-                             c, 0.0f});
-    sprite.layers.push_back({PolygonShape{{{0.0f, -30.0f}, {10.0f, 6.0f}, {-10.0f, 6.0f}}}, palette::white.withAlpha(0.6f), 0.0f});
-    sprite.layers.push_back({PolygonShape{{{-15.0f, 22.0f}, {-26.0f, 6.0f}, {26.0f, 6.0f}, {15.0f, 22.0f}}},
-                             Color::rgb(0xC8F6FF), 0.0f});
-  } else {
-    sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 30.0f}, palette::gold, 0.0f});
-    sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 23.0f}, Color::rgb(0xB8860B), 0.0f});
-    sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 10.0f}, palette::gold, 0.0f});
-  }
+  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 30.0f}, palette::gold, 0.0f});
+  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 23.0f}, Color::rgb(0xB8860B), 0.0f});
+  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 10.0f}, palette::gold, 0.0f});
   return o;
 }
 
@@ -101,7 +92,7 @@ SurvivalHud buildSurvivalHud(Scene& s, const RunTexts& t) {
                              .glow = true});
 
   // Coins of this run, top left.
-  canvasIcon(s, "CoinIcon", {-462.0f, kTop}, nullptr, ui::order::kLabel + 1, false);
+  canvasCoin(s, "CoinIcon", {-462.0f, kTop}, nullptr, ui::order::kLabel + 1);
   hud.coins = &ui::label(s, {.name = "CoinLabel", .text = "0", .at = {-262.0f, kTop}, .px = 60.0f,
                              .color = palette::gold, .align = Align::Left, .size = {280.0f, 80.0f}});
 

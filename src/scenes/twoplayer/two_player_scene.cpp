@@ -237,7 +237,7 @@ void buildPair(Scene& s, RunParts& run) {
   stats.scoreText = g.score;
   stats.bestText = g.best;
   stats.newBest = g.newBest;
-  stats.offer = resumeOffer(g, run.texts[RunText::YourCrystals]);
+  stats.offer = resumeOffer(g, run.texts[RunText::YourTokens]);
   stats.scorePattern = run.texts[RunText::Score];
   stats.bestPattern = run.texts[RunText::Best];
 }
