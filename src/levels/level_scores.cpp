@@ -48,7 +48,7 @@ void RecordLevel::onTrigger(GameObject& other) {
   }
 }
 
-std::string BonusRecord::progressText() const { return floatText(norecord) + " / " + floatText(record); }
+std::string BonusRecord::progressText() const { return floatText(record) + " / " + floatText(norecord); }
 
 void BonusRecord::tick() {
   if (shownRecord_ != record || shownTarget_ != norecord)
@@ -57,10 +57,13 @@ void BonusRecord::tick() {
       shownRecord_ = record;
       shownTarget_ = norecord;
     }
-  if (record >= norecord) {
+  if (record >= norecord && numberOK == 0) {
     numberOK = 1;
     engine().prefs().setInt(keys::NumberLevel(world_), 1);
-    engine().loadScene(0);
+    if (onWon)
+      onWon();
+    else
+      engine().loadScene(0);
   }
 }
 
@@ -70,6 +73,6 @@ void BonusRecord::onTrigger(GameObject& other) {
 
 void RecordLevel5::onCreate() { norecord = static_cast<float>(engine().random().range(100, 150)); }
 
-std::string RecordLevel5::progressText() const { return "??? / " + floatText(record); }
+std::string RecordLevel5::progressText() const { return floatText(record) + " / ???"; }
 
 }  // namespace hx

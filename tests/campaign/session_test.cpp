@@ -149,12 +149,13 @@ TEST(LevelSession, AGateInASurvivalRunOpensABonusLevelThatIsWonAndCollectedOnce)
   p.tap(w + " Enter");
   ASSERT_EQ(p.scene().index(), world + 2);
   p.pilot(true);
-  ASSERT_TRUE(p.until("never"));
+  ASSERT_TRUE(p.until("WinPanel"));
   p.pilot(false);
-  EXPECT_EQ(p.scene().index(), 0) << "won: back through the start-up scene";
+  EXPECT_EQ(p.scene().index(), world + 2) << "won: the panel shows on the level";
   EXPECT_EQ(p.prefs().getInt(keys::NumberLevel(world)), 1);
 
-  p.open("Levels");
+  p.tap("WinMapButton");
+  ASSERT_EQ(p.scene().name(), "Levels");
   ASSERT_TRUE(p.shown(w + " Collect"));
   const int coinsBefore = p.prefs().getInt(keys::coin);
   p.tap(w + " Collect");
