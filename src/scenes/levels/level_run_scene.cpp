@@ -312,14 +312,18 @@ void buildLevelSpawner(Scene& s, RunParts& run, int trophyChance) {
 // The survival HUD made a level screen's: the top bar over it, the count under it, the
 // survival's best-score caption, coins and stage banners put away.
 void levelHud(Scene& s, RunParts& run) {
-  // The top bar of the level screens; its chips only show.
+  // The top bar of the level screens; its chips only show. A solid header under the bar and the
+  // stage's own row keeps the walls under them.
+  ui::panel(s, {.name = "StagePlate", .at = {0.0f, 820.0f}, .size = {1080.0f, 280.0f},
+                .border = palette::violet.withAlpha(0.35f), .fill = palette::night, .radius = 0.0f,
+                .borderWidth = 2.0f, .order = ui::order::kBackdrop, .bleed = true});
   buildLevelTopBar(s);
   for (const char* name : {"ScoreCaption", "CoinIcon", "CoinLabel", "CoinPlate"})
     if (GameObject* o = s.find(name)) o->setActive(false);
   // The plate follows the count and its star goals, so walls never sweep over them unbacked.
   if (auto* plate = s.find("ScorePlate")) {
-    plate->localPosition = {0.0f, 572.0f};
-    if (auto* panel = plate->get<Panel>()) panel->size = {600.0f, 210.0f};
+    plate->localPosition = {0.0f, 570.0f};
+    if (auto* panel = plate->get<Panel>()) panel->size = {600.0f, 206.0f};
   }
   for (GameObject* banner : run.hud.banners)
     if (banner) banner->setActive(false);
