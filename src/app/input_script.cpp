@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/core/engine.hpp"
+#include "engine/store/pref_value.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/widgets/draw_order.hpp"
@@ -91,10 +92,20 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
   while (std::getline(lines, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Such a name could never match a button: the script is wrong, not the scene.
+    if (line.find('\0') != std::string::npos) {
+      error = "input line " + std::to_string(number) + ": holds a NUL byte";
+      return std::nullopt;
+    }
+    if (!isValidUtf8(line)) {
+      error = "input line " + std::to_string(number) + ": not UTF-8 text";
+      return std::nullopt;
+    }
     const auto first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     std::istringstream fields(line);
     ScriptedAction a;
+    a.line = number;
     std::string verb;
     const std::string where = "input line " + std::to_string(number) + ": ";
     if (!(fields >> a.frame) || a.frame < 1 || !(fields >> verb)) {
@@ -143,6 +154,17 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
   std::stable_sort(script.actions.begin(), script.actions.end(),
                    [](const ScriptedAction& x, const ScriptedAction& y) { return x.frame < y.frame; });
   return script;
+}
+
+bool InputScript::fitsFrames(long long frames, std::string& error) const {
+  for (const auto& a : actions) {
+    if (a.frame > frames) {
+      error = "input line " + std::to_string(a.line) + ": frame " + std::to_string(a.frame) + " is past --frames " +
+              std::to_string(frames);
+      return false;
+    }
+  }
+  return true;
 }
 
 namespace {

@@ -24,6 +24,7 @@ struct ScriptedAction {
   enum class Kind { Press, Release, Click, Set, Tap, Drag } kind = Kind::Click;
   std::string object;
   float value = 0.0f;  // for Set
+  int line = 0;        // in the script, for messages
   // Tap and Drag: where the finger goes down and, for Drag, where it ends, in canvas pixels
   // from the top-left corner, y down; `steps` is the frames the drag takes.
   Vec2 from{};
@@ -39,7 +40,10 @@ struct InputScript {
   // A clear message in `error` for a bad file, one that is not a regular file, or a
   // file larger than kMaxBytes.
   [[nodiscard]] static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
+  // Lines must be UTF-8 text without NUL bytes.
   [[nodiscard]] static std::optional<InputScript> parse(const std::string& text, std::string& error);
+  // The first action after the run's last frame, said in `error`: it would never happen.
+  [[nodiscard]] bool fitsFrames(long long frames, std::string& error) const;
   // Applies the actions of `frame`; names that match no active button are reported.
   void apply(Engine& engine, long long frame) const;
 };

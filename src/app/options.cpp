@@ -25,6 +25,7 @@ const char* usageText() {
   return "usage: hexorbit [options]\n"
          "       hexorbit prefs dump|get KEY|set KEY int|float|text VALUE|delete KEY [--store PATH]\n"
          "       hexorbit notifications [--store PATH]   the scheduled reminders, one a line\n"
+         "       hexorbit icon SIZE FILE.png [--maskable]  the program's icon, SIZE pixels square\n"
          "options:\n"
          "  --headless             run without a window, at a fixed 1/60 s frame (needs --frames)\n"
          "  --frames N             frames to run (in a window too: then at a fixed 1/60 s step)\n"

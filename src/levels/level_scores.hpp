@@ -38,6 +38,8 @@ class BonusRecord : public Component {
   // Called once, on the tick the target is reached.
   std::function<void()> onWon;
 
+  // The level starts with "gs" 0, as every run does.
+  void onCreate() override;
   void tick() override;
   void onTrigger(GameObject& other) override;
   [[nodiscard]] int world() const noexcept { return world_; }

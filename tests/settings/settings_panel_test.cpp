@@ -152,5 +152,23 @@ TEST(SettingsPanel, EverySliderDragsFromItsKnobByPointerMotion) {
   }
 }
 
+TEST(SettingsPanel, VibrationIsOnByDefaultOnAPhoneAndAbsentWithoutAMotor) {
+  PanelRig phone;
+  phone.t.device.vibrates = true;
+  phone.build();
+  Toggle& vibration = phone.on<Toggle>("Vibration");
+  EXPECT_TRUE(vibration.isOn());
+  EXPECT_FALSE(phone.t.prefs.hasKey(keys::vibration)) << "nothing written until the player chooses";
+  vibration.setIsOn(false);
+  EXPECT_EQ(phone.t.prefs.getInt(keys::vibration, 1), 0);
+  // The bottom buttons make room for the row.
+  EXPECT_LT(phone.t->activeScene().find("Link")->localPosition.y, -700.0f);
+
+  PanelRig desktop;
+  desktop.build();
+  EXPECT_EQ(desktop.t->activeScene().find("Vibration"), nullptr);
+  EXPECT_EQ(desktop.t->activeScene().find("Vibration Caption"), nullptr);
+}
+
 }  // namespace
 }  // namespace hx

@@ -2,10 +2,11 @@
 // buttons under touch, mouse and keys, the store across a reload, and two players' four fingers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { accessSync, constants, mkdirSync } from 'node:fs';
-import { delimiter, dirname, join, resolve } from 'node:path';
+import { mkdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { findChromium } from './browser.mjs';
 import { serveStatic } from './serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -16,18 +17,6 @@ const outDir = join(here, 'out');
 // element around it covers the whole page.
 const CANVAS = { w: 1080, h: 1920 };
 const MIDDLE = { x: 540, y: 700 };
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    const candidate = join(dir, 'chromium');
-    try {
-      accessSync(candidate, constants.X_OK);
-      return candidate;
-    } catch { /* next */ }
-  }
-  throw new Error('chromium is not on PATH (apt-get install chromium)');
-}
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -425,6 +414,35 @@ describe('the browser build', () => {
     await page.waitForFunction(() => window.hexorbit.column().y < 120, null, { timeout: 5000 });
     const box = await page.locator('#canvas').boundingBox();
     assert.deepEqual([box.width, box.height], [412, 915], 'the canvas still covers the page');
+  });
+
+  test('a second tab shows a notice instead of a second game, and plays once the first is closed', async () => {
+    // Tabs of one browser profile share the site's storage: a context of their own here.
+    const ctx = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
+    const errors = [];
+    const open = async () => {
+      const p = await ctx.newPage();
+      p.on('pageerror', (err) => errors.push(err.message));
+      await p.goto(`${server.url}/hexorbit.html`);
+      return p;
+    };
+    try {
+      const first = await open();
+      await first.waitForFunction(() => window.hexorbit && window.hexorbit.started(), null, { timeout: 20000 });
+      const second = await open();
+      await second.waitForFunction(() => /already open in another tab/.test(document.getElementById('loading').innerText),
+        null, { timeout: 20000 });
+      await sleep(1500);
+      assert.equal(await second.evaluate(() => window.hexorbit.started()), false, 'no second game behind the notice');
+      assert.ok(await second.locator('#loading').isVisible(), 'the notice shows');
+      await second.screenshot({ path: join(outDir, 'second-tab.png') });
+      await first.close();
+      await second.waitForFunction(() => window.hexorbit.started(), null, { timeout: 20000 });
+      assert.equal(await second.locator('#loading').isVisible(), false, 'the notice goes with the first frame');
+      assert.deepEqual(errors, []);
+    } finally {
+      await ctx.close();
+    }
   });
 
   // A page of its own, with the browser's storage broken by `breakStorage`.

@@ -86,8 +86,9 @@ Slider& slider(ui::Modal& m, Scene& s, const std::string& name, const std::strin
   return sl;
 }
 
+// A switch kept under `key`: 1 on, 0 off, and `unset` while the player has not chosen.
 Toggle& toggle(ui::Modal& m, const SettingsTexts& t, const std::string& name, SettingsText caption, SettingsText hint,
-               float y, std::string_view key) {
+               float y, std::string_view key, int unset = 0) {
   m.label({.name = name + " Caption", .text = t[caption], .at = {kRowLeft + 600.0f / 2.0f, y + 20.0f}, .px = 40.0f,
            .align = Align::Left, .size = {600.0f, 56.0f}});
   m.label({.name = name + " Hint", .text = t[hint], .at = {kRowLeft + 650.0f / 2.0f, y - 26.0f}, .px = 30.0f, .color = palette::dim,
@@ -99,7 +100,7 @@ Toggle& toggle(ui::Modal& m, const SettingsTexts& t, const std::string& name, Se
   tg.offCaption = t[SettingsText::Off];
   if (!key.empty()) {
     Engine& e = b.engine();
-    tg.setIsOn(e.prefs().getInt(key) == 1, false);
+    tg.setIsOn(e.prefs().getInt(key, unset) == 1, false);
     tg.onValueChanged = [&e, key](bool on) { e.prefs().setInt(key, on ? 1 : 0); };
   }
   return tg;
@@ -196,14 +197,21 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
   toggle(m, t, calmName, SettingsText::CalmVisuals, SettingsText::CalmHint, -370.0f, keys::calmVisuals);
   const std::string contrastName = "High Contrast";
   toggle(m, t, contrastName, SettingsText::HighContrast, SettingsText::ContrastHint, -500.0f, keys::highContrast);
+  // Only a device that vibrates has the switch; on there until the player turns it off.
+  const bool vibrates = s.engine().device().canVibrate();
+  if (vibrates) {
+    const std::string vibrationName = "Vibration";
+    toggle(m, t, vibrationName, SettingsText::Vibration, SettingsText::VibrationHint, -630.0f, keys::vibration, 1);
+  }
+  const float bottomRow = vibrates ? -750.0f : -680.0f;
 
-  Button& link = m.button({.name = "Link", .caption = t[SettingsText::Link], .at = {-210.0f, -680.0f},
+  Button& link = m.button({.name = "Link", .caption = t[SettingsText::Link], .at = {-210.0f, bottomRow},
                            .size = {400.0f, 100.0f}, .accent = palette::violet, .captionSize = 36.0f});
   auto& url = link.object().add<openurl>();
   url.url = links::about();
   ui::bind(link, url, &openurl::openUrl);
   Button& close = m.button({.name = "Settings Close", .caption = t[SettingsText::Close], .icon = Icon::Close,
-                            .at = {230.0f, -680.0f}, .size = {400.0f, 100.0f}, .accent = palette::red,
+                            .at = {230.0f, bottomRow}, .size = {400.0f, 100.0f}, .accent = palette::red,
                             .captionSize = 40.0f, .keys = {}});
   ui::bind(close, settings, &Settings::ExitSettings);
 
