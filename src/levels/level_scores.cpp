@@ -55,7 +55,7 @@ void RecordLevel::onTrigger(GameObject& other) {
 // by the hero, it would end this level as a stage win that has no panel here.
 void BonusRecord::onCreate() { engine().prefs().setInt(keys::gs, 0); }
 
-std::string BonusRecord::progressText() const { return floatText(norecord) + " / " + floatText(record); }
+std::string BonusRecord::progressText() const { return floatText(record) + " / " + floatText(norecord); }
 
 void BonusRecord::tick() {
   if (shownRecord_ != record || shownTarget_ != norecord)
@@ -64,10 +64,13 @@ void BonusRecord::tick() {
       shownRecord_ = record;
       shownTarget_ = norecord;
     }
-  if (record >= norecord) {
+  if (record >= norecord && numberOK == 0) {
     numberOK = 1;
     engine().prefs().setInt(keys::NumberLevel(world_), 1);
-    engine().loadScene(0);
+    if (onWon)
+      onWon();
+    else
+      engine().loadScene(0);
   }
 }
 
@@ -80,6 +83,6 @@ void RecordLevel5::onCreate() {
   norecord = static_cast<float>(engine().random().range(100, 150));
 }
 
-std::string RecordLevel5::progressText() const { return "??? / " + floatText(record); }
+std::string RecordLevel5::progressText() const { return floatText(record) + " / ???"; }
 
 }  // namespace hx

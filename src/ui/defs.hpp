@@ -34,6 +34,16 @@ struct LabelDef {
   int order = kAuto;
 };
 
+struct IconDef {
+  std::string name{};
+  Icon icon = Icon::None;
+  Vec2 at{};
+  float px = 48.0f;  // the icon's side
+  Color color = palette::white;
+  GameObject* parent = nullptr;
+  int order = kAuto;
+};
+
 struct ButtonDef {
   std::string name{};  // what scripted input and --list call it
   std::string caption{};

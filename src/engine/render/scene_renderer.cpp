@@ -182,6 +182,9 @@ void drawWidget(const Widget& w, Painter& p) {
              label->align, label->bold);
       p.text(label->text, anchor, size, color, label->align, label->bold);
     }
+  } else if (const auto* image = dynamic_cast<const IconImage*>(&w)) {
+    const CanvasRect r = rectOf(*image);
+    if (!image->icon.none()) p.icon(image->icon, r.center, 2.0f * std::min(r.half.x, r.half.y), fade(image->color, w.alpha));
   } else if (const auto* fill = dynamic_cast<const FillImage*>(&w)) {
     const CanvasRect r = rectOf(*fill);
     const float amount = std::clamp(std::isfinite(fill->fillAmount) ? fill->fillAmount : 0.0f, 0.0f, 1.0f);

@@ -46,6 +46,13 @@ class Label : public Widget {
   bool glow = false;
 };
 
+// One of the program's icons on its own, drawn to fit the widget's box.
+class IconImage : public Widget {
+ public:
+  IconId icon;
+  Color color{};
+};
+
 // A bar or ring that shows a 0..1 amount; larger amounts draw full.
 class FillImage : public Widget {
  public:

@@ -17,6 +17,7 @@
 #include "levels/level_scores.hpp"
 #include "levels/levels_pause_manager.hpp"
 #include "levels/stage_won_rewards.hpp"
+#include "levels/world_entries.hpp"
 #include "run/hero_controller.hpp"
 #include "run/shrinking_ring.hpp"
 #include "scenes/levels/gate_look.hpp"
@@ -266,6 +267,52 @@ void wireGameOver(Scene& s, RunParts& run, int sceneIndex, bool toMap) {
        &LevelsGameOverButtonManager::MenuButton);
 }
 
+// A won bonus level stops the run and says what it won and where to collect it: the reward
+// waits on the level map's world entry.
+void buildBonusWonPanel(Scene& s, RunParts& run, int world) {
+  Engine& e = s.engine();
+  GameObject& panel = modal(s, "WinPanel", say(e, levels::bonusText::won), palette::lime, 760.0f);
+  GameObject& frame = *panel.children()[1];
+  run.won = &panel;
+  ui::label(s, {.name = "WinNote",
+                .text = say(e, levels::bonusText::wonNote),
+                .at = {0.0f, 170.0f},
+                .px = 38.0f,
+                .size = {820.0f, 52.0f},
+                .parent = &frame})
+      .order = kModal + 3;
+  const WorldReward reward = worldReward(world);
+  const bool tokens = reward.crystal > 0;
+  // Room for four digits and the sign.
+  const auto row = [&](const char* name, Icon icon, Color c, float x, int amount) {
+    Label* text = nullptr;
+    amountRow(s, name, icon, c, {x, 50.0f}, frame, text, false);
+    text->text = "+" + std::to_string(amount);
+    text->size.x = 240.0f;
+    text->object().localPosition.x = 100.0f;
+  };
+  row("WinCoins", Icon::Coin, palette::gold, tokens ? -220.0f : -60.0f, reward.Coins);
+  if (tokens) row("WinTokens", Icon::Token, palette::token, 180.0f, reward.crystal);
+  modalButton(s, "WinMapButton", say(e, T::map), Icon::Levels, -110.0f, panel, palette::lime).onClick = [&e] {
+    e.loadScene(levels::kMap);
+  };
+  modalButton(s, "WinMenuButton", say(e, T::menu), Icon::Home, -270.0f, panel, palette::magenta).onClick = [&e] {
+    e.loadScene(0);
+  };
+
+  RunHero& hero = run.heroes.front();
+  auto* score = hero.body->get<BonusRecord>();
+  if (!score) return;
+  // The hero leaves the rings, so no wall can end the run behind the panel.
+  score->onWon = [panel = ObjectRef(panel), body = ObjectRef(*hero.body), spawner = ObjectRef(*run.spawner),
+                  pause = ObjectRef(*run.hud.pauseButton), left = ObjectRef(hero.left->object()),
+                  right = ObjectRef(hero.right->object())] {
+    for (const ObjectRef& o : {pause, left, right, spawner}) o.setActive(false);
+    body.destroy();
+    panel.setActive(true);
+  };
+}
+
 // The level spawner, with the table's groups and rate, and trophies on the rings.
 void buildLevelSpawner(Scene& s, RunParts& run, int trophyChance) {
   auto& spawner = addSpawner<SpawnerLevels>(s, run, stageRingTemplates);
@@ -276,14 +323,18 @@ void buildLevelSpawner(Scene& s, RunParts& run, int trophyChance) {
 // The survival HUD made a level screen's: the top bar over it, the count under it, the
 // survival's best-score caption, coins and stage banners put away.
 void levelHud(Scene& s, RunParts& run) {
-  // The top bar of the level screens; its chips only show.
+  // The top bar of the level screens; its chips only show. A solid header under the bar and the
+  // stage's own row keeps the walls under them.
+  ui::panel(s, {.name = "StagePlate", .at = {0.0f, 820.0f}, .size = {1080.0f, 280.0f},
+                .border = palette::violet.withAlpha(0.35f), .fill = palette::night, .radius = 0.0f,
+                .borderWidth = 2.0f, .order = ui::order::kBackdrop, .bleed = true});
   buildLevelTopBar(s);
   for (const char* name : {"ScoreCaption", "CoinIcon", "CoinLabel", "CoinPlate"})
     if (GameObject* o = s.find(name)) o->setActive(false);
   // The plate follows the count and its star goals, so walls never sweep over them unbacked.
   if (auto* plate = s.find("ScorePlate")) {
-    plate->localPosition = {0.0f, 572.0f};
-    if (auto* panel = plate->get<Panel>()) panel->size = {600.0f, 210.0f};
+    plate->localPosition = {0.0f, 570.0f};
+    if (auto* panel = plate->get<Panel>()) panel->size = {600.0f, 206.0f};
   }
   for (GameObject* banner : run.hud.banners)
     if (banner) banner->setActive(false);
@@ -508,6 +559,15 @@ void buildBonusScene(Scene& s, int world) {
                    .px = 34.0f,
                    .color = palette::dim,
                    .size = {900.0f, 48.0f}});
+    // The count comes first and says what it counts.
+    ui::label(sc, {.name = "BonusCounterCaption",
+                   .text = say(e, levels::bonusText::counter),
+                   .at = {0.0f, 652.0f},
+                   .px = 28.0f,
+                   .color = palette::dim,
+                   .size = {560.0f, 40.0f}});
+    run.hud.score->object().localPosition.y = 592.0f;
+    buildBonusWonPanel(sc, run, world);
   };
   buildRunScene(s, d);
 }

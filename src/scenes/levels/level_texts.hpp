@@ -71,6 +71,9 @@ inline constexpr Text cap{"CAP", "ЛИМИТ"};
 namespace bonusText {
 inline constexpr Text title{"BONUS LEVEL ", "БОНУС-УРОВЕНЬ "};
 inline constexpr Text goal{"Pass the rings to win the reward", "Пройди кольца ради награды"};
+inline constexpr Text counter{"RINGS / GOAL", "КОЛЬЦА / ЦЕЛЬ"};
+inline constexpr Text won{"BONUS CLEAR", "БОНУС ПРОЙДЕН"};
+inline constexpr Text wonNote{"Collect your reward on the level map", "Забери награду на карте уровней"};
 }  // namespace bonusText
 
 }  // namespace hx::levels

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "core/energy_start_button.hpp"
 #include "core/key_start_button.hpp"
@@ -317,18 +319,42 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
                                  .parent = &wonMark});
   collect.captionSize = 25.0f;
   collect.order = 71;
+  // What the collect pays, each amount behind the icon of its balance: coins, and revive tokens
+  // (the resume balance) from the second world on.
   const WorldReward reward = worldReward(world);
-  std::string amount = "+";
-  amount.append(std::to_string(reward.Coins));
-  if (reward.crystal > 0) amount.append(" +").append(std::to_string(reward.crystal));
-  ui::label(s, {.name = names::of(w, "Reward"),
-                .text = amount,
-                .at = {0.0f, -62.0f},
-                .px = 26.0f,
-                .color = palette::gold,
-                .size = {260.0f, 34.0f},
-                .parent = &wonMark})
-      .order = 72;
+  struct Part {
+    Icon icon;
+    Color color;
+    std::string amount;
+    float width;
+  };
+  std::vector<Part> parts;
+  for (const auto& [icon, color, value] : {std::tuple{Icon::Coin, palette::gold, reward.Coins},
+                                           std::tuple{Icon::Token, palette::token, reward.crystal}})
+    if (value > 0) {
+      std::string amount = "+" + std::to_string(value);
+      const float width = 20.0f * static_cast<float>(amount.size()) + 4.0f;
+      parts.push_back({icon, color, std::move(amount), width});
+    }
+  constexpr float kIcon = 28.0f, kGap = 4.0f, kBetween = 14.0f;
+  float total = -kBetween;
+  for (const Part& p : parts) total += kIcon + kGap + p.width + kBetween;
+  float left = -total * 0.5f;
+  for (const Part& p : parts) {
+    const bool coin = p.icon == Icon::Coin;
+    ui::icon(s, {.name = names::of(w, coin ? "RewardCoin" : "RewardToken"), .icon = p.icon,
+                 .at = {left + kIcon * 0.5f, -62.0f}, .px = kIcon, .color = p.color, .parent = &wonMark, .order = 72});
+    ui::label(s, {.name = names::of(w, coin ? "Reward" : "RewardTokens"),
+                  .text = p.amount,
+                  .at = {left + kIcon + kGap + p.width * 0.5f, -62.0f},
+                  .px = 26.0f,
+                  .color = p.color,
+                  .align = Align::Left,
+                  .size = {p.width, 34.0f},
+                  .parent = &wonMark})
+        .order = 72;
+    left += kIcon + kGap + p.width + kBetween;
+  }
   wonMark.setActive(false);
 
   Entry* entry = &c.add<Entry>();

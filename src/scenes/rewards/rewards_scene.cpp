@@ -111,12 +111,18 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
   const int text = m.order(ui::order::ControlText);
   ui::label(s, {.name = id + "Day", .text = t.format(RewardsText::Day, {n}), .at = {0.0f, 70.0f},
                 .px = 30.0f, .color = palette::dim, .size = {200.0f, 44.0f}, .parent = &o, .order = text});
-  ui::label(s, {.name = id + "Amount", .text = amountText(r.Value), .at = {0.0f, 8.0f}, .px = 54.0f,
-                .color = coins ? palette::gold : palette::cyan, .size = {200.0f, 74.0f}, .parent = &o,
+  // Revive tokens show their icon beside the amount: they are not crystals.
+  const float amountX = coins ? 0.0f : 24.0f;
+  if (!coins)
+    ui::icon(s, {.name = id + "Token", .icon = Icon::Token, .at = {-48.0f, 8.0f}, .px = 50.0f, .color = palette::token,
+                 .parent = &o, .order = text});
+  ui::label(s, {.name = id + "Amount", .text = amountText(r.Value), .at = {amountX, 8.0f}, .px = 54.0f,
+                .color = coins ? palette::gold : palette::token, .size = {200.0f - 2.0f * amountX, 74.0f}, .parent = &o,
                 .order = text});
-  ui::label(s, {.name = id + "Goes", .text = t[coins ? RewardsText::ToBank : RewardsText::ForResumes],
-                .at = {0.0f, -60.0f}, .px = 21.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &o,
-                .order = text});
+  const std::string goes = coins ? std::string(t[RewardsText::ToBank])
+                                 : std::string(t.plural(r.Value, std::array{RewardsText::Token1, RewardsText::Token2, RewardsText::Token5}));
+  ui::label(s, {.name = id + "Goes", .text = goes, .at = {0.0f, -60.0f}, .px = 21.0f, .color = palette::white,
+                .size = {200.0f, 40.0f}, .parent = &o, .order = text});
   GameObject& taken = ui::node(s, id + "Taken", {0.0f, 0.0f}, &o);
   m.panel({.name = id + "Veil", .size = {206.0f, 206.0f}, .fill = Color::rgb(0x05030F, 0.6f),
            .radius = 24.0f, .borderWidth = 0.0f, .parent = &taken, .order = ui::order::Top});
@@ -164,16 +170,18 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
   daily.status = &m.label({.name = "StreakStatus", .text = "", .at = {0.0f, -190.0f}, .px = 64.0f,
                            .color = palette::white, .size = {900.0f, 84.0f}});
 
-  // Where the streak's rewards go: the bank of run coins and the crystals that pay for resumes.
+  // Where the streak's rewards go: the bank of run coins and the revive tokens that pay for resumes.
   const std::array<std::pair<RewardsText, std::string_view>, 2> goes{
-      {{RewardsText::Bank, keys::Coins}, {RewardsText::Resume, keys::crystal}}};
+      {{RewardsText::Bank, keys::Coins}, {RewardsText::Tokens, keys::crystal}}};
   for (std::size_t i = 0; i < goes.size(); ++i) {
     const float x = i == 0 ? -235.0f : 235.0f;
-    const Color c = i == 0 ? palette::gold : palette::cyan;
+    const Color c = i == 0 ? palette::gold : palette::token;
     auto& chip = m.panel({.name = i == 0 ? "StreakBank" : "StreakResume", .at = {x, -300.0f}, .size = {440.0f, 86.0f},
                           .border = c, .fill = kSolidPanel, .radius = 43.0f, .borderWidth = 3.0f});
-    m.label({.name = chip.object().name() + "Caption", .text = t[goes[i].first], .at = {-70.0f, 0.0f}, .px = 26.0f,
-             .color = palette::dim, .size = {280.0f, 44.0f}, .parent = &chip.object()});
+    ui::icon(s, {.name = chip.object().name() + "Icon", .icon = i == 0 ? Icon::Coin : Icon::Token, .at = {-182.0f, 0.0f},
+                 .px = 46.0f, .color = c, .parent = &chip.object(), .order = m.order(ui::order::Text)});
+    m.label({.name = chip.object().name() + "Caption", .text = t[goes[i].first], .at = {-28.0f, 0.0f}, .px = 23.0f,
+             .color = palette::dim, .size = {216.0f, 44.0f}, .parent = &chip.object()});
     auto& value = m.label({.name = chip.object().name() + "Value", .text = "0", .at = {150.0f, 0.0f}, .px = 44.0f,
                            .color = c, .size = {180.0f, 60.0f}, .parent = &chip.object()});
     auto& counter = chip.object().add<ui::ShownBalance>();

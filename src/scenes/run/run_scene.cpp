@@ -176,7 +176,7 @@ void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place) {
                               .size = place.buttonSize,
                               .accent = at.accent,
                               .keys = at.keys,
-                              .fill = palette::deep.withAlpha(0.6f),
+                              .fill = palette::deep,  // solid: a wall passes under the button, not through it
                               .discSize = place.discSize,
                               .discOffset = {at.at.x < 0.0f ? place.discOffset.x : -place.discOffset.x,
                                              place.discOffset.y},
