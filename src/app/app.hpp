@@ -2,6 +2,7 @@
 // The program: window or headless surface, services, engine, and one frame at a time.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,12 @@ class SystemNotifier;
 class LocalNotifications;
 class Engine;
 class Painter;
+namespace replay {
+class ReplayTable;
+class Recorder;
+class Playback;
+struct Recording;
+}  // namespace replay
 
 class App {
  public:
@@ -77,6 +84,8 @@ class App {
   // One tick, drawn and shown in the window, timed part by part.
   // False when a screenshot was asked for and could not be saved.
   bool step(float seconds, const std::string* screenshot = nullptr);
+  // `replay play`: a sandbox store from the recording and the player's looks; false on error.
+  bool openReplay(const std::filesystem::path& storePath);
   bool saveWindowShot(const std::string& file);
   void printStats();
   void handleEvent(const SDL_Event& e);
@@ -100,11 +109,18 @@ class App {
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<DeviceService> device_;
   std::unique_ptr<ReminderStore> reminders_;
+  std::unique_ptr<replay::ReplayTable> replays_;
   std::unique_ptr<SystemNotifier> notifier_;
   std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<Engine> engine_;
   std::optional<InputScript> script_;
   long long frameNumber_ = 0;
+  // Every run is recorded; `replay play` instead plays one back.
+  std::unique_ptr<replay::Recorder> recorder_;
+  std::unique_ptr<replay::Recording> watched_;
+  std::unique_ptr<replay::Playback> playback_;
+  // Real time not yet simulated: the window's frames are fixed 1/60 s steps, as a replay needs.
+  double unsimulated_ = 0.0;
 
   std::unique_ptr<SdlVideo> video_;
   WindowPtr window_;
