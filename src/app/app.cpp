@@ -315,6 +315,8 @@ bool App::openReplay(const std::filesystem::path& storePath) {
       }
   }
   replay::seedSandbox(*prefs_, *watched_);
+  // Headless, the run plays to its end.
+  if (options_.headless && options_.frames <= 0) options_.frames = watched_->frames;
   return true;
 }
 
