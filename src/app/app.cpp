@@ -640,6 +640,14 @@ int App::runHeadless() {
   return code;
 }
 
+std::string App::latestShareCode() const {
+  const auto runs = replays_->all();
+  if (runs.empty()) return {};
+  auto decoded = replay::decode(runs.front().bytes);
+  if (!std::holds_alternative<replay::Recording>(decoded)) return {};
+  return replay::shareCode(std::get<replay::Recording>(decoded));
+}
+
 std::string App::debugValue(std::string_view name) {
   if (name == "scene") return engine_->activeScene().name();
   if (name == "frames") return std::to_string(frameNumber_);

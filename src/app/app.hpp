@@ -60,6 +60,8 @@ class App {
   [[nodiscard]] Prefs& prefs() noexcept { return *prefs_; }
   // The texts on screen now, labels and captions, in drawing order (tests, the page's hook).
   [[nodiscard]] std::vector<std::string> screenTexts();
+  // The share code of the run kept last, or empty.
+  [[nodiscard]] std::string latestShareCode() const;
   // Small read-outs for test hooks: "scene", "heroAngle", "frames", "twoPlayerHeld".
   [[nodiscard]] std::string debugValue(std::string_view name);
 
