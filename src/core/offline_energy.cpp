@@ -4,8 +4,8 @@
 #include <chrono>
 #include <limits>
 
+#include "core/date_time_text.hpp"
 #include "core/keys.hpp"
-#include "core/utils.hpp"
 #include "core/wallet.hpp"
 
 namespace hx::regen {
@@ -14,6 +14,11 @@ long long secondsSinceSave(const Prefs& prefs, SysTime utcNow) {
   const SysTime saved = Utils::GetDateTime(prefs, keys::LastSaveTime, utcNow);
   const auto whole = std::chrono::duration_cast<std::chrono::seconds>(utcNow - saved).count();
   return std::clamp<long long>(whole, 0, kMaxOfflineSeconds);
+}
+
+void markSaved(Prefs& prefs, SysTime utcNow) {
+  const SysTime saved = Utils::GetDateTime(prefs, keys::LastSaveTime, utcNow);
+  Utils::SetDateTime(prefs, keys::LastSaveTime, std::max(saved, utcNow));
 }
 
 int offlineCredit(const Prefs& prefs, SysTime utcNow, int secondsPerPoint) {

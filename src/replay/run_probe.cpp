@@ -7,11 +7,11 @@
 #include "engine/contacts/collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
-#include "levels/record_level.hpp"
-#include "run/dplayer.hpp"
-#include "run/record_player.hpp"
-#include "twoplayer/record_2player.hpp"
-#include "twoplayer/respawn_player.hpp"
+#include "levels/level_scores.hpp"
+#include "run/hero_controller.hpp"
+#include "run/survival_score.hpp"
+#include "twoplayer/pair_score.hpp"
+#include "twoplayer/respawn.hpp"
 
 namespace hx::replay {
 

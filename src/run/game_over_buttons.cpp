@@ -8,9 +8,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/sprite.hpp"
-#include "run/armor_item.hpp"
-#include "run/dplayer.hpp"
-#include "run/money_player.hpp"
+#include "run/armor_power_up.hpp"
+#include "run/hero_controller.hpp"
+#include "run/run_coins.hpp"
 
 namespace hx {
 
@@ -37,6 +37,8 @@ void GameOverButtonManager::MenuButton() { leave(0); }
 void GameOverButtonManager::RestartButton() { leave(1); }
 
 void GameOverButtonManager::ResumeButton() {
+  // Only from the shown panel: the press hides it, so a second press of the frame pays nothing.
+  if (const GameObject* panel = Panel.get(); panel && !panel->activeInHierarchy()) return;
   if (!wallet::spend(engine().prefs(), keys::crystal, crystal)) return;
   crystal = wallet::saturatedAdd(crystal, crystal);
 

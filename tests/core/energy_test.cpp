@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cmath>
 
 #include "core/countdown_text.hpp"
-#include "core/energhia_seconds.hpp"
+#include "core/energy_countdown.hpp"
+#include "core/energy_refill_clock.hpp"
+#include "core/energy_start_button.hpp"
 #include "core/energy_stat.hpp"
-#include "core/hp_bar.hpp"
-#include "core/screen_manager.hpp"
-#include "core/statminus.hpp"
-#include "core/statminuskey.hpp"
+#include "core/energy_top_bar.hpp"
+#include "core/key_start_button.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
 
@@ -51,7 +53,8 @@ TEST_F(EnergyBar, CreditsOnePointPerFull300SecondsAway) {
     savedAgo(ago);
     open();
     EXPECT_EQ(energy(), expected) << ago.count();
-    EXPECT_EQ(prefs.getString(keys::LastSaveTime), Utils::formatUniversal(t.clock.utcNow()));
+    // A save in the future stays: that time was credited already.
+    EXPECT_EQ(prefs.getString(keys::LastSaveTime), Utils::formatUniversal(t.clock.utcNow() - std::min(ago, seconds{0})));
   }
 }
 
