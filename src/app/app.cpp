@@ -17,6 +17,7 @@
 #include "app/sdl_device.hpp"
 #include "app/session_bus.hpp"
 #include "content/icon.hpp"
+#include "core/first_run.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
@@ -161,6 +162,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   if (script_) {
     engine_->onInput = [this] { script_->apply(*engine_, frameNumber_); };
   }
+  firstRun::writeMissing(*prefs_);  // before any scene reads, spends or saves a balance
   engine_->openScene(first);
   lastTick_ = SDL_GetPerformanceCounter();
 }

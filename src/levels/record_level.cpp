@@ -33,7 +33,7 @@ void RecordLevel::tick() {
     star3.setActive(true);
     p.setInt(keys::gs, 3);
   }
-  if (p.getInt(keys::gs) > before) playEffect(engine(), Sound::NewRecord, 0.6f);
+  if (p.getInt(keys::gs) > before) playEffect(engine(), Sound::NewRecord);
 }
 
 void RecordLevel::onTrigger(GameObject& other) {
@@ -44,7 +44,7 @@ void RecordLevel::onTrigger(GameObject& other) {
     Prefs& p = engine().prefs();
     p.setInt(keys::kubok, p.getInt(keys::kubok) + 1);
     p.setInt(keys::kubok1, p.getInt(keys::kubok1) + 1);
-    playEffect(engine(), Sound::Coin, 0.8f);
+    playEffect(engine(), Sound::Coin);
   }
 }
 

@@ -20,7 +20,7 @@ void MoneyPlayer::onTrigger(GameObject& other) {
   else if (tag == "Money4") worth = 4;
   if (worth == 0) return;
   moneyGame = wallet::saturatedAdd(moneyGame, worth);
-  playEffect(engine(), Sound::Coin, 0.6f);
+  playEffect(engine(), Sound::Coin);
   other.destroy();
 }
 

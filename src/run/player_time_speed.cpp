@@ -36,7 +36,7 @@ void PlayerTimeSpeed::tick() {
 
 void PlayerTimeSpeed::start() {
   time = static_cast<float>(maxTime);
-  playEffect(engine(), Sound::PowerUp, 0.7f);
+  playEffect(engine(), Sound::PowerUp);
   setPace(false);
   engine().time().setTimeScale(0.5f);
   speedtime = true;

@@ -25,14 +25,14 @@ void ArmorItem2Player::onTrigger(GameObject& other) {
   if (other.tag() != "Armor") return;
   timeArmor += 1;
   number = 1;
-  playEffect(engine(), Sound::Shield, 0.7f);
+  playEffect(engine(), Sound::Shield);
   other.destroy();
 }
 
 void Armor2Player::onTrigger(GameObject& other) {
   if (other.tag() != "Dead") return;
   other.destroy();
-  playEffect(engine(), Sound::ShieldBreak, 0.8f);
+  playEffect(engine(), Sound::ShieldBreak);
   if (GameObject* c = can.get())
     if (auto* score = c->get<Record2PlayerManager>()) score->record += 1;
   if (GameObject* hero = record.get())

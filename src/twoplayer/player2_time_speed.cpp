@@ -33,7 +33,7 @@ void Player2TimeSpeed::onTrigger(GameObject& other) {
   engine().time().setTimeScale(0.5f);
   number = 1;
   speedtime = true;
-  playEffect(engine(), Sound::PowerUp, 0.7f);
+  playEffect(engine(), Sound::PowerUp);
   other.destroy();
 }
 

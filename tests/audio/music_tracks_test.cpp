@@ -7,18 +7,30 @@
 #include <set>
 #include <span>
 #include <thread>
+#include <vector>
 
 #include "content/sound/tracks.hpp"
+#include "support/loudness.hpp"
 #include "engine/audio/clip_bank.hpp"
 
 namespace hx {
 namespace {
 
+// The ten tracks as held clips, made once for the tests that only listen to them.
+const Clip& heldTrack(int n) {
+  static const std::vector<Clip> made = [] {
+    std::vector<Clip> clips;
+    for (int k = 1; k <= music::kTrackCount; ++k) clips.push_back(music::trackClip(k));
+    return clips;
+  }();
+  return made[static_cast<std::size_t>(n - 1)];
+}
+
 // Ten loops of sixteen bars, each at a tempo of its own, repeating without a click.
 TEST(MusicTracks, TenDifferentSeamlessLoops) {
   std::set<long> lengths;
   for (int n = 1; n <= music::kTrackCount; ++n) {
-    const Clip clip = music::trackClip(n);
+    const Clip& clip = heldTrack(n);
     ASSERT_GT(clip.pcm.size(), 44100u * 10) << n;
     lengths.insert(static_cast<long>(clip.pcm.size()));
     if (n >= 2) {
@@ -37,12 +49,26 @@ TEST(MusicTracks, TenDifferentSeamlessLoops) {
   EXPECT_TRUE(music::track(11).empty());
 }
 
+// The tracks are even with each other, so no track jumps out when a scene opens, and none clips.
+TEST(MusicTracks, EvenLoudnessAndHeadroom) {
+  double quietest = 0.0, loudest = -100.0;
+  for (int n = 1; n <= music::kTrackCount; ++n) {
+    const Clip& clip = heldTrack(n);
+    const double level = test::loudnessOf(clip.pcm, clip.sampleRate).integrated;
+    EXPECT_NEAR(level, -16.0, 0.5) << n;
+    EXPECT_LE(test::truePeakOf(clip.pcm), -1.0) << n;
+    quietest = std::min(quietest, level);
+    loudest = std::max(loudest, level);
+  }
+  EXPECT_LE(loudest - quietest, 1.0);
+}
+
 // Made a block at a time, a track is the same to the sample as made in one piece: the notes
 // across blocks, the hiss of the drums and the echo over the seam all carry on.
 TEST(MusicTracks, BlocksMakeTheSameTrack) {
   for (const int n : {1, 2}) {  // the first track is written apart from the styled ones
     const Clip blocks = music::trackClip(n, 3 * 44100 + 17);
-    const Clip whole = dsp::finish(music::track(n), 0.35, 1.4);
+    const Clip whole = dsp::finish(music::track(n), music::ceiling(n), music::kDrive);
     ASSERT_EQ(blocks.pcm.size(), whole.pcm.size()) << n;
     EXPECT_TRUE(blocks.pcm == whole.pcm) << n;
   }
