@@ -49,6 +49,7 @@ struct ButtonSpec {
   std::vector<int> keys{};  // keyboard keys that press it (SDL key codes)
   bool interactable = true;
   int order = kAuto;
+  bool back = false;  // Escape and a phone's back key press it (see Button::back)
 };
 
 // A button held down: `down` on press, `up` on release; quiet, since it steers.

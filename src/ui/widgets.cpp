@@ -35,6 +35,7 @@ Button& button(Scene& s, ButtonSpec spec) {
   b.round = spec.round;
   b.fill = spec.fill;
   b.keys = std::move(spec.keys);
+  b.back = spec.back;
   b.interactable = spec.interactable;
   b.order = orderOr(spec.order, order::kButton);
   return b;

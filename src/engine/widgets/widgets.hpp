@@ -73,6 +73,8 @@ class Button : public Widget {
   // Keyboard focus is on this button (drawn with a ring; Enter and Space press it).
   bool focused = false;
   std::vector<int> keys;  // keyboard keys that hold this button (SDL key codes)
+  // Goes back or closes: Escape and a phone's back key press the topmost such button in sight.
+  bool back = false;
   // A soft click on press; hold buttons that steer stay quiet.
   bool clickSound = true;
 
