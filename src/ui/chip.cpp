@@ -23,11 +23,21 @@ Panel& pill(Scene& s, const ChipSpec& spec) {
                    .parent = spec.parent});
 }
 
-Button& badge(Scene& s, ChipSpec& spec, GameObject& pillObject) {
+// The balance's badge: a button where it leads somewhere (a shop, a note), else a plain badge
+// that a tap passes by and --list does not name.
+Button* badge(Scene& s, ChipSpec& spec, GameObject& pillObject) {
+  const Vec2 at{-spec.width * 0.5f + kBadgeInset, 0.0f};
+  if (!spec.onBadge) {
+    Panel& plain = panel(s, {.name = spec.name + "Badge", .at = at, .size = {kBadge, kBadge}, .border = spec.accent,
+                             .fill = palette::deep, .radius = kBadge * 0.5f, .borderWidth = 4.0f,
+                             .parent = &pillObject, .order = order::kBadge});
+    plain.icon = spec.icon;
+    return nullptr;
+  }
   // Drawn at its size, touched over a finger's width (kTouchTarget).
   Button& b = button(s, {.name = spec.name + "Badge",
                     .icon = spec.icon,
-                    .at = {-spec.width * 0.5f + kBadgeInset, 0.0f},
+                    .at = at,
                     .size = {kTouchTarget, kTouchTarget},
                     .accent = spec.accent,
                     .onClick = std::move(spec.onBadge),
@@ -36,7 +46,7 @@ Button& badge(Scene& s, ChipSpec& spec, GameObject& pillObject) {
                     .fill = palette::deep,
                     .order = order::kBadge});
   b.discSize = kBadge;
-  return b;
+  return &b;
 }
 
 float digitsLeft(float width) { return -width * 0.5f + kBadgeInset + kBadge * 0.5f + 6.0f; }
@@ -47,7 +57,7 @@ Chip balanceChip(Scene& s, ChipSpec spec) {
   Chip chip;
   auto& p = pill(s, spec);
   chip.root = &p.object();
-  chip.badge = &badge(s, spec, p.object());
+  chip.badge = badge(s, spec, p.object());
   const float left = digitsLeft(spec.width);
   const float w = spec.width * 0.5f - 18.0f - left;
   chip.value = &label(s, {.name = spec.name + "Value", .text = "0", .at = {left + w * 0.5f, 0.0f}, .px = 40.0f,
@@ -64,7 +74,7 @@ EnergyChip energyChip(Scene& s, ChipSpec spec) {
   EnergyChip chip;
   auto& p = pill(s, spec);
   chip.root = &p.object();
-  chip.badge = &badge(s, spec, p.object());
+  chip.badge = badge(s, spec, p.object());
   const float slash = digitsLeft(spec.width) + 130.0f;
   chip.value = &label(s, {.name = spec.name + "Value", .text = "0", .at = {slash - 70.0f, 0.0f}, .px = 46.0f,
                           .align = Align::Right, .size = {124.0f, 60.0f}, .parent = &p.object()});

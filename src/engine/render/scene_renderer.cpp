@@ -161,6 +161,7 @@ void drawWidget(const Widget& w, Painter& p) {
                                             {panel->borderWidth, fade(panel->border, w.alpha)}};
     p.outlinedRoundRect(r.center, r.half, panel->radius,
                         std::span<const Painter::OutlineLayer>(layers, panel->borderWidth > 0.0f ? 3 : 1));
+    if (!panel->icon.none()) p.icon(panel->icon, r.center, std::min(r.half.x, r.half.y) * 1.1f, fade(panel->border, w.alpha));
   } else if (const auto* label = dynamic_cast<const Label*>(&w)) {
     const CanvasRect r = rectOf(*label);
     const float scale = label->size.y > 0.0f ? r.half.y * 2.0f / label->size.y : 1.0f;

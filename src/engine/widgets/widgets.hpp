@@ -30,6 +30,8 @@ class Panel : public Widget {
   Color border = Color::rgb(0x39E6FF);
   float radius = 28.0f;
   float borderWidth = 4.0f;
+  // Drawn in the middle in the border's colour: a badge that shows, and takes no press.
+  IconId icon;
 };
 
 class Label : public Widget {
