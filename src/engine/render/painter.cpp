@@ -1244,8 +1244,15 @@ float Painter::atlasTextAt(const std::string& s, Vec2 anchor, float pixelSize, S
       qy = std::round(qy);
     }
     const float qw = static_cast<float>(r.w) * k, qh = static_cast<float>(r.h) * k;
-    const float u0 = static_cast<float>(r.x) / kAtlasWidth, v0 = static_cast<float>(r.y) / kAtlasHeight;
-    const float u1 = static_cast<float>(r.x + r.w) / kAtlasWidth, v1 = static_cast<float>(r.y + r.h) / kAtlasHeight;
+    float u0 = static_cast<float>(r.x) / kAtlasWidth, v0 = static_cast<float>(r.y) / kAtlasHeight;
+    float u1 = static_cast<float>(r.x + r.w) / kAtlasWidth, v1 = static_cast<float>(r.y + r.h) / kAtlasHeight;
+    if (turned_) {
+      // Half a turn round the anchor: the box mirrored through it, its letters read from the far side.
+      qx = 2.0f * p.x - qx - qw;
+      qy = 2.0f * p.y - qy - qh;
+      std::swap(u0, u1);
+      std::swap(v0, v1);
+    }
     const SDL_Vertex a{{qx, qy}, col, {u0, v0}}, b{{qx + qw, qy}, col, {u1, v0}};
     const SDL_Vertex d{{qx + qw, qy + qh}, col, {u1, v1}}, e{{qx, qy + qh}, col, {u0, v1}};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
@@ -1290,9 +1297,16 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
   if (align == Align::Right) x = p.x - static_cast<float>(g->w);
   if (g->inked.w > 0) {
     // Clear texels blend to nothing, and a large text's box is mostly clear: copy only its letters.
-    const SDL_FRect dst{x + static_cast<float>(g->inked.x), p.y - static_cast<float>(g->h) * 0.5f + static_cast<float>(g->inked.y),
-                        static_cast<float>(g->inked.w), static_cast<float>(g->inked.h)};
-    SDL_RenderCopyF(renderer_, g->texture, &g->inked, &dst);
+    SDL_FRect dst{x + static_cast<float>(g->inked.x), p.y - static_cast<float>(g->h) * 0.5f + static_cast<float>(g->inked.y),
+                  static_cast<float>(g->inked.w), static_cast<float>(g->inked.h)};
+    if (turned_) {
+      dst.x = 2.0f * p.x - dst.x - dst.w;
+      dst.y = 2.0f * p.y - dst.y - dst.h;
+      SDL_RenderCopyExF(renderer_, g->texture, &g->inked, &dst, 0.0,
+                        nullptr, static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
+    } else {
+      SDL_RenderCopyF(renderer_, g->texture, &g->inked, &dst);
+    }
   }
   ++stats_.texts;
   return static_cast<float>(g->w);

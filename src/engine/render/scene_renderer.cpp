@@ -168,6 +168,10 @@ void drawWidget(const Widget& w, Painter& p) {
     Vec2 anchor = r.center;
     if (label->align == Align::Left) anchor.x -= r.half.x;
     if (label->align == Align::Right) anchor.x += r.half.x;
+    // Turned round the box's middle: the painter turns the letters round the anchor, so the
+    // anchor goes to its mirror place (a left-aligned text ends at the box's right edge).
+    if (label->turned) anchor = {2.0f * r.center.x - anchor.x, 2.0f * r.center.y - anchor.y};
+    p.setTurned(label->turned);
     const float size = label->pixelSize * scale;
     // Large text gets a drop shadow so it reads over the rings; small text sits on panels.
     constexpr Painter::TextShadow kDropShadow{3, 0.55f};
@@ -179,10 +183,12 @@ void drawWidget(const Widget& w, Painter& p) {
     } else {
       // The shadow follows the label's fading, not its own translucency: two passes.
       const auto off = static_cast<float>(kDropShadow.offset);
-      p.text(label->text, {anchor.x + off, anchor.y - off}, size, Color{0, 0, 0, kDropShadow.alpha * w.alpha},
+      const float side = label->turned ? -1.0f : 1.0f;  // down and right as its reader sees it
+      p.text(label->text, {anchor.x + side * off, anchor.y - side * off}, size, Color{0, 0, 0, kDropShadow.alpha * w.alpha},
              label->align, label->bold);
       p.text(label->text, anchor, size, color, label->align, label->bold);
     }
+    p.setTurned(false);
   } else if (const auto* fill = dynamic_cast<const FillImage*>(&w)) {
     const CanvasRect r = rectOf(*fill);
     const float amount = std::clamp(std::isfinite(fill->fillAmount) ? fill->fillAmount : 0.0f, 0.0f, 1.0f);

@@ -46,6 +46,8 @@ class Label : public Widget {
   bool bold = true;
   // Soft glow behind the letters.
   bool glow = false;
+  // Drawn half a turn round, to be read from the far side of the screen (a second player's).
+  bool turned = false;
 };
 
 // A bar or ring that shows a 0..1 amount; larger amounts draw full.
