@@ -3,8 +3,8 @@
 // and a hero whose controller no longer hears walls, so the run never ends.
 #include "app/autopilot.hpp"
 #include "engine/contacts/collider.hpp"
-#include "run/spawner.hpp"
-#include "scenes/survival_scene.hpp"
+#include "run/ring_spawner.hpp"
+#include "scenes/run/survival_scene.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx::bench {

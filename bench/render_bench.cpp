@@ -11,7 +11,7 @@
 #include "engine/render/painter.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/view.hpp"
-#include "scenes/menu_scene.hpp"
+#include "scenes/menu/menu_scene.hpp"
 
 namespace hx {
 namespace {

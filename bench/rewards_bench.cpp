@@ -16,11 +16,11 @@
 #include "engine/render/painter.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/store/prefs.hpp"
+#include "rewards/fortune_wheel.hpp"
 #include "rewards/reward_window_tween.hpp"
-#include "rewards/ruletkafortun.hpp"
-#include "scenes/missions_scene.hpp"
-#include "scenes/rewards_scene.hpp"
-#include "scenes/wheel_scene.hpp"
+#include "scenes/missions/missions_scene.hpp"
+#include "scenes/rewards/rewards_scene.hpp"
+#include "scenes/wheel/wheel_scene.hpp"
 
 namespace hx {
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/scene_renderer.hpp"
-#include "scenes/heroes_scene.hpp"
-#include "scenes/look/hero_card_look.hpp"
-#include "shop/shop_hero.hpp"
-#include "shop/shop_heroall.hpp"
-#include "shop/shopbutthero.hpp"
+#include "heroes/hero_buy_button.hpp"
+#include "heroes/hero_card.hpp"
+#include "heroes/hero_card_look.hpp"
+#include "heroes/hero_choice.hpp"
+#include "scenes/heroes/heroes_scene.hpp"
 
 namespace hx {
 namespace {

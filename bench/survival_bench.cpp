@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 
 #include "busy_run.hpp"
-#include "run/hexagon.hpp"
+#include "run/shrinking_ring.hpp"
 
 namespace hx {
 namespace {

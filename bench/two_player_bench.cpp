@@ -14,10 +14,10 @@
 #include "engine/render/canvas.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/scene_renderer.hpp"
-#include "run/hexagon.hpp"
-#include "scenes/two_player_scene.hpp"
-#include "twoplayer/dplayer_2.hpp"
-#include "twoplayer/respawn_player.hpp"
+#include "run/shrinking_ring.hpp"
+#include "scenes/twoplayer/two_player_scene.hpp"
+#include "twoplayer/hero_controller.hpp"
+#include "twoplayer/respawn.hpp"
 
 namespace hx {
 namespace {

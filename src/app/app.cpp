@@ -27,12 +27,12 @@
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/draw_order.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "run/dplayer.hpp"
-#include "twoplayer/dplayer_2.hpp"
+#include "run/hero_controller.hpp"
 #include "scenes/scene_list.hpp"
 #include "services/ad_service_factory.hpp"
 #include "services/notifications/local_notifications.hpp"
 #include "services/reminder_banner.hpp"
+#include "twoplayer/hero_controller.hpp"
 
 #ifndef HX_FONT_PATH
 #define HX_FONT_PATH "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"

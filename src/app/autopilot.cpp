@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "engine/core/engine.hpp"
-#include "run/dplayer.hpp"
-#include "run/hexagon.hpp"
+#include "heroes/hero_look.hpp"
+#include "run/hero_controller.hpp"
 #include "run/ring_info.hpp"
-#include "scenes/hero_look.hpp"
-#include "twoplayer/dplayer_2.hpp"
+#include "run/shrinking_ring.hpp"
+#include "twoplayer/hero_controller.hpp"
 
 namespace hx {
 namespace {

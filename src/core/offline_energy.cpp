@@ -4,8 +4,8 @@
 #include <chrono>
 #include <limits>
 
+#include "core/date_time_text.hpp"
 #include "core/keys.hpp"
-#include "core/utils.hpp"
 #include "core/wallet.hpp"
 
 namespace hx::regen {

@@ -1,9 +1,9 @@
 #include "levels/levels_pause_manager.hpp"
 
 #include "core/keys.hpp"
+#include "core/run_pace.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "run/time_speed.hpp"
 
 namespace hx {
 namespace {

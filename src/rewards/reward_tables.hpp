@@ -2,7 +2,7 @@
 // The values the reward screens set on their components.
 #include <array>
 
-#include "rewards/reward.hpp"
+#include "rewards/streak_reward.hpp"
 
 namespace hx::rewards {
 

@@ -8,9 +8,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/sprite.hpp"
-#include "run/armor_item.hpp"
-#include "run/dplayer.hpp"
-#include "run/money_player.hpp"
+#include "run/armor_power_up.hpp"
+#include "run/hero_controller.hpp"
+#include "run/run_coins.hpp"
 
 namespace hx {
 

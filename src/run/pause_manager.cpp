@@ -1,9 +1,9 @@
 #include "run/pause_manager.hpp"
 
+#include "core/run_pace.hpp"
 #include "engine/core/engine.hpp"
-#include "run/money_player.hpp"
-#include "run/player_time_speed.hpp"
-#include "run/time_speed.hpp"
+#include "run/run_coins.hpp"
+#include "run/slow_time_power_up.hpp"
 
 namespace hx {
 void PauseManager::PauseButton() {

@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "scenes/level_names.hpp"
-#include "scenes/heroes_scene.hpp"
-#include "scenes/level_run_scene.hpp"
-#include "scenes/levels_scene.hpp"
-#include "scenes/menu_scene.hpp"
-#include "scenes/missions_scene.hpp"
-#include "scenes/reward_names.hpp"
-#include "scenes/rewards_scene.hpp"
-#include "scenes/wheel_scene.hpp"
+#include "scenes/heroes/heroes_scene.hpp"
+#include "scenes/levels/level_names.hpp"
+#include "scenes/levels/level_run_scene.hpp"
+#include "scenes/levels/levels_scene.hpp"
+#include "scenes/levels/stage_table.hpp"
+#include "scenes/menu/menu_scene.hpp"
+#include "scenes/missions/missions_scene.hpp"
+#include "scenes/rewards/reward_names.hpp"
+#include "scenes/rewards/rewards_scene.hpp"
+#include "scenes/run/survival_scene.hpp"
 #include "scenes/scene_music.hpp"
-#include "scenes/shop_scene.hpp"
-#include "scenes/stage_table.hpp"
-#include "scenes/startup_scene.hpp"
-#include "scenes/survival_scene.hpp"
-#include "scenes/tutorial_menu_scene.hpp"
-#include "scenes/two_player_scene.hpp"
+#include "scenes/shop/shop_scene.hpp"
+#include "scenes/startup/startup_scene.hpp"
+#include "scenes/tutorial/tutorial_menu_scene.hpp"
+#include "scenes/twoplayer/two_player_scene.hpp"
+#include "scenes/wheel/wheel_scene.hpp"
 
 namespace hx {
 

@@ -12,7 +12,7 @@
 
 namespace hx::ui {
 
-// The operation as a plain action, for a spec's onClick or any other callback.
+// The operation as a plain action, for a definition's onClick or any other callback.
 template <class T, class C>
 [[nodiscard]] std::function<void()> call(Ref<T> target, void (C::*op)()) {
   static_assert(std::is_base_of_v<C, T>, "the operation must belong to the referenced component");

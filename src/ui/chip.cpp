@@ -12,35 +12,35 @@ constexpr float kBadge = 84.0f;
 // The badge sits on the pill's left end and overhangs it a little, leaving the rest for digits.
 constexpr float kBadgeInset = 30.0f;
 
-Panel& pill(Scene& s, const ChipSpec& spec) {
-  return panel(s, {.name = spec.name + "Chip",
-                   .at = spec.at,
-                   .size = {spec.width, kChipHeight},
-                   .border = spec.accent.withAlpha(0.75f),
+Panel& pill(Scene& s, const ChipDef& def) {
+  return panel(s, {.name = def.name + "Chip",
+                   .at = def.at,
+                   .size = {def.width, kChipHeight},
+                   .border = def.accent.withAlpha(0.75f),
                    .fill = Color::rgb(0x0B0820, 0.88f),
                    .radius = kChipHeight * 0.5f,
                    .borderWidth = 3.0f,
-                   .parent = spec.parent});
+                   .parent = def.parent});
 }
 
 // The balance's badge: a button where it leads somewhere (a shop, a note), else a plain badge
 // that a tap passes by and --list does not name.
-Button* badge(Scene& s, ChipSpec& spec, GameObject& pillObject) {
-  const Vec2 at{-spec.width * 0.5f + kBadgeInset, 0.0f};
-  if (!spec.onBadge) {
-    Panel& plain = panel(s, {.name = spec.name + "Badge", .at = at, .size = {kBadge, kBadge}, .border = spec.accent,
+Button* badge(Scene& s, ChipDef& def, GameObject& pillObject) {
+  const Vec2 at{-def.width * 0.5f + kBadgeInset, 0.0f};
+  if (!def.onBadge) {
+    Panel& plain = panel(s, {.name = def.name + "Badge", .at = at, .size = {kBadge, kBadge}, .border = def.accent,
                              .fill = palette::deep, .radius = kBadge * 0.5f, .borderWidth = 4.0f,
                              .parent = &pillObject, .order = order::kBadge});
-    plain.icon = spec.icon;
+    plain.icon = def.icon;
     return nullptr;
   }
   // Drawn at its size, touched over a finger's width (kTouchTarget).
-  Button& b = button(s, {.name = spec.name + "Badge",
-                    .icon = spec.icon,
+  Button& b = button(s, {.name = def.name + "Badge",
+                    .icon = def.icon,
                     .at = at,
                     .size = {kTouchTarget, kTouchTarget},
-                    .accent = spec.accent,
-                    .onClick = std::move(spec.onBadge),
+                    .accent = def.accent,
+                    .onClick = std::move(def.onBadge),
                     .parent = &pillObject,
                     .round = true,
                     .fill = palette::deep,
@@ -53,36 +53,36 @@ float digitsLeft(float width) { return -width * 0.5f + kBadgeInset + kBadge * 0.
 
 }  // namespace
 
-Chip balanceChip(Scene& s, ChipSpec spec) {
+Chip balanceChip(Scene& s, ChipDef def) {
   Chip chip;
-  auto& p = pill(s, spec);
+  auto& p = pill(s, def);
   chip.root = &p.object();
-  chip.badge = badge(s, spec, p.object());
-  const float left = digitsLeft(spec.width);
-  const float w = spec.width * 0.5f - 18.0f - left;
-  chip.value = &label(s, {.name = spec.name + "Value", .text = "0", .at = {left + w * 0.5f, 0.0f}, .px = 40.0f,
+  chip.badge = badge(s, def, p.object());
+  const float left = digitsLeft(def.width);
+  const float w = def.width * 0.5f - 18.0f - left;
+  chip.value = &label(s, {.name = def.name + "Value", .text = "0", .at = {left + w * 0.5f, 0.0f}, .px = 40.0f,
                           .align = Align::Right, .size = {w, 60.0f}, .parent = &p.object()});
-  if (!spec.shows.empty()) {
+  if (!def.shows.empty()) {
     auto& follow = chip.root->add<ShownBalance>();
-    follow.key = spec.shows;
+    follow.key = def.shows;
     follow.label = chip.value;
   }
   return chip;
 }
 
-EnergyChip energyChip(Scene& s, ChipSpec spec) {
+EnergyChip energyChip(Scene& s, ChipDef def) {
   EnergyChip chip;
-  auto& p = pill(s, spec);
+  auto& p = pill(s, def);
   chip.root = &p.object();
-  chip.badge = badge(s, spec, p.object());
-  const float slash = digitsLeft(spec.width) + 130.0f;
-  chip.value = &label(s, {.name = spec.name + "Value", .text = "0", .at = {slash - 70.0f, 0.0f}, .px = 46.0f,
+  chip.badge = badge(s, def, p.object());
+  const float slash = digitsLeft(def.width) + 130.0f;
+  chip.value = &label(s, {.name = def.name + "Value", .text = "0", .at = {slash - 70.0f, 0.0f}, .px = 46.0f,
                           .align = Align::Right, .size = {124.0f, 60.0f}, .parent = &p.object()});
-  label(s, {.name = spec.name + "Slash", .text = "/", .at = {slash, 0.0f}, .px = 40.0f, .color = palette::dim,
+  label(s, {.name = def.name + "Slash", .text = "/", .at = {slash, 0.0f}, .px = 40.0f, .color = palette::dim,
             .size = {24.0f, 60.0f}, .parent = &p.object()});
-  chip.cap = &label(s, {.name = spec.name + "Cap", .text = "0", .at = {slash + 60.0f, 0.0f}, .px = 36.0f,
+  chip.cap = &label(s, {.name = def.name + "Cap", .text = "0", .at = {slash + 60.0f, 0.0f}, .px = 36.0f,
                         .color = palette::dim, .align = Align::Left, .size = {100.0f, 60.0f}, .parent = &p.object()});
-  if (!spec.shows.empty()) {
+  if (!def.shows.empty()) {
     auto& value = chip.root->add<ShownBalance>();
     value.key = std::string(keys::energy);
     value.label = chip.value;

@@ -5,7 +5,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "ui/spec.hpp"
+#include "ui/defs.hpp"
 
 namespace hx::ui {
 
@@ -20,7 +20,7 @@ inline constexpr float kChipHeight = 92.0f;
 // 390 CSS pixels wide, where the 1080-pixel canvas is drawn at 390 / 1080.
 inline constexpr float kTouchTarget = 124.0f;
 
-Chip balanceChip(Scene& s, ChipSpec spec);
+Chip balanceChip(Scene& s, ChipDef def);
 
 // The energy pill: "value / cap"; its badge is the energy icon. With `shows` set, value and
 // cap follow "energy" and "maxenergy".
@@ -30,16 +30,16 @@ struct EnergyChip {
   Label* cap = nullptr;
   Button* badge = nullptr;
 };
-EnergyChip energyChip(Scene& s, ChipSpec spec);
+EnergyChip energyChip(Scene& s, ChipDef def);
 
 // Older positional forms.
 inline Chip balanceChip(Scene& s, const std::string& name, Icon icon, Color accent, Vec2 at, float width,
                         std::function<void()> onBadge, GameObject* parent = nullptr) {
-  return balanceChip(s, ChipSpec{name, icon, accent, at, width, std::move(onBadge), parent, {}});
+  return balanceChip(s, ChipDef{name, icon, accent, at, width, std::move(onBadge), parent, {}});
 }
 inline EnergyChip energyChip(Scene& s, const std::string& name, Vec2 at, float width, std::function<void()> onBadge,
                              GameObject* parent = nullptr) {
-  return energyChip(s, ChipSpec{name, Icon::Energy, palette::lime, at, width, std::move(onBadge), parent, {}});
+  return energyChip(s, ChipDef{name, Icon::Energy, palette::lime, at, width, std::move(onBadge), parent, {}});
 }
 
 }  // namespace hx::ui

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "engine/core/scene.hpp"
+#include "ui/defs.hpp"
 #include "ui/order.hpp"
-#include "ui/spec.hpp"
 
 namespace hx::ui {
 
-struct ModalSpec {
+struct ModalDef {
   std::string name{};
   int base = order::kShop;
   Vec2 cardAt{};
@@ -38,7 +38,7 @@ struct ModalSpec {
 
 class Modal {
  public:
-  Modal(Scene& s, ModalSpec spec);
+  Modal(Scene& s, ModalDef def);
 
   [[nodiscard]] GameObject& root() const noexcept { return *root_; }
   [[nodiscard]] GameObject& card() const noexcept { return *card_; }
@@ -46,11 +46,11 @@ class Modal {
   [[nodiscard]] Panel& cardPanel() const noexcept { return *cardPanel_; }
   [[nodiscard]] int order(order::Layer layer) const noexcept { return base_ + layer; }
 
-  // Widgets on the card (or on spec.parent, when set) in the modal's layers; an explicit
-  // spec.order is a layer offset from the base.
-  Label& label(LabelSpec spec);
-  Button& button(ButtonSpec spec);
-  Panel& panel(PanelSpec spec);
+  // Widgets on the card (or on def.parent, when set) in the modal's layers; an explicit
+  // def.order is a layer offset from the base.
+  Label& label(LabelDef def);
+  Button& button(ButtonDef def);
+  Panel& panel(PanelDef def);
 
  private:
   int layerOr(int given, order::Layer layer) const noexcept;

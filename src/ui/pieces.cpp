@@ -5,26 +5,26 @@
 
 namespace hx::ui {
 
-Panel& cover(Scene& s, CoverSpec spec) {
-  return panel(s, {.name = std::move(spec.name),
-                   .at = spec.at,
-                   .size = spec.size,
-                   .fill = spec.color,
+Panel& cover(Scene& s, CoverDef def) {
+  return panel(s, {.name = std::move(def.name),
+                   .at = def.at,
+                   .size = def.size,
+                   .fill = def.color,
                    .radius = 0.0f,
                    .borderWidth = 0.0f,
-                   .parent = spec.parent,
-                   .order = spec.order,
+                   .parent = def.parent,
+                   .order = def.order,
                    .bleed = true});
 }
 
-BalanceBar balanceBar(Scene& s, BalanceBarSpec spec) {
+BalanceBar balanceBar(Scene& s, BalanceBarDef def) {
   BalanceBar bar;
   float total = 0.0f;
-  for (const BarEntry& e : spec.entries) total += e.width;
-  if (!spec.entries.empty()) total += spec.gap * static_cast<float>(spec.entries.size() - 1);
-  float x = spec.left == kAuto ? -total * 0.5f : spec.left;
-  for (BarEntry& e : spec.entries) {
-    ChipSpec chip{e.name,  e.icon, e.accent, {x + e.width * 0.5f, spec.y}, e.width, std::move(e.onBadge), spec.parent,
+  for (const BarEntry& e : def.entries) total += e.width;
+  if (!def.entries.empty()) total += def.gap * static_cast<float>(def.entries.size() - 1);
+  float x = def.left == kAuto ? -total * 0.5f : def.left;
+  for (BarEntry& e : def.entries) {
+    ChipDef chip{e.name,  e.icon, e.accent, {x + e.width * 0.5f, def.y}, e.width, std::move(e.onBadge), def.parent,
                   e.shows};
     if (e.kind == BarEntry::Kind::Energy) {
       chip.icon = Icon::Energy;
@@ -35,44 +35,44 @@ BalanceBar balanceBar(Scene& s, BalanceBarSpec spec) {
     } else {
       bar.chips.push_back(balanceChip(s, std::move(chip)));
     }
-    x += e.width + spec.gap;
+    x += e.width + def.gap;
   }
   return bar;
 }
 
-Toast& toast(Scene& s, ToastSpec spec) { return toast(s, spec.name, spec.at, spec.parent); }
+Toast& toast(Scene& s, ToastDef def) { return toast(s, def.name, def.at, def.parent); }
 
-Title title(Scene& s, TitleSpec spec) {
+Title title(Scene& s, TitleDef def) {
   Title t;
-  t.title = &label(s, {.name = std::move(spec.name),
-                       .text = std::move(spec.text),
-                       .at = {0.0f, spec.y},
-                       .px = spec.px,
-                       .color = spec.color,
-                       .size = {spec.width, spec.height},
+  t.title = &label(s, {.name = std::move(def.name),
+                       .text = std::move(def.text),
+                       .at = {0.0f, def.y},
+                       .px = def.px,
+                       .color = def.color,
+                       .size = {def.width, def.height},
                        .glow = true,
-                       .parent = spec.parent});
-  if (!spec.tagline.empty())
-    t.tagline = &label(s, {.name = std::move(spec.taglineName),
-                           .text = std::move(spec.tagline),
-                           .at = {0.0f, spec.taglineY},
-                           .px = spec.taglinePx,
-                           .color = spec.taglineColor,
-                           .size = {spec.width, spec.taglineHeight},
-                           .parent = spec.parent});
+                       .parent = def.parent});
+  if (!def.tagline.empty())
+    t.tagline = &label(s, {.name = std::move(def.taglineName),
+                           .text = std::move(def.tagline),
+                           .at = {0.0f, def.taglineY},
+                           .px = def.taglinePx,
+                           .color = def.taglineColor,
+                           .size = {def.width, def.taglineHeight},
+                           .parent = def.parent});
   return t;
 }
 
-Button& playButton(Scene& s, PlayButtonSpec spec) {
-  auto& play = button(s, {.name = std::move(spec.name),
-                          .caption = std::move(spec.caption),
+Button& playButton(Scene& s, PlayButtonDef def) {
+  auto& play = button(s, {.name = std::move(def.name),
+                          .caption = std::move(def.caption),
                           .icon = Icon::Play,
-                          .at = spec.at,
-                          .size = spec.size,
+                          .at = def.at,
+                          .size = def.size,
                           .accent = palette::lime,
-                          .captionSize = spec.captionSize,
-                          .onClick = std::move(spec.onClick),
-                          .parent = spec.parent,
+                          .captionSize = def.captionSize,
+                          .onClick = std::move(def.onClick),
+                          .parent = def.parent,
                           .fill = Color::rgb(0x142A12, 0.92f)});
   play.object().add<PlayButtonAnimation>();
   return play;

@@ -7,14 +7,14 @@
 
 #include "engine/core/scene.hpp"
 #include "ui/chip.hpp"
+#include "ui/defs.hpp"
 #include "ui/order.hpp"
-#include "ui/spec.hpp"
 #include "ui/toast.hpp"
 
 namespace hx::ui {
 
 // Dims what lies beneath and takes every tap that misses the widgets above it.
-struct CoverSpec {
+struct CoverDef {
   std::string name{};
   GameObject* parent = nullptr;
   Color color = Color::rgb(0x03020C, 0.75f);
@@ -22,7 +22,7 @@ struct CoverSpec {
   Vec2 size{1080.0f, 1920.0f};
   int order = order::kPopup;
 };
-Panel& cover(Scene& s, CoverSpec spec);
+Panel& cover(Scene& s, CoverDef def);
 
 // One chip of the top bar. Balance chips are named name + "Chip"/"Badge"/"Value".
 struct BarEntry {
@@ -33,11 +33,11 @@ struct BarEntry {
   float width = 250.0f;
   std::function<void()> onBadge{};
   Kind kind = Kind::Balance;
-  std::string shows{};  // the stored key the number follows (see ChipSpec::shows)
+  std::string shows{};  // the stored key the number follows (see ChipDef::shows)
 };
 
 // The row of chips across the top of a screen, centred (or from `left` when set), on `parent`.
-struct BalanceBarSpec {
+struct BalanceBarDef {
   std::vector<BarEntry> entries{};
   float y = 868.0f;
   float gap = 12.0f;
@@ -48,18 +48,18 @@ struct BalanceBar {
   std::vector<Chip> chips{};  // one per entry, in order; for an energy entry only root/value/badge
   std::vector<EnergyChip> energy{};  // the energy entries, in order
 };
-BalanceBar balanceBar(Scene& s, BalanceBarSpec spec);
+BalanceBar balanceBar(Scene& s, BalanceBarDef def);
 
 // A hidden note at `at`; call show() on it. Drawn above everything, never taking a tap.
-struct ToastSpec {
+struct ToastDef {
   std::string name = "Toast";
   Vec2 at{};
   GameObject* parent = nullptr;
 };
-Toast& toast(Scene& s, ToastSpec spec);
+Toast& toast(Scene& s, ToastDef def);
 
 // The screen's big glowing title, and an optional tagline under it (named `taglineName`).
-struct TitleSpec {
+struct TitleDef {
   std::string text{};
   std::string tagline{};
   std::string name = "Title";
@@ -79,10 +79,10 @@ struct Title {
   Label* title = nullptr;
   Label* tagline = nullptr;
 };
-Title title(Scene& s, TitleSpec spec);
+Title title(Scene& s, TitleDef def);
 
 // The large lime play button that breathes.
-struct PlayButtonSpec {
+struct PlayButtonDef {
   std::string caption{};
   std::function<void()> onClick{};
   std::string name = "PlayButton";
@@ -91,6 +91,6 @@ struct PlayButtonSpec {
   float captionSize = 86.0f;
   GameObject* parent = nullptr;
 };
-Button& playButton(Scene& s, PlayButtonSpec spec);
+Button& playButton(Scene& s, PlayButtonDef def);
 
 }  // namespace hx::ui

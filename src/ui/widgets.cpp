@@ -15,58 +15,58 @@ GameObject& node(Scene& s, std::string name, Vec2 at, GameObject* parent) {
   return o;
 }
 
-Label& label(Scene& s, LabelSpec spec) {
-  auto& l = node(s, std::move(spec.name), spec.at, spec.parent)
-                .add<Label>(std::move(spec.text), spec.px, spec.color, spec.align);
-  l.size = spec.size.x > 0.0f ? spec.size : Vec2{spec.px * 8.0f, spec.px * 1.3f};
-  l.glow = spec.glow;
-  l.order = orderOr(spec.order, order::kLabel);
+Label& label(Scene& s, LabelDef def) {
+  auto& l = node(s, std::move(def.name), def.at, def.parent)
+                .add<Label>(std::move(def.text), def.px, def.color, def.align);
+  l.size = def.size.x > 0.0f ? def.size : Vec2{def.px * 8.0f, def.px * 1.3f};
+  l.glow = def.glow;
+  l.order = orderOr(def.order, order::kLabel);
   return l;
 }
 
-Button& button(Scene& s, ButtonSpec spec) {
-  auto& b = node(s, std::move(spec.name), spec.at, spec.parent).add<Button>();
-  b.caption = std::move(spec.caption);
-  b.icon = spec.icon;
-  b.size = spec.size;
-  b.accent = spec.accent;
-  b.captionSize = spec.captionSize;
-  b.onClick = std::move(spec.onClick);
-  b.round = spec.round;
-  b.fill = spec.fill;
-  b.keys = std::move(spec.keys);
-  b.back = spec.back;
-  b.interactable = spec.interactable;
-  b.order = orderOr(spec.order, order::kButton);
+Button& button(Scene& s, ButtonDef def) {
+  auto& b = node(s, std::move(def.name), def.at, def.parent).add<Button>();
+  b.caption = std::move(def.caption);
+  b.icon = def.icon;
+  b.size = def.size;
+  b.accent = def.accent;
+  b.captionSize = def.captionSize;
+  b.onClick = std::move(def.onClick);
+  b.round = def.round;
+  b.fill = def.fill;
+  b.keys = std::move(def.keys);
+  b.back = def.back;
+  b.interactable = def.interactable;
+  b.order = orderOr(def.order, order::kButton);
   return b;
 }
 
-Button& holdButton(Scene& s, HoldButtonSpec spec) {
-  auto& b = node(s, std::move(spec.name), spec.at, spec.parent).add<Button>();
-  b.icon = spec.icon;
-  b.size = spec.size;
-  b.accent = spec.accent;
-  b.onPress = std::move(spec.down);
-  b.onRelease = std::move(spec.up);
-  b.keys = std::move(spec.keys);
-  b.fill = spec.fill;
-  b.discSize = spec.discSize;
-  b.discOffset = spec.discOffset;
+Button& holdButton(Scene& s, HoldButtonDef def) {
+  auto& b = node(s, std::move(def.name), def.at, def.parent).add<Button>();
+  b.icon = def.icon;
+  b.size = def.size;
+  b.accent = def.accent;
+  b.onPress = std::move(def.down);
+  b.onRelease = std::move(def.up);
+  b.keys = std::move(def.keys);
+  b.fill = def.fill;
+  b.discSize = def.discSize;
+  b.discOffset = def.discOffset;
   b.clickSound = false;
-  b.order = orderOr(spec.order, order::kButton);
-  b.bleed = spec.bleed;
+  b.order = orderOr(def.order, order::kButton);
+  b.bleed = def.bleed;
   return b;
 }
 
-Panel& panel(Scene& s, PanelSpec spec) {
-  auto& p = node(s, std::move(spec.name), spec.at, spec.parent).add<Panel>();
-  p.size = spec.size;
-  p.border = spec.border;
-  p.fill = spec.fill;
-  p.radius = spec.radius;
-  p.borderWidth = spec.borderWidth;
-  p.order = orderOr(spec.order, order::kPanel);
-  p.bleed = spec.bleed;
+Panel& panel(Scene& s, PanelDef def) {
+  auto& p = node(s, std::move(def.name), def.at, def.parent).add<Panel>();
+  p.size = def.size;
+  p.border = def.border;
+  p.fill = def.fill;
+  p.radius = def.radius;
+  p.borderWidth = def.borderWidth;
+  p.order = orderOr(def.order, order::kPanel);
+  p.bleed = def.bleed;
   return p;
 }
 

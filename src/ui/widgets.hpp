@@ -1,16 +1,16 @@
 #pragma once
-// Builds widgets from their specs (ui/spec.hpp) onto new scene objects.
+// Builds widgets from their definitions (ui/defs.hpp) onto new scene objects.
 #include "engine/core/scene.hpp"
-#include "ui/spec.hpp"
+#include "ui/defs.hpp"
 
 namespace hx::ui {
 
 // An empty object at `at`, for grouping (hiding a group hides its widgets).
 GameObject& node(Scene& s, std::string name, Vec2 at, GameObject* parent = nullptr);
 
-Label& label(Scene& s, LabelSpec spec);
-Button& button(Scene& s, ButtonSpec spec);
-Button& holdButton(Scene& s, HoldButtonSpec spec);
-Panel& panel(Scene& s, PanelSpec spec);
+Label& label(Scene& s, LabelDef def);
+Button& button(Scene& s, ButtonDef def);
+Button& holdButton(Scene& s, HoldButtonDef def);
+Panel& panel(Scene& s, PanelDef def);
 
 }  // namespace hx::ui

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/campaign_drive.hpp"
-#include "scenes/stage_table.hpp"
+#include "scenes/levels/stage_table.hpp"
 
 namespace hx {
 namespace {

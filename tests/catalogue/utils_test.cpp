@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/date_time_text.hpp"
 #include "core/keys.hpp"
-#include "core/utils.hpp"
 #include "engine/store/prefs.hpp"
 #include "support/test_engine.hpp"
 

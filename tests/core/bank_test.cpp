@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/bank.hpp"
+#include "core/coin_bank.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/date_time_text.hpp"
 #include "core/keys.hpp"
-#include "core/utils.hpp"
 #include "engine/store/prefs.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/test_engine.hpp"

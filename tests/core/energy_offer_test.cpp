@@ -7,7 +7,7 @@
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "scenes/energy_shop_panel.hpp"
+#include "scenes/shop/energy_shop_panel.hpp"
 
 namespace hx {
 namespace {

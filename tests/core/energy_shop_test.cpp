@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/buy_energy_ads.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
 #include "services/ad_config.hpp"
+#include "shop/energy_shop.hpp"
 
 namespace hx {
 namespace {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/countdown_text.hpp"
-#include "core/energhia_seconds.hpp"
+#include "core/energy_countdown.hpp"
+#include "core/energy_refill_clock.hpp"
+#include "core/energy_start_button.hpp"
 #include "core/energy_stat.hpp"
-#include "core/hp_bar.hpp"
-#include "core/screen_manager.hpp"
-#include "core/statminus.hpp"
-#include "core/statminuskey.hpp"
+#include "core/energy_top_bar.hpp"
+#include "core/key_start_button.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
 

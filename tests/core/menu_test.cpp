@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "core/menu.hpp"
-#include "core/menu1.hpp"
-#include "core/menukey.hpp"
+#include "core/key_balance.hpp"
+#include "core/main_menu.hpp"
+#include "core/tutorial_menu_balances.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
 

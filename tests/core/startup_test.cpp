@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/menu1.hpp"
-#include "core/screen_manager.hpp"
+#include "core/energy_refill_clock.hpp"
+#include "core/tutorial_menu_balances.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
 

@@ -32,7 +32,7 @@ TEST(Kit, ModalTakesTheTapsOfTheScreenBeneath) {
     ui::bind(ui::button(s, {.name = "Behind", .at = {0.0f, 0.0f}, .size = {300.0f, 120.0f}}), *under, &Counter::Hit);
     ui::bind(ui::button(s, {.name = "Elsewhere", .at = {0.0f, -600.0f}, .size = {300.0f, 120.0f}}), *under,
              &Counter::Hit);
-    kept.emplace(s, ui::ModalSpec{.name = "Window", .base = ui::order::kShop});
+    kept.emplace(s, ui::ModalDef{.name = "Window", .base = ui::order::kShop});
     modal = &*kept;
     ui::bind(modal->button({.name = "Ok", .at = {0.0f, 0.0f}, .size = {200.0f, 100.0f}}), *inside, &Counter::Hit);
   });

@@ -6,11 +6,11 @@
 
 #include "core/keys.hpp"
 #include "engine/core/engine.hpp"
-#include "run/dplayer.hpp"
-#include "run/hexagon.hpp"
-#include "run/record_player.hpp"
-#include "run/spawner.hpp"
-#include "scenes/run_scene.hpp"
+#include "run/hero_controller.hpp"
+#include "run/ring_spawner.hpp"
+#include "run/shrinking_ring.hpp"
+#include "run/survival_score.hpp"
+#include "scenes/run/run_scene.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/widgets.hpp"
+#include "levels/level_ring_spawner.hpp"
+#include "levels/level_scores.hpp"
 #include "levels/levels_fixture.hpp"
 #include "levels/levels_pause_manager.hpp"
-#include "levels/record_level.hpp"
-#include "levels/spawner_levels.hpp"
 
 namespace hx {
 namespace {

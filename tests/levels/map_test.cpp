@@ -4,8 +4,8 @@
 
 #include "engine/widgets/widgets.hpp"
 #include "levels/levels_fixture.hpp"
-#include "levels/menu_level.hpp"
-#include "levels/stagelvl.hpp"
+#include "levels/stage_buttons.hpp"
+#include "levels/world_entries.hpp"
 
 namespace hx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/widgets.hpp"
 #include "levels/levels_fixture.hpp"
-#include "levels/winstar.hpp"
+#include "levels/stage_won_rewards.hpp"
 
 namespace hx {
 namespace {

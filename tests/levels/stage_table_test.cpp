@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenes/stage_table.hpp"
+#include "scenes/levels/stage_table.hpp"
 
 namespace hx::levels {
 namespace {

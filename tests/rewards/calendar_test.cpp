@@ -6,8 +6,8 @@
 #include "core/instant_text.hpp"
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "rewards/calendar.hpp"
 #include "rewards/reward_item.hpp"
-#include "rewards/rewardx2.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -6,10 +6,10 @@
 #include "core/instant_text.hpp"
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "rewards/daily_rewards.hpp"
-#include "rewards/reward_pref.hpp"
+#include "rewards/daily_streak.hpp"
 #include "rewards/reward_tables.hpp"
 #include "rewards/reward_window_tween.hpp"
+#include "rewards/streak_day_tile.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -9,8 +9,8 @@
 #include "core/instant_text.hpp"
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "rewards/nagradi_misions.hpp"
-#include "rewards/vremenie_misions.hpp"
+#include "rewards/achievements.hpp"
+#include "rewards/timed_missions.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -5,7 +5,7 @@
 #include "core/instant_text.hpp"
 #include "core/keys.hpp"
 #include "engine/store/prefs.hpp"
-#include "rewards/notices.hpp"
+#include "rewards/reward_notices.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

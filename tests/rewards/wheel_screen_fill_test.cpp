@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/widgets.hpp"
-#include "scenes/wheel_scene.hpp"
+#include "scenes/wheel/wheel_scene.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -8,7 +8,7 @@
 #include "core/instant_text.hpp"
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "rewards/ruletkafortun.hpp"
+#include "rewards/fortune_wheel.hpp"
 #include "rewards/wheel_prizes.hpp"
 #include "support/test_engine.hpp"
 

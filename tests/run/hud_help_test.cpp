@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/sprite.hpp"
-#include "scenes/ring_templates.hpp"
 #include "run/run_rig.hpp"
+#include "scenes/run/ring_templates.hpp"
 
 namespace hx {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/contacts/collider.hpp"
 #include "engine/contacts/contact_world.hpp"
 #include "run/pickups.hpp"
-#include "scenes/pickup_templates.hpp"
-#include "scenes/ring_templates.hpp"
+#include "scenes/run/pickup_templates.hpp"
+#include "scenes/run/ring_templates.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "run/run_rig.hpp"
+#include "core/run_pace.hpp"
 #include "run/pickups.hpp"
-#include "run/time_speed.hpp"
+#include "run/run_rig.hpp"
 
 namespace hx {
 namespace {

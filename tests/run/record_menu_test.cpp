@@ -2,7 +2,7 @@
 
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "run/record_menu.hpp"
+#include "run/menu_best_score.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "run/float_text.hpp"
+#include "core/float_text.hpp"
 #include "run/run_rig.hpp"
 
 namespace hx {

@@ -15,9 +15,9 @@
 #include "app/app.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "run/dplayer.hpp"
-#include "run/money_player.hpp"
-#include "run/record_player.hpp"
+#include "run/hero_controller.hpp"
+#include "run/run_coins.hpp"
+#include "run/survival_score.hpp"
 
 namespace hx {
 namespace {

@@ -1,13 +1,13 @@
 // The components that only initialise the ad service, the plain video button, and the timed reveal.
 #include <gtest/gtest.h>
 
+#include "core/core_fixture.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "services/ads_button.hpp"
 #include "services/ads_initialize.hpp"
-#include "services/offinvok2.hpp"
-#include "core/core_fixture.hpp"
+#include "services/timed_reveal.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

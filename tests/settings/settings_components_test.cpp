@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "app/input_script.hpp"
-#include "run/dplayer.hpp"
 #include "core/keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "run/hero_controller.hpp"
+#include "scenes/scene_list.hpp"
 #include "settings/language.hpp"
 #include "settings/sliders.hpp"
-#include "settings/tutoriall.hpp"
+#include "settings/tutorial.hpp"
 #include "settings/volumes.hpp"
-#include "scenes/scene_list.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

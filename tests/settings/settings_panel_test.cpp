@@ -4,7 +4,7 @@
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "scenes/settings_panel.hpp"
+#include "scenes/settings/settings_panel.hpp"
 #include "settings/settings.hpp"
 #include "support/test_engine.hpp"
 #include "ui/widgets.hpp"

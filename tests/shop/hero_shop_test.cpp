@@ -5,10 +5,10 @@
 
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "shop/number_herolob.hpp"
-#include "shop/shop_hero.hpp"
-#include "shop/shop_heroall.hpp"
-#include "shop/shopbutthero.hpp"
+#include "heroes/chosen_hero_body.hpp"
+#include "heroes/hero_buy_button.hpp"
+#include "heroes/hero_card.hpp"
+#include "heroes/hero_choice.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

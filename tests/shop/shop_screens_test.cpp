@@ -5,8 +5,8 @@
 
 #include "core/core_fixture.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "scenes/heroes_scene.hpp"
-#include "scenes/shop_scene.hpp"
+#include "scenes/heroes/heroes_scene.hpp"
+#include "scenes/shop/shop_scene.hpp"
 
 namespace hx {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/keys.hpp"
 #include "engine/widgets/animator.hpp"
-#include "shop/aktivshopvremenii.hpp"
-#include "shop/shop_vremenii.hpp"
+#include "shop/shopkeeper.hpp"
+#include "shop/temporary_shop.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -5,7 +5,7 @@
 
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "shop/shop.hpp"
+#include "shop/upgrade_shop.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -4,7 +4,7 @@
 
 #include "app/app.hpp"
 #include "engine/core/engine.hpp"
-#include "run/dplayer.hpp"
+#include "run/hero_controller.hpp"
 
 namespace hx {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/contacts/collider.hpp"
-#include "run/dplayer.hpp"
+#include "run/hero_controller.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/keys.hpp"
-#include "run/hexagon.hpp"
-#include "run/spawner.hpp"
-#include "run/time_speed.hpp"
+#include "core/run_pace.hpp"
+#include "run/ring_spawner.hpp"
+#include "run/shrinking_ring.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {

@@ -5,9 +5,9 @@
 
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "scenes/two_player_record_panel.hpp"
+#include "scenes/twoplayer/two_player_record_panel.hpp"
 #include "support/test_engine.hpp"
-#include "twoplayer/record_2player_menu.hpp"
+#include "twoplayer/menu_best_score.hpp"
 
 namespace hx {
 namespace {

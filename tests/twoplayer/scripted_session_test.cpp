@@ -14,9 +14,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "support/scripted_session.hpp"
-#include "twoplayer/dplayer_2.hpp"
-#include "twoplayer/record_2player.hpp"
-#include "twoplayer/respawn_player.hpp"
+#include "twoplayer/hero_controller.hpp"
+#include "twoplayer/pair_score.hpp"
+#include "twoplayer/respawn.hpp"
 
 namespace hx {
 namespace {

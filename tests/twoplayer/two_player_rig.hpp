@@ -4,21 +4,21 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/run_pace.hpp"
 #include "engine/contacts/collider.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "run/time_speed.hpp"
-#include "scenes/pickup_templates.hpp"
+#include "scenes/run/pickup_templates.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/test_engine.hpp"
-#include "twoplayer/armor_item_2player.hpp"
-#include "twoplayer/dplayer_2.hpp"
-#include "twoplayer/game2_over_buttons.hpp"
-#include "twoplayer/little_2player.hpp"
-#include "twoplayer/player2_pause_manager.hpp"
-#include "twoplayer/player2_time_speed.hpp"
-#include "twoplayer/record_2player.hpp"
-#include "twoplayer/respawn_player.hpp"
+#include "twoplayer/armor_power_up.hpp"
+#include "twoplayer/game_over_buttons.hpp"
+#include "twoplayer/hero_controller.hpp"
+#include "twoplayer/pair_score.hpp"
+#include "twoplayer/pause_manager.hpp"
+#include "twoplayer/respawn.hpp"
+#include "twoplayer/shrink_power_up.hpp"
+#include "twoplayer/slow_time_power_up.hpp"
 
 namespace hx::test {
 

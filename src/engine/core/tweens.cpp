@@ -10,7 +10,7 @@ namespace hx {
 struct Tweens::Entry {
   TweenId id;
   ObjectId owner;
-  Spec spec;
+  Def def;
   tweeny::tween<float> curve;
   float elapsed = 0.0f;
   bool dropped = false;
@@ -18,7 +18,7 @@ struct Tweens::Entry {
 
 namespace {
 
-tweeny::tween<float> curveFor(const Tweens::Spec& s) {
+tweeny::tween<float> curveFor(const Tweens::Def& s) {
   auto t = tweeny::from(s.from).to(s.to).during(1000);
   if (s.ease == Ease::InBack) t.via(tweeny::easing::backIn);
   return t;
@@ -29,11 +29,11 @@ tweeny::tween<float> curveFor(const Tweens::Spec& s) {
 Tweens::Tweens() = default;
 Tweens::~Tweens() = default;
 
-TweenId Tweens::start(ObjectId owner, Spec spec) {
+TweenId Tweens::start(ObjectId owner, Def def) {
   const TweenId id = next_++;
-  if (spec.apply) spec.apply(spec.from);
-  auto curve = curveFor(spec);
-  entries_.push_back(std::make_unique<Entry>(Entry{id, owner, std::move(spec), std::move(curve)}));
+  if (def.apply) def.apply(def.from);
+  auto curve = curveFor(def);
+  entries_.push_back(std::make_unique<Entry>(Entry{id, owner, std::move(def), std::move(curve)}));
   return id;
 }
 
@@ -47,13 +47,13 @@ void Tweens::advance(float seconds) {
     Entry& e = *entries_[i];
     if (e.dropped) continue;
     e.elapsed += seconds;
-    const bool end = e.spec.seconds <= 0.0f || e.elapsed >= e.spec.seconds;
+    const bool end = e.def.seconds <= 0.0f || e.elapsed >= e.def.seconds;
     // The curve's end can miss `to` by a rounding step; the last value is exact.
-    const float value = end ? e.spec.to : e.curve.seek(e.elapsed / e.spec.seconds, true);
-    if (e.spec.apply) e.spec.apply(value);
+    const float value = end ? e.def.to : e.curve.seek(e.elapsed / e.def.seconds, true);
+    if (e.def.apply) e.def.apply(value);
     if (end && !e.dropped) {
       e.dropped = true;
-      if (e.spec.done) finished.push_back(std::move(e.spec.done));
+      if (e.def.done) finished.push_back(std::move(e.def.done));
     }
   }
   advancing_ = false;

@@ -15,7 +15,7 @@ using TweenId = std::uint64_t;
 
 class Tweens {
  public:
-  struct Spec {
+  struct Def {
     float from = 0.0f;
     float to = 1.0f;
     float seconds = 1.0f;
@@ -30,7 +30,7 @@ class Tweens {
   ~Tweens();
 
   // Applies `from` at once; later values follow advance().
-  TweenId start(ObjectId owner, Spec spec);
+  TweenId start(ObjectId owner, Def def);
   // Moves every tween on by `seconds` of game time; finished ones call `done` and go.
   void advance(float seconds);
   void stop(TweenId id) noexcept;

@@ -1,0 +1,53 @@
+#include "heroes/hero_card_look.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/keys.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
+#include "engine/widgets/sprite.hpp"
+#include "heroes/hero_card.hpp"
+#include "ui/palette.hpp"
+
+namespace hx {
+namespace {
+
+void fadeTree(GameObject& o, float a) {
+  if (auto* s = o.get<Sprite>()) s->color.a = a;
+  for (GameObject* c : o.children()) fadeTree(*c, a);
+}
+
+}  // namespace
+
+void HeroCardLook::tick() {
+  const Prefs& p = engine().prefs();
+  const int level = storedHeroLevel(p, number);
+  const bool chosen = p.getInt(keys::nrhero) == number;
+  if (Label* c = caption.get()) {
+    const std::string lang = p.getString(keys::lang);
+    if (lang != "en" && lang != "ru") c->text = level >= 2 ? upFor : buyFor;
+  }
+  if (!first_ && level == level_ && chosen == chosen_) return;
+  first_ = false;
+  level_ = level;
+  chosen_ = chosen;
+
+  const bool owned = level >= 2;
+  lock.setActive(!owned);
+  if (GameObject* b = body.get()) fadeTree(*b, owned ? 1.0f : 0.4f);
+  // What the hero brings now; a hero not owned shows what its first level would bring.
+  const long long shown = std::max(1, level - 1);
+  const int stats[3] = {statLitl, statTime, statDef};
+  for (std::size_t i = 0; i < charges.size(); ++i)
+    if (Label* l = charges[i].get()) {
+      l->text = std::to_string(std::min<long long>(stats[i] * shown, 999999999LL));
+      l->text.insert(l->text.begin(), '+');
+    }
+  if (Panel* c = card.get()) {
+    c->border = chosen ? palette::gold : accent;
+    c->borderWidth = chosen ? 4.0f : 2.0f;
+  }
+}
+
+}  // namespace hx

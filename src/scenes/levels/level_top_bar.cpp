@@ -1,0 +1,25 @@
+#include "scenes/levels/level_top_bar.hpp"
+
+#include "core/energy_top_bar.hpp"
+#include "core/key_balance.hpp"
+#include "ui/chip.hpp"
+
+namespace hx {
+
+GameObject& buildLevelTopBar(Scene& s, std::function<void()> onBadge, std::function<void()> onEnergy) {
+  constexpr float kTop = 868.0f;
+  GameObject& bar = s.create("HPBar");
+  auto coins = ui::balanceChip(s, "Coins", Icon::Coin, palette::gold, {-388.0f, kTop}, 260.0f, onBadge, &bar);
+  auto crystals = ui::balanceChip(s, "Crystals", Icon::Crystal, palette::cyan, {-138.0f, kTop}, 220.0f, onBadge, &bar);
+  auto keysChip = ui::balanceChip(s, "Keys", Icon::Key, palette::orange, {82.0f, kTop}, 180.0f, onBadge, &bar);
+  keysChip.root->add<Menukey>().key = keysChip.value;
+  auto energy = ui::energyChip(s, "Energy", {352.0f, kTop}, 330.0f, std::move(onEnergy), &bar);
+  auto& hp = bar.add<HPBar>();
+  hp.almazText = crystals.value;
+  hp.coinText = coins.value;
+  hp.energyText = energy.value;
+  hp.maxenergyText = energy.cap;
+  return bar;
+}
+
+}  // namespace hx
