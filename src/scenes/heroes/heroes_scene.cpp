@@ -170,6 +170,7 @@ void buildHeroesScene(Scene& s) {
   auto& back = ui::button(s, {.name = "MenuButton", .icon = Icon::Home, .at = {-440.0f, 868.0f}, .size = {120.0f, 120.0f},
                               .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); }});
   back.round = true;
+  back.back = true;
   ui::title(s, {.text = t[HeroesText::Title], .tagline = t[HeroesText::Tagline], .y = 748.0f, .px = 88.0f,
                 .height = 110.0f, .color = palette::magenta, .taglineY = 682.0f, .taglinePx = 32.0f,
                 .taglineColor = palette::dim});

@@ -42,7 +42,6 @@ inline constexpr Text energyShop{"ENERGY SHOP", "КУПИТЬ ЭНЕРГИЮ"};
 inline constexpr Text noKey{"NO KEY", "НЕТ КЛЮЧА"};
 inline constexpr Text noKeyNote{"Keys come from stage wins", "Ключи дают за победы"};
 inline constexpr Text close{"CLOSE", "ЗАКРЫТЬ"};
-inline constexpr Text soon{"SHOP: COMING SOON", "МАГАЗИН: СКОРО"};
 }  // namespace mapText
 
 namespace stageText {
@@ -61,6 +60,7 @@ inline constexpr Text lastWon{"TRACK COMPLETE", "ТРЕК ПРОЙДЕН"};
 inline constexpr Text lost{"STAGE FAILED", "ЭТАП ПРОВАЛЕН"};
 inline constexpr Text lostNote{"Pass rings to earn a star", "Проходи кольца ради звезды"};
 inline constexpr Text restart{"TRY AGAIN", "ЕЩЁ РАЗ"};
+inline constexpr Text free{"FREE", "ДАРОМ"};
 inline constexpr Text noEnergy{"LOW ENERGY", "МАЛО ЭНЕРГИИ"};
 inline constexpr Text noEnergyNote{"5 energy for a retry or the next stage", "5 энергии за повтор или этап"};
 inline constexpr Text close{"CLOSE", "ЗАКРЫТЬ"};

@@ -24,7 +24,6 @@
 #include "ui/neon_background.hpp"
 #include "ui/palette.hpp"
 #include "ui/pieces.hpp"
-#include "ui/toast.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx {
@@ -42,12 +41,7 @@ constexpr int kModal = 300;
 Color worldColor(int world) { return palette::stage(1 + (world - 1) % 5); }
 
 void buildTopBar(Scene& s, const ObjectRef& energyShop) {
-  Engine& e = s.engine();
-  Ref<Toast> toast = ui::toast(s, "Toast", {0.0f, -640.0f});
-  auto soon = [toast, &e] {
-    if (Toast* t = toast.get()) t->show(say(e, T::soon));
-  };
-  buildLevelTopBar(s, soon, [energyShop] { energyShop.setActive(true); });
+  buildLevelTopBar(s, true, [energyShop] { energyShop.setActive(true); });
 }
 
 // A small window over the map saying why a start did not happen.
@@ -103,6 +97,7 @@ ObjectRef shortPanel(Scene& s, const std::string& name, levels::Text title, leve
                                .onClick = [r = ObjectRef(root)] { r.setActive(false); },
                                .parent = &f});
   close.order = kModal + 3;
+  close.back = true;
   root.setActive(false);
   return root;
 }
@@ -521,7 +516,7 @@ void buildLevelsScene(Scene& s) {
                               .accent = palette::magenta,
                               .onClick = [&e] { e.loadScene("Menu"); }});
   back.captionSize = 44.0f;
-  back.keys = {SDLK_ESCAPE};
+  back.back = true;
 }
 
 }  // namespace hx

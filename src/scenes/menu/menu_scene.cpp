@@ -133,7 +133,8 @@ void buildRecord(Scene& s, const MenuTexts& t) {
                  .onClick = [close = ui::call(r, &RecordMenu::Exit), windowRef] {
                    close();
                    windowRef.setActive(false);
-                 }});
+                 },
+                 .back = true});
 }
 
 void buildPlay(Scene& s, const MenuTexts& t, Menu& menu) {

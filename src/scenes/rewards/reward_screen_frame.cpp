@@ -34,7 +34,7 @@ RewardScreenFrame buildRewardScreenFrame(Scene& s, const std::string& title, con
   Engine& e = s.engine();
   f.close = &ui::button(s, {.name = "Close", .caption = close, .icon = Icon::Home, .at = {0.0f, -850.0f},
                             .size = {380.0f, 110.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); },
-                            .fill = kSolidButton})
+                            .fill = kSolidButton, .back = true})
                  .object();
   f.toast = &ui::toast(s, {.name = "Toast", .at = {0.0f, -700.0f}});
   return f;

@@ -60,15 +60,16 @@ class CalendarStatus : public Component {
   }
 };
 
-// Puts the screen beneath away while the streak window is up, growing or shrinking included:
-// drawing both at once would cost twice a frame of either.
+// Puts the screen beneath away while the streak window is up or growing: drawing both at once
+// would cost twice a frame of either. As it closes, the screen shows through its fade, so the
+// window goes in one fade with no blank screen after it.
 class BeneathWindow : public Component {
  public:
   Ref<RewardWindowTween> window;
   std::vector<ObjectRef> beneath;
   void tick() override {
     const auto* w = window.get();
-    const bool covered = w && w->object().activeInHierarchy();
+    const bool covered = w && w->object().activeInHierarchy() && !w->closing();
     for (const ObjectRef& o : beneath) o.setActive(!covered);
   }
 };
@@ -182,7 +183,7 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
   auto& tween = root.add<RewardWindowTween>();
   auto& close = m.button({.name = std::string(rewardnames::kStreakClose), .caption = t[RewardsText::CloseWindow], .icon = Icon::Close,
                           .at = {270.0f, -460.0f}, .size = {300.0f, 130.0f}, .accent = palette::magenta,
-                          .captionSize = 48.0f, .onClick = ui::call(tween, &RewardWindowTween::Close)});
+                          .captionSize = 48.0f, .onClick = ui::call(tween, &RewardWindowTween::Close), .back = true});
   fillWhenEnabled(close);
   tween.box = m.card();
   tween.background = root;

@@ -39,7 +39,7 @@ PausePanel buildPausePanel(Scene& s, const RunTexts& t) {
   p.root = &root;
   auto resume = cardButton("ContinueButton", t[RunText::Continue], Icon::Play, -10.0f, palette::lime);
   resume.parent = &root;
-  resume.keys = {SDLK_ESCAPE};
+  resume.back = true;
   p.resume = &m.button(std::move(resume));
   auto menu = cardButton("MenuButton", t[RunText::Menu], Icon::Home, -200.0f, palette::magenta);
   menu.parent = &root;
@@ -101,7 +101,7 @@ GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t) {
   auto menu = cardButton("OverMenuButton", t[RunText::Menu], Icon::Home, -370.0f, palette::magenta);
   menu.parent = &root;
   menu.size.y = 130.0f;
-  menu.keys = {SDLK_ESCAPE};
+  menu.back = true;
   g.menu = &m.button(std::move(menu));
   root.setActive(false);
   return g;

@@ -198,7 +198,7 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
   ui::bind(link, url, &openurl::openUrl);
   Button& close = m.button({.name = "Settings Close", .caption = t[SettingsText::Close], .icon = Icon::Close,
                             .at = {230.0f, -680.0f}, .size = {400.0f, 100.0f}, .accent = palette::red,
-                            .captionSize = 40.0f, .keys = {}});
+                            .captionSize = 40.0f, .keys = {}, .back = true});
   ui::bind(close, settings, &Settings::ExitSettings);
 
   // Opening slides and fades the card in, then reports that the panel is open; closing ("go")

@@ -57,8 +57,7 @@ ObjectRef buildEnergyShop(Scene& s) {
   ObjectRef windowRef = m.root();
   auto& close = m.button({.name = "CloseEnergyShop", .icon = Icon::Close, .at = {370.0f, 510.0f},
                           .size = {100.0f, 100.0f}, .accent = palette::magenta,
-                          .onClick = [windowRef] { windowRef.setActive(false); }, .round = true,
-                          .keys = {SDLK_ESCAPE}});
+                          .onClick = [windowRef] { windowRef.setActive(false); }, .round = true, .back = true});
   // The close button appears two seconds after the shop first opens; a dim disc holds its place.
   auto& wait = m.panel({.name = "CloseEnergyShopWait", .at = {370.0f, 510.0f}, .size = {100.0f, 100.0f},
                         .border = palette::dim.withAlpha(0.5f), .fill = Color::rgb(0x140F2E), .radius = 50.0f,

@@ -151,7 +151,8 @@ void buildShopScene(Scene& s) {
 
   Engine& e = s.engine();
   ui::button(s, {.name = "MenuButton", .caption = t[ShopText::Menu], .icon = Icon::Home, .at = {0.0f, -820.0f},
-                 .size = {460.0f, 130.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); }});
+                 .size = {460.0f, 130.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); },
+                 .back = true});
 }
 
 }  // namespace hx

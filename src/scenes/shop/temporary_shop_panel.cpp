@@ -163,7 +163,7 @@ void buildTemporaryShop(Scene& s, const ShopTexts& t) {
               panel.setActive(false);
               keeperRef.setActive(true);
               if (Animator* a = faceAnim.get()) a->play("idle");
-            }});
+            }, .back = true});
 }
 
 }  // namespace hx

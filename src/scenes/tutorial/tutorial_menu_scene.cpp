@@ -37,7 +37,7 @@ void buildTutorialMenuScene(Scene& s) {
   ui::playButton(s, {.caption = t[TutorialMenuText::Play], .onClick = [&e] { e.loadScene(1); }, .at = {0.0f, -500.0f}});
   ui::button(s, {.name = "MainMenuButton", .caption = t[TutorialMenuText::MainMenu], .icon = Icon::Home,
                  .at = {0.0f, -740.0f}, .size = {460.0f, 110.0f}, .captionSize = 40.0f,
-                 .onClick = [&e] { e.loadScene("Menu"); }});
+                 .onClick = [&e] { e.loadScene("Menu"); }, .back = true});
 }
 
 }  // namespace hx

@@ -51,7 +51,8 @@ GameObject& buildTwoPlayerRecordPanel(Scene& s, bool shown) {
                  .onClick = [close = ui::call(records, &Record2PlayerMenu::Exit), windowRef] {
                    close();
                    windowRef.setActive(false);
-                 }});
+                 },
+                 .back = true});
   p.setActive(shown);
   return p;
 }

@@ -213,7 +213,8 @@ void buildPair(Scene& s, RunParts& run) {
   pause.player2 = hero2;
   auto& pauseButton = *run.hud.pauseButton->get<Button>();
   ui::bind(pauseButton, pause, &Player2PauseManager::PauseButton);
-  pauseButton.keys = {SDLK_ESCAPE, SDLK_p};
+  pauseButton.keys = {SDLK_p};
+  pauseButton.back = true;
   ui::bind(*run.pause.resume, pause, &Player2PauseManager::ResumeButton);
   ui::bind(*run.pause.menu, pause, &Player2PauseManager::MenuButton);
 
