@@ -318,7 +318,7 @@ void buildWinPanel(Scene& s, const levels::StageRow& row, RunParts& run) {
     ui::label(s, {.name = "WinCapNote",
                   .text = say(e, T::cap),
                   .at = {200.0f, -12.0f},
-                  .px = 26.0f,
+                  .px = 34.0f,
                   .color = palette::violet,
                   .size = {200.0f, 34.0f},
                   .parent = &frame})

@@ -213,7 +213,7 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
     auto& tag = ui::label(s, {.name = names::of(name, "Boss"),
                               .text = say(e, T::boss),
                               .at = {0.0f, -kStageSize * 0.5f - 26.0f},
-                              .px = 30.0f,
+                              .px = 34.0f,
                               .color = palette::red,
                               .size = {160.0f, 40.0f},
                               .parent = &slot});
@@ -262,7 +262,7 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   auto& note = ui::label(s, {.name = names::of(w, "Hint"),
                              .text = hint,
                              .at = {-160.0f, -30.0f},
-                             .px = 30.0f,
+                             .px = 34.0f,
                              .color = palette::dim,
                              .align = Align::Left,
                              .size = {560.0f, 44.0f},
@@ -281,7 +281,7 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   ui::label(s, {.name = names::of(w, "OpenText"),
                 .text = say(e, T::open),
                 .at = {0.0f, 0.0f},
-                .px = 32.0f,
+                .px = 34.0f,
                 .color = palette::lime,
                 .align = Align::Left,
                 .size = {560.0f, 44.0f},
@@ -292,24 +292,22 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   GameObject& openMark = ui::node(s, names::of(w, "EnterMark"), {125.0f, 10.0f}, &c);
   auto& enter = ui::button(s, {.name = names::of(w, "Enter"),
                                .caption = say(e, T::enter),
-                               .icon = Icon::Play,
                                .at = {0.0f, 0.0f},
                                .size = {200.0f, 96.0f},
                                .accent = palette::lime,
                                .parent = &openMark});
-  enter.captionSize = 28.0f;
+  enter.captionSize = 34.0f;
   enter.order = 71;
   openMark.setActive(false);
 
   GameObject& wonMark = ui::node(s, names::of(w, "CollectMark"), {355.0f, 10.0f}, &c);
   auto& collect = ui::button(s, {.name = names::of(w, "Collect"),
                                  .caption = say(e, T::collect),
-                                 .icon = Icon::Gift,
                                  .at = {0.0f, 0.0f},
                                  .size = {230.0f, 96.0f},
                                  .accent = palette::gold,
                                  .parent = &wonMark});
-  collect.captionSize = 25.0f;
+  collect.captionSize = 34.0f;
   collect.order = 71;
   const WorldReward reward = worldReward(world);
   std::string amount = "+";
@@ -318,7 +316,7 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   ui::label(s, {.name = names::of(w, "Reward"),
                 .text = amount,
                 .at = {0.0f, -62.0f},
-                .px = 26.0f,
+                .px = 34.0f,
                 .color = palette::gold,
                 .size = {260.0f, 34.0f},
                 .parent = &wonMark})
@@ -413,7 +411,7 @@ MapScroller& dungeonTrack(Scene& s, const Starts& starts) {
   ui::label(s, {.name = std::string(names::kDungeonPrice),
                 .text = say(e, T::dungeonPrice),
                 .at = {0.0f, -36.0f},
-                .px = 32.0f,
+                .px = 34.0f,
                 .color = palette::dim,
                 .size = {960.0f, 44.0f},
                 .parent = &head});

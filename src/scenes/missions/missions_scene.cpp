@@ -154,7 +154,7 @@ void buildTimed(Scene& s, const T& t) {
   fillWhenEnabled(refresh);
   ui::bind(refresh, m, &VremenieMisions::refreshAll);
   m.RewardButton = refresh;
-  ui::label(s, {.name = "TimedRefreshIn", .text = t[MissionsText::RefreshIn], .at = {-370.0f, -748.0f}, .px = 28.0f,
+  ui::label(s, {.name = "TimedRefreshIn", .text = t[MissionsText::RefreshIn], .at = {-370.0f, -748.0f}, .px = 34.0f,
                 .color = palette::dim, .align = Align::Right, .size = {300.0f, 40.0f}});
   m.Timertext = &ui::label(s, {.name = "TimedCountdown", .text = "", .at = {-70.0f, -748.0f}, .px = 34.0f,
                                .color = palette::white, .align = Align::Left, .size = {260.0f, 44.0f}});

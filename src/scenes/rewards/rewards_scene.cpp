@@ -107,12 +107,12 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
                       .borderWidth = 0.0f, .parent = &o, .order = ui::order::Card});
   const int text = m.order(ui::order::ControlText);
   ui::label(s, {.name = id + "Day", .text = t.format(RewardsText::Day, {n}), .at = {0.0f, 70.0f},
-                .px = 30.0f, .color = palette::dim, .size = {200.0f, 44.0f}, .parent = &o, .order = text});
+                .px = 34.0f, .color = palette::dim, .size = {200.0f, 44.0f}, .parent = &o, .order = text});
   ui::label(s, {.name = id + "Amount", .text = amountText(r.Value), .at = {0.0f, 8.0f}, .px = 54.0f,
                 .color = coins ? palette::gold : palette::cyan, .size = {200.0f, 74.0f}, .parent = &o,
                 .order = text});
   ui::label(s, {.name = id + "Goes", .text = t[coins ? RewardsText::ToBank : RewardsText::ForResumes],
-                .at = {0.0f, -60.0f}, .px = 21.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &o,
+                .at = {0.0f, -60.0f}, .px = 34.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &o,
                 .order = text});
   GameObject& taken = ui::node(s, id + "Taken", {0.0f, 0.0f}, &o);
   m.panel({.name = id + "Veil", .size = {206.0f, 206.0f}, .fill = Color::rgb(0x05030F, 0.6f),
@@ -163,7 +163,7 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
     const Color c = i == 0 ? palette::gold : palette::cyan;
     auto& chip = m.panel({.name = i == 0 ? "StreakBank" : "StreakResume", .at = {x, -300.0f}, .size = {440.0f, 86.0f},
                           .border = c, .fill = kSolidPanel, .radius = 43.0f, .borderWidth = 3.0f});
-    m.label({.name = chip.object().name() + "Caption", .text = t[goes[i].first], .at = {-70.0f, 0.0f}, .px = 26.0f,
+    m.label({.name = chip.object().name() + "Caption", .text = t[goes[i].first], .at = {-70.0f, 0.0f}, .px = 34.0f,
              .color = palette::dim, .size = {280.0f, 44.0f}, .parent = &chip.object()});
     auto& value = m.label({.name = chip.object().name() + "Value", .text = "0", .at = {150.0f, 0.0f}, .px = 44.0f,
                            .color = c, .size = {180.0f, 60.0f}, .parent = &chip.object()});
@@ -234,19 +234,18 @@ GameObject& buildCalendar(Scene& s, const T& t) {
     *buttons[i] = day;
     const int amount = pay.coin ? pay.coin : pay.almaz ? pay.almaz : pay.key;
     const Color c = pay.coin ? palette::gold : pay.almaz ? palette::cyan : palette::orange;
-    using R = RewardsText;
-    const std::array<R, 3> unit = pay.coin    ? std::array{R::Coin1, R::Coin2, R::Coin5}
-                                  : pay.almaz ? std::array{R::Crystal1, R::Crystal2, R::Crystal5}
-                                              : std::array{R::Key1, R::Key2, R::Key5};
-    ui::label(s, {.name = id + "Name", .text = t.format(RewardsText::Day, {n}), .at = {0.0f, 70.0f},
-                  .px = 24.0f, .color = palette::dim, .size = {134.0f, 36.0f}, .parent = &day.object(),
+    // The day's number over its amount and the balance's picture: words at a size a phone reads
+    // do not fit seven tiles across.
+    ui::label(s, {.name = id + "Name", .text = n, .at = {0.0f, 70.0f},
+                  .px = 40.0f, .color = palette::dim, .size = {134.0f, 50.0f}, .parent = &day.object(),
                   .order = ui::order::kButton + 1});
     ui::label(s, {.name = id + "Amount", .text = amountText(amount), .at = {0.0f, 4.0f},
                   .px = amount >= 1000 ? 36.0f : 42.0f, .color = c, .size = {134.0f, 60.0f},
                   .parent = &day.object(), .order = ui::order::kButton + 1});
-    ui::label(s, {.name = id + "Unit", .text = std::string(t.plural(amount, unit)),
-                  .at = {0.0f, -62.0f}, .px = 19.0f, .color = c, .size = {134.0f, 50.0f}, .parent = &day.object(),
-                  .order = ui::order::kButton + 1});
+    ui::panel(s, {.name = id + "Unit", .at = {0.0f, -60.0f}, .size = {76.0f, 76.0f}, .border = c,
+                  .fill = Color{0.0f, 0.0f, 0.0f, 0.0f}, .borderWidth = 0.0f, .parent = &day.object(),
+                  .order = ui::order::kButton + 1})
+        .icon = pay.coin ? Icon::Coin : pay.almaz ? Icon::Crystal : Icon::Key;
     if (i < 6) {
       GameObject& tick = ui::node(s, id + "Done", at, &root);
       ui::panel(s, {.name = id + "Veil", .size = {138.0f, 206.0f}, .fill = Color::rgb(0x05030F, 0.62f),

@@ -18,7 +18,7 @@ inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
     {RewardsText::Claim, "CLAIM", "ЗАБРАТЬ"},
     {RewardsText::Day, "DAY {}", "ДЕНЬ {}"},
     {RewardsText::ToBank, "to bank", "в банк"},
-    {RewardsText::ForResumes, "for resumes", "на жизни"},
+    {RewardsText::ForResumes, "resumes", "на жизни"},
     {RewardsText::Bank, "BANK", "БАНК"},
     {RewardsText::Resume, "RESUMES", "ЖИЗНИ"},
     {RewardsText::CloseWindow, "OK", "ОК"},

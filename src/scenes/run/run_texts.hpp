@@ -32,10 +32,10 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
     {RunText::NewBest, "NEW BEST!", "НОВЫЙ РЕКОРД!"},
     {RunText::ToBank, "+{} TO THE BANK", "+{} В КОПИЛКУ"},
     {RunText::YourCrystals, "YOUR CRYSTALS: {} / {}", "ТВОИ КРИСТАЛЛЫ: {} / {}"},
-    {RunText::CrystalsFrom, "Crystals come from daily rewards and bonus levels",
-     "Кристаллы — из наград дня и бонус-уровней"},
-    {RunText::SkillsEmpty, "Empty skills: buy them in the SHOP or bring a HERO",
-     "Пустые умения: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
+    {RunText::CrystalsFrom, "From daily rewards and bonus levels",
+     "Из наград дня и бонус-уровней"},
+    {RunText::SkillsEmpty, "No skills: buy in the SHOP or bring a HERO",
+     "Нет умений: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
 });
 
 using RunTexts = ui::Texts<RunText, static_cast<std::size_t>(RunText::Count)>;

@@ -91,7 +91,7 @@ GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t) {
   // What the player has against the price, and where more come from.
   g.crystals = &m.label({.name = "ResumeCrystals", .text = "", .at = {0.0f, -62.0f}, .px = 36.0f,
                          .color = Color::rgb(0x9BEFFF), .size = {780.0f, 50.0f}, .parent = &root});
-  m.label({.name = "ResumeCrystalsFrom", .text = t[RunText::CrystalsFrom], .at = {0.0f, -108.0f}, .px = 27.0f,
+  m.label({.name = "ResumeCrystalsFrom", .text = t[RunText::CrystalsFrom], .at = {0.0f, -108.0f}, .px = 34.0f,
            .color = palette::dim, .size = {800.0f, 40.0f}, .parent = &root});
 
   auto restart = cardButton("RestartButton", t[RunText::PlayAgain], Icon::Restart, -215.0f, palette::lime);
