@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Frames in a real window, beside the reference programs, all under one Xvfb and in one run.
 #
-#   bench/window_bench.sh [ROUNDS]          frame time, first frame and peak memory; ratios to the bare SDL2 program
+#   bench/window_bench.sh [ROUNDS]          frame time, first frame, peak memory and processor time a frame;
+#                                           ratios to the bare SDL2 program, round by round
+#   bench/window_bench.sh paced [ROUNDS]    paced at 60 a second (vsync): seconds for FRAMES frames (default 1200)
 #   bench/window_bench.sh memory [SECONDS]  memory of a long windowed survival run (default 600 s), sampled every 30 s
 #
+# Processor time is what repeats on a shared machine: user + system time of the whole process (the
+# rasteriser's threads run inside it), of a run of FRAMES frames less that of a run of SHORT_FRAMES, over the
+# difference, so start-up drops out. The programs run in a rotating order within each round, and each round's
+# ratio is taken within that round.
+#
 # Env: HX_BIN (build/release/hexorbit), HX_BENCH (build/release/bench/hexorbit_bench), ANCHORS (the folder with
-#      sdl-baseline/ and godot-ring/; default ../shared/perf-anchors next to the repository), FRAMES (600),
+#      sdl-baseline/ and godot-ring/; default ../shared/perf-anchors next to the repository), FRAMES (600; paced
+#      1200), SHORT_FRAMES (60), THREADS (the rasteriser's threads, LP_NUM_THREADS; paced 2, else Mesa's own),
 #      LEVEL_SCENE (the level stage to measure, "Level 1"), GODOT (godot3-runner,
 #      skipped when absent), LOGS (a temporary folder).
 # Needs: xvfb, time, cmake, and for the general-engine row godot3-runner (not part of the game's packages).
@@ -19,10 +27,12 @@ fi
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/.." && pwd)
 MODE=frames
-if [ "${1:-}" = memory ]; then MODE=memory; shift; fi
+case "${1:-}" in memory | paced) MODE=$1; shift ;; esac
 ROUNDS=${1:-7}
 SECONDS_LONG=${1:-600}
-FRAMES=${FRAMES:-600}
+if [ "$MODE" = paced ]; then FRAMES=${FRAMES:-1200}; THREADS=${THREADS:-2}; else FRAMES=${FRAMES:-600}; fi
+SHORT_FRAMES=${SHORT_FRAMES:-60}
+[ -n "${THREADS:-}" ] && export LP_NUM_THREADS=$THREADS
 HX_BIN=${HX_BIN:-$ROOT/build/release/hexorbit}
 HX_BENCH=${HX_BENCH:-$ROOT/build/release/bench/hexorbit_bench}
 ANCHORS=${ANCHORS:-$ROOT/../shared/perf-anchors}
@@ -44,16 +54,22 @@ cmake -S "$WORK/sdl-baseline" -B "$WORK/probe-build" -DCMAKE_BUILD_TYPE=Release 
 PROBE=$WORK/probe-build/sdlprobe
 HAVE_GODOT=0; command -v "$GODOT" >/dev/null && HAVE_GODOT=1
 
-# Measuring: no vsync anywhere; the machine's missing sound card is kept out of the figures.
-export SDL_RENDER_VSYNC=0 SDL_AUDIODRIVER=dummy
+# Measuring: no vsync anywhere but in the paced runs; the machine's missing sound card is kept out of the figures.
+export SDL_AUDIODRIVER=dummy
+if [ "$MODE" = paced ]; then export SDL_RENDER_VSYNC=1; else export SDL_RENDER_VSYNC=0; fi
 
 now_ms() { date +%s%3N; }
 grab() { grep -o -m1 "^$1=[^ ]*" "$2" | cut -d= -f2 || true; }
 grab_any() { grep -o -m1 "$1=[^ ]*" "$2" | cut -d= -f2 || true; }
 median() { sort -g | awk '{a[NR]=$1} END {if (NR==0) print "-"; else print a[int((NR+1)/2)]}'; }
 rss_of() { awk -F': ' '/Maximum resident set size/ {printf "%.1f\n", $2/1024}' "$1"; }
+cpu_of() { awk -F': ' '/User time|System time/ {s += $2} END {printf "%.3f\n", s * 1000}' "$1"; }  # ms
+wall_of() {  # seconds; time -v writes h:mm:ss or m:ss.ss
+  awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; printf "%.2f\n", s}' "$1"
+}
 
-# run NAME ROUND CMD... : one run, its figures appended to $WORK/NAME.tsv as "first frame p95 rss [tick draw present]".
+# run NAME ROUND CMD... : one run, its figures appended to $WORK/NAME.tsv as
+# "first frame p95 rss tick draw present cpu-ms wall-s".
 run() {
   local name=$1 round=$2; shift 2
   local out="$WORK/$name.$round.out" tv="$WORK/$name.$round.time" t0 args=() a
@@ -62,22 +78,39 @@ run() {
   /usr/bin/time -v -o "$tv" "${args[@]}" >"$out" 2>&1 || { echo "run failed: $out" >&2; tail -5 "$out" >&2; exit 1; }
   local first med p95 tick="-" draw="-" present="-"
   case $name in
-    sdl2) first=$(grab_any first_present_wall_ms "$out"); med=$(grab_any median_ms "$out"); p95=$(grab_any p95_ms "$out") ;;
-    godot) first=$(grab_any first_frame_wall_ms "$out"); med=$(grab_any median_ms "$out"); p95=$(grab_any p95_ms "$out") ;;
+    sdl2*) first=$(grab_any first_present_wall_ms "$out"); med=$(grab_any median_ms "$out"); p95=$(grab_any p95_ms "$out") ;;
+    godot*) first=$(grab_any first_frame_wall_ms "$out"); med=$(grab_any median_ms "$out"); p95=$(grab_any p95_ms "$out") ;;
     *)
       first=$(( $(grab first_frame_epoch_ms "$out") - t0 ))
       med=$(grab frame_median_ms "$out"); p95=$(grab frame_p95_ms "$out")
       tick=$(grab tick_median_ms "$out"); draw=$(grab draw_median_ms "$out"); present=$(grab present_median_ms "$out") ;;
   esac
-  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$first" "$med" "$p95" "$(rss_of "$tv")" "$tick" "$draw" "$present" >>"$WORK/$name.tsv"
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$first" "$med" "$p95" "$(rss_of "$tv")" "$tick" "$draw" "$present" \
+    "$(cpu_of "$tv")" "$(wall_of "$tv")" >>"$WORK/$name.tsv"
 }
 
-hexorbit() {  # hexorbit NAME ROUND SCENE [extra args]
+hexorbit() {  # hexorbit NAME ROUND SCENE [extra args]; N frames (FRAMES by default)
   local name=$1 round=$2 scene=$3; shift 3
   rm -f "$WORK/$name.db"*
-  run "$name" "$round" "$HX_BIN" --frames "$FRAMES" --window 1080x1920 --stats --seed 1 --store "$WORK/$name.db" \
+  run "$name" "$round" "$HX_BIN" --frames "${N:-$FRAMES}" --window 1080x1920 --stats --seed 1 --store "$WORK/$name.db" \
     --clock 2026-12-23T10:00:00Z --scene "$scene" "$@"
 }
+
+# One program's run of N frames, by its row's name.
+program() {  # program ROW ROUND N
+  local row=$1 round=$2 n=$3
+  case $row in
+    sdl2) run "$row${4:-}" "$round" "$PROBE" --accel --w 1080 --h 1920 --rings 6 --bench "$n" --t0 @T0@ ;;
+    godot) run "$row${4:-}" "$round" "$GODOT" --path "$WORK/godot-ring" --video-driver GLES2 --audio-driver Dummy \
+      --resolution 1080x1920 -- "--frames=$n" "--t0=@T0@" ;;
+    survival) N=$n hexorbit "$row${4:-}" "$round" Survival --autoplay ;;
+    menu) N=$n hexorbit "$row${4:-}" "$round" Menu ;;
+    level) N=$n hexorbit "$row${4:-}" "$round" "$LEVEL_SCENE" --autoplay ;;
+  esac
+}
+
+# A column of per-round ratios as its median and, in brackets, its lowest and highest.
+spread() { sort -g | awk '{a[NR]=$1} END {if (NR==0) print "-"; else printf "%.2fx [%.2f-%.2f]", a[int((NR+1)/2)], a[1], a[NR]}'; }
 
 if [ "$MODE" = memory ]; then
   frames=$(( SECONDS_LONG * 60 ))
@@ -103,23 +136,54 @@ if [ "$MODE" = memory ]; then
   exit 0
 fi
 
-echo "window bench: $ROUNDS interleaved rounds, $FRAMES frames a run, 1080x1920, vsync off, $(nproc) cores, logs in $WORK"
+rows="sdl2"; [ "$HAVE_GODOT" = 1 ] && rows="$rows godot"; rows="$rows survival menu level"
+read -r -a order <<<"$rows"
+# The rows of round R, starting one further along each round.
+rotated() { local i n=${#order[@]}; for ((i = 0; i < n; i++)); do echo "${order[(i + $1) % n]}"; done; }
+
+if [ "$MODE" = paced ]; then
+  echo "paced bench: $ROUNDS rounds of $FRAMES frames at 60 a second (vsync), llvmpipe on ${LP_NUM_THREADS:-all} threads, 1080x1920, logs in $WORK"
+  for round in $(seq 1 "$ROUNDS"); do
+    for row in $(rotated "$round"); do program "$row" "$round" "$FRAMES"; done
+  done
+  echo
+  echo "| program | seconds for $FRAMES frames, round by round | median | frame p95 ms (median) |"
+  echo "|---|---|---|---|"
+  for r in $rows; do
+    printf '| %s | %s | %s | %s |\n' "$r" "$(cut -f9 "$WORK/$r.tsv" | tr '\n' ' ')" "$(cut -f9 "$WORK/$r.tsv" | median)" \
+      "$(cut -f3 "$WORK/$r.tsv" | median)"
+  done
+  exit 0
+fi
+
+echo "window bench: $ROUNDS interleaved rounds, $FRAMES and $SHORT_FRAMES frames a run, 1080x1920, vsync off," \
+  "llvmpipe on ${LP_NUM_THREADS:-all} threads, $(nproc) cores, logs in $WORK"
 echo "gl: $(glxinfo -B 2>/dev/null | grep -m1 'renderer string' | cut -d: -f2- || echo '?')"
 [ "$HAVE_GODOT" = 1 ] || echo "note: $GODOT not found; the general-engine row is left out"
 for round in $(seq 1 "$ROUNDS"); do
-  run sdl2 "$round" "$PROBE" --accel --w 1080 --h 1920 --rings 6 --bench "$FRAMES" --t0 @T0@
-  [ "$HAVE_GODOT" = 1 ] && run godot "$round" "$GODOT" --path "$WORK/godot-ring" --video-driver GLES2 --audio-driver Dummy \
-    --resolution 1080x1920 -- "--frames=$FRAMES" "--t0=@T0@"
-  hexorbit survival "$round" Survival --autoplay
-  hexorbit menu "$round" Menu
-  hexorbit level "$round" "$LEVEL_SCENE" --autoplay
+  for row in $(rotated "$round"); do
+    program "$row" "$round" "$FRAMES"
+    program "$row" "$round" "$SHORT_FRAMES" _short
+  done
 done
 
 col() { cut -f"$2" "$WORK/$1.tsv" | grep -v '^-$' | median; }
+# Processor ms a frame of each round, start-up removed.
+cpu_rounds() { paste <(cut -f8 "$WORK/$1.tsv") <(cut -f8 "$WORK/$1_short.tsv") |
+  awk -v d=$((FRAMES - SHORT_FRAMES)) '{printf "%.3f\n", ($1 - $2) / d}'; }
+echo
+echo "processor time a frame (user + system, every thread; ${FRAMES} less ${SHORT_FRAMES} frames), round by round:"
+echo
+echo "| program | CPU ms a frame, median [min-max] | ratio to the bare program, round by round | ratio median [min-max] |"
+echo "|---|---|---|---|"
+for r in $rows; do
+  cpu=$(cpu_rounds "$r" | sort -g | awk '{a[NR]=$1} END {printf "%.2f [%.2f-%.2f]", a[int((NR+1)/2)], a[1], a[NR]}')
+  per=$(paste <(cpu_rounds "$r") <(cpu_rounds sdl2) | awk '{printf "%.2f\n", $1 / $2}')
+  printf '| %s | %s | %s | %s |\n' "$r" "$cpu" "$(echo "$per" | tr '\n' ' ')" "$(echo "$per" | spread)"
+done
 echo
 echo "| program | first frame ms | frame median ms | frame p95 ms | peak RSS MB | tick / draw / present median ms |"
 echo "|---|---|---|---|---|---|"
-rows="sdl2"; [ "$HAVE_GODOT" = 1 ] && rows="$rows godot"; rows="$rows survival menu level"
 for r in $rows; do
   printf '| %s | %s | %s | %s | %s | %s / %s / %s |\n' "$r" "$(col "$r" 1)" "$(col "$r" 2)" "$(col "$r" 3)" "$(col "$r" 4)" \
     "$(col "$r" 5)" "$(col "$r" 6)" "$(col "$r" 7)"
@@ -131,6 +195,12 @@ for r in $rows; do
   awk -v n="$r" -v f="$(col "$r" 1)" -v m="$(col "$r" 2)" -v s="$(col "$r" 4)" \
       -v F="$(col sdl2 1)" -v M="$(col sdl2 2)" -v S="$(col sdl2 4)" \
       'BEGIN {printf "  %-9s frame %.2fx  first frame %.2fx  peak RSS %.2fx\n", n, m/M, f/F, s/S}'
+done
+echo
+echo "frame ratios round by round (median [min-max]):"
+for r in $rows; do
+  [ "$r" = sdl2 ] && continue
+  printf '  %-9s %s\n' "$r" "$(paste <(cut -f2 "$WORK/$r.tsv") <(cut -f2 "$WORK/sdl2.tsv") | awk '{printf "%.2f\n", $1 / $2}' | spread)"
 done
 
 # The software renderer: a drawn survival frame against a frame that only clears, same window.

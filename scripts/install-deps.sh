@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libbox2d-dev libfmt-dev libtweeny-dev libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

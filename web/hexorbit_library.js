@@ -112,4 +112,18 @@ mergeInto(LibraryManager.library, {
       if (asked && asked.catch) asked.catch(function () {});
     } catch (e) { /* older browsers: no question */ }
   },
+
+  // A phone's vibration (Vibration API): only where the page offers it and the pointer is a
+  // finger; desktop browsers have the call but no motor.
+  hx_web_can_vibrate: function () {
+    try {
+      var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+      return typeof navigator.vibrate === 'function' && coarse ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
+  },
+  hx_web_vibrate: function (ms) {
+    try { navigator.vibrate(ms); } catch (e) { /* not allowed before a gesture */ }
+  },
 });

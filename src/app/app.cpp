@@ -1,9 +1,5 @@
 #include "app/app.hpp"
 
-#ifndef __EMSCRIPTEN__  // the browser build has no SDL_image, and so no PNG screenshots
-#include <SDL_image.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,8 +10,11 @@
 #include "app/autopilot.hpp"
 #include "app/background_priority.hpp"
 #include "app/identity.hpp"
+#include "app/png_file.hpp"
+#include "app/screen_layout.hpp"
 #include "app/sdl_device.hpp"
 #include "app/session_bus.hpp"
+#include "app/stop_signal.hpp"
 #include "content/icon.hpp"
 #include "core/first_run.hpp"
 #include "content/sound/sounds.hpp"
@@ -60,26 +59,41 @@ std::string fontPath() {
 App::App(AppOptions options) : options_(std::move(options)) {
   // Before any helper thread starts: it changes the environment.
   if (!options_.headless) keepSessionBusUnstarted();
-  if (options_.input) {
-    std::string why;
-    script_ = InputScript::load(*options_.input, why);
-    if (!script_) {
-      error_ = why;
-      badArguments_ = true;
-      return;
-    }
-  }
+  if (!loadInputScript()) return;
+  startSounds();
+  if (!openStoresAndWindow()) return;
+  makeServices();
+  makeEngine();
+  const int first = firstScene();
+  if (first < 0) return;
+  startEngine(first);
+}
 
-  // Sounds are made on a helper while the window starts (openWindow), so that no scene's build waits for one.
+bool App::loadInputScript() {
+  if (!options_.input) return true;
+  std::string why;
+  script_ = InputScript::load(*options_.input, why);
+  if (script_ && options_.frames > 0 && !script_->fitsFrames(options_.frames, why)) script_.reset();
+  if (script_) return true;
+  error_ = why;
+  badArguments_ = true;
+  return false;
+}
+
+// Sounds are made on a helper while the window starts (openWindow), so that no scene's build waits for one.
+void App::startSounds() {
   sounds_ = std::make_unique<SoundBank>();
 #ifndef __EMSCRIPTEN__
   // Music is made off the game thread too, so a scene's first frame never waits for it.
   sounds_->setBackground(!options_.headless);
 #endif
+}
 
-  // The stores open on a helper while the window and its renderer start, the slowest steps before
-  // the first frame; the stores are the game thread's alone once they are handed over.
+// The stores open on a helper while the window and its renderer start, the slowest steps before
+// the first frame; the stores are the game thread's alone once they are handed over.
+bool App::openStoresAndWindow() {
   const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
+  if (!holdStore(storePath)) return false;
   auto openStores = [this, &storePath] {
     prefs_ = std::make_unique<Prefs>(storePath);
     // Reminders live beside the preferences, in a table of their own.
@@ -102,8 +116,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
 #ifndef __EMSCRIPTEN__
   opener.join();
 #endif
-  if (!windowOk) return;
+  if (!windowOk) return false;
   if (!reminders_->warning().empty()) std::fprintf(stderr, "%s: %s\n", kProgramName.data(), reminders_->warning().c_str());
+  return true;
+}
+
+// The clock, ads, the device and reminders: stand-ins when headless, so a test never reaches the desktop.
+void App::makeServices() {
   if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
   else if (options_.headless)
@@ -120,7 +139,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
   // Headless runs keep to the in-game banner: a test must not reach the desktop.
   if (!options_.headless) notifier_ = makeSystemNotifier(kProgramName);
   notifications_ = std::make_unique<LocalNotifications>(*reminders_, notifier_.get());
+}
 
+void App::makeEngine() {
   Platform platform;
   platform.prefs = prefs_.get();
   platform.clock = clock_.get();
@@ -136,25 +157,26 @@ App::App(AppOptions options) : options_(std::move(options)) {
   engine_->view = view_;
   registerScenes(*engine_);
   ReminderBanner::ensure(*engine_);
+}
 
-  int first = kFirstScene;
-  if (options_.scene) {
-    first = engine_->sceneIndex(*options_.scene);
-    if (first < 0) {
-      char* end = nullptr;
-      const long index = std::strtol(options_.scene->c_str(), &end, 10);
-      if (end && *end == '\0' && index >= 0 && index < engine_->sceneCount()) first = static_cast<int>(index);
-    }
-    if (first < 0) {
-      error_ = "no scene '" + *options_.scene + "' (indexes 0 to " + std::to_string(engine_->sceneCount() - 1) +
-               ", or a name such as Menu)";
-      badArguments_ = true;
-      return;
-    }
+int App::firstScene() {
+  if (!options_.scene) return kFirstScene;
+  int first = engine_->sceneIndex(*options_.scene);
+  if (first < 0) {
+    char* end = nullptr;
+    const long index = std::strtol(options_.scene->c_str(), &end, 10);
+    if (end && *end == '\0' && index >= 0 && index < engine_->sceneCount()) first = static_cast<int>(index);
   }
+  if (first < 0) {
+    error_ = "no scene '" + *options_.scene + "' (indexes 0 to " + std::to_string(engine_->sceneCount() - 1) +
+             ", or a name such as Menu)";
+    badArguments_ = true;
+  }
+  return first;
+}
 
+void App::startEngine(int first) {
   if (!options_.headless) device_->keepScreenOn(true);
-
   if (options_.autoplay) {
     GameObject& pilot = engine_->persistentScene().create("Autopilot");
     pilot.add<Autopilot>();
@@ -165,6 +187,24 @@ App::App(AppOptions options) : options_(std::move(options)) {
   firstRun::writeMissing(*prefs_);  // before any scene reads, spends or saves a balance
   engine_->openScene(first);
   lastTick_ = SDL_GetPerformanceCounter();
+}
+
+// One game per store: two would each spend from the balance they read, and pay twice.
+bool App::holdStore([[maybe_unused]] const std::filesystem::path& store) {
+#ifndef __EMSCRIPTEN__  // the page keeps a second tab from starting instead
+  if (const auto dir = store.parent_path(); !dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);  // the first start makes the folder here
+  }
+  StoreLock::Outcome outcome{};
+  storeLock_ = StoreLock::take(store, outcome);
+  if (outcome == StoreLock::Outcome::Held) {
+    error_ = "another game is running on " + store.string() + "; only one game at a time can use a store";
+    storeHeld_ = true;
+    return false;
+  }
+#endif
+  return true;
 }
 
 void App::startAfterFirstFrame() {
@@ -217,9 +257,6 @@ bool App::openWindow() {
   // instead, and what lies beyond the column is drawn to the window's edges.
   painter_ = std::make_unique<Painter>(renderer_.get(), fontPath());
   painter_->setIconArt(&drawIcon);
-  if (SDL_RendererInfo info{};
-      SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name && std::string_view(info.name) == "opengl")
-    sendClear_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   updateView();
   return true;
 }
@@ -352,17 +389,9 @@ void App::render(SDL_Renderer* renderer) {
   }
   SDL_SetRenderDrawColor(renderer, channel(clear.r), channel(clear.g), channel(clear.b), 255);
   SDL_RenderClear(renderer);
-  if (sendClear_ && renderer == renderer_.get()) {
-    // The clear and the backdrop go out ahead: a software rasteriser's threads then fill the
-    // screen while this thread works out and queues the rest, instead of starting on it at the
-    // present. Desktop only: a tiled phone GPU would split its pass in two.
-    drawScenes(*engine_, painter, [this, renderer] {
-      SDL_RenderFlush(renderer);
-      sendClear_();
-    });
-  } else {
-    drawScenes(*engine_, painter);
-  }
+  // One send a frame, at the present: each send wakes every thread of a software rasteriser, and
+  // sending the clear and backdrop ahead cost more processor time than its overlap saved.
+  drawScenes(*engine_, painter);
   if (const std::string warning = prefs_->warning(); !warning.empty()) {
     painter.fillRoundRect({0.0f, 930.0f}, {530.0f, 26.0f}, 10.0f, Color{0.4f, 0.05f, 0.1f, 0.85f});
     painter.text(warning, {0.0f, 930.0f}, 26.0f, Color{1.0f, 0.9f, 0.9f, 1.0f});
@@ -391,7 +420,9 @@ bool App::step(float seconds, const std::string* screenshot) {
   engine_->frame(seconds);
   const Uint64 t1 = SDL_GetPerformanceCounter();
   if (!renderer_) return screenshot == nullptr;
+  const Painter::Stats before = painter_->stats();
   render(renderer_.get());
+  const DrawWork work = drawnSince(before);
   overlay_.draw(*painter_, stats_);
   const bool saved = !screenshot || saveWindowShot(*screenshot);
   const Uint64 t2 = SDL_GetPerformanceCounter();
@@ -399,9 +430,16 @@ bool App::step(float seconds, const std::string* screenshot) {
   const Uint64 t3 = SDL_GetPerformanceCounter();
   stats_.firstFrameShown(msSinceStart(), epochMs());
   if (!audio_) startAfterFirstFrame();
-  stats_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3));
-  overlay_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3));
+  stats_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3), processCpuMs(), work);
+  overlay_.add(ms(t0, t1), ms(t1, t2), ms(t2, t3), work);
   return saved;
+}
+
+DrawWork App::drawnSince(const Painter::Stats& before) const {
+  const Painter::Stats& now = painter_->stats();
+  const double screen = std::max(1.0, static_cast<double>(view_.output.x) * static_cast<double>(view_.output.y));
+  return {static_cast<double>(now.triangles - before.triangles), (now.opaquePixels - before.opaquePixels) / screen,
+          (now.blendedPixels - before.blendedPixels) / screen, (now.texturedPixels - before.texturedPixels) / screen};
 }
 
 int App::run() {
@@ -450,12 +488,14 @@ bool App::saveWindowShot([[maybe_unused]] const std::string& file) {
   if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) return false;
   SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   // Read before presenting: the back buffer is undefined after it.
-  if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
-      IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-    std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), SDL_GetError());
-    return false;
+  std::string why;
+  if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    why = SDL_GetError();
+  } else if (savePngFile(shot.get(), file, why)) {
+    return true;
   }
-  return true;
+  std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), why.c_str());
+  return false;
 #endif
 }
 
@@ -467,7 +507,7 @@ void App::printStats() {
     name = info.name ? info.name : "?";
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
-  std::fputs(stats_.report(peakRssMb(), vsync, name).c_str(), stdout);
+  std::fputs(stats_.report(peakRssMb(), vsync, name, processCpuMs()).c_str(), stdout);
   // How often the letters and masks had to start over: each time, the next frames make them again.
   if (painter_) std::printf("atlas_resets=%lld\n", painter_->stats().atlasResets);
   std::fflush(stdout);
@@ -500,8 +540,8 @@ bool App::saveScreenshot([[maybe_unused]] const std::string& file) {
 #ifdef __EMSCRIPTEN__
   return false;
 #else
-  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
-    std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), IMG_GetError());
+  if (std::string why; !savePngFile(surface_.get(), file, why)) {
+    std::fprintf(stderr, "hexorbit: cannot save %s: %s\n", file.c_str(), why.c_str());
     return false;
   }
   return true;
@@ -548,16 +588,27 @@ int App::runHeadless() {
   }
   int code = 0;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  catchStopSignals();
   for (frameNumber_ = 1; frameNumber_ <= options_.frames; ++frameNumber_) {
+    if (stopAsked()) {
+      // Stopped from outside: what ran is kept and measured, as when a window is closed.
+      frameNumber_ -= 1;
+      if (options_.stats) printStats();
+      return code;
+    }
     const Uint64 t0 = SDL_GetPerformanceCounter();
     engine_->frame(kHeadlessFrame);
-    stats_.add(static_cast<double>(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq, 0.0, 0.0);
+    stats_.add(static_cast<double>(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq, 0.0, 0.0, processCpuMs());
     for (const auto& shot : options_.screenshots)
       if (shot.frame == frameNumber_ && !saveScreenshot(shot.file.string())) code = 1;
   }
   frameNumber_ = options_.frames;
   if (options_.list) printList();
   if (options_.texts) printTexts();
+  if (options_.layout) {
+    std::fputs(layoutLines(buttonLayout(*engine_)).c_str(), stdout);
+    std::fflush(stdout);
+  }
   if (options_.stats) printStats();
   return code;
 }

@@ -2,6 +2,7 @@
 // The program: window or headless surface, services, engine, and one frame at a time.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,9 @@
 #include "app/options.hpp"
 #include "app/sdl_handles.hpp"
 #include "app/stats_overlay.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/render/view.hpp"
+#include "engine/store/store_lock.hpp"
 
 namespace hx {
 
@@ -28,7 +31,6 @@ class ReminderStore;
 class SystemNotifier;
 class LocalNotifications;
 class Engine;
-class Painter;
 
 class App {
  public:
@@ -42,6 +44,8 @@ class App {
   [[nodiscard]] const std::string& error() const noexcept { return error_; }
   // The failure came from the command line (a bad --input or --scene), not from the machine.
   [[nodiscard]] bool badArguments() const noexcept { return badArguments_; }
+  // Another game holds the store.
+  [[nodiscard]] bool storeHeld() const noexcept { return storeHeld_; }
 
   // One frame of the windowed game: events, then simulation and drawing when a tick is due
   // (at most 60 per second). False once the player quits.
@@ -70,6 +74,17 @@ class App {
   bool drawOffscreen();
 
  private:
+  // Takes the store for this game; false with `error_` set when another game holds it.
+  bool holdStore(const std::filesystem::path& store);
+  // Start-up, in order; a step that fails sets `error_` and returns false (or -1).
+  bool loadInputScript();
+  void startSounds();
+  bool openStoresAndWindow();
+  void makeServices();
+  void makeEngine();
+  // The scene asked for on the command line, or the usual first one.
+  int firstScene();
+  void startEngine(int first);
   // Video, the window, its renderer and painter; false with `error_` set.
   bool openWindow();
   int runHeadless();
@@ -77,6 +92,8 @@ class App {
   // One tick, drawn and shown in the window, timed part by part.
   // False when a screenshot was asked for and could not be saved.
   bool step(float seconds, const std::string* screenshot = nullptr);
+  // What the window's painter gave the rasteriser since `before`.
+  [[nodiscard]] DrawWork drawnSince(const Painter::Stats& before) const;
   bool saveWindowShot(const std::string& file);
   void printStats();
   void handleEvent(const SDL_Event& e);
@@ -93,6 +110,9 @@ class App {
   AppOptions options_;
   std::string error_;
   bool badArguments_ = false;
+  bool storeHeld_ = false;
+  // Let go after the store's last write.
+  StoreLock storeLock_;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Audio> audio_;
@@ -123,9 +143,6 @@ class App {
   StatsOverlay overlay_;
   Insets safeArea_;
   CanvasView view_;
-  // The driver's glFlush on a desktop OpenGL renderer, else null: the frame's clear and backdrop
-  // are sent with it before the rest is worked out (see render()).
-  void (*sendClear_)() = nullptr;
   bool painted_ = false;  // the renderer has been given view_
   bool warmed_ = false;   // the first frame has made its letters before drawing
 };

@@ -52,8 +52,16 @@ double TimeHistogram::quantile(double fraction) const {
   return max_;
 }
 
-void FrameStats::add(double tickMs, double drawMs, double presentMs) {
-  if (++frames_ <= kWarmupFrames) return;
+void FrameStats::add(double tickMs, double drawMs, double presentMs, double cpuMs, const DrawWork& work) {
+  cpuAtLastMs_ = cpuMs;
+  if (++frames_ <= kWarmupFrames) {
+    cpuAtWarmupMs_ = cpuMs;
+    return;
+  }
+  work_.triangles += work.triangles;
+  work_.opaque += work.opaque;
+  work_.blended += work.blended;
+  work_.textured += work.textured;
   parts_[Frame].add(tickMs + drawMs + presentMs);
   parts_[Tick].add(tickMs);
   parts_[Draw].add(drawMs);
@@ -66,7 +74,12 @@ void FrameStats::firstFrameShown(double ms, long long epoch) {
   firstFrameEpochMs_ = epoch;
 }
 
-std::string FrameStats::report(double rssMb, bool vsync, const std::string& renderer) const {
+double FrameStats::cpuMsPerFrame() const noexcept {
+  const long long measured = frames_ - kWarmupFrames;
+  return measured > 0 ? (cpuAtLastMs_ - cpuAtWarmupMs_) / static_cast<double>(measured) : 0.0;
+}
+
+std::string FrameStats::report(double rssMb, bool vsync, const std::string& renderer, double cpuMs) const {
   std::string out;
   char line[128];
   auto put = [&](const char* key, double v) {
@@ -88,6 +101,14 @@ std::string FrameStats::report(double rssMb, bool vsync, const std::string& rend
     put((name + "_max_ms").c_str(), h.max());
   }
   put("peak_rss_mb", rssMb);
+  put("cpu_ms_per_frame", cpuMsPerFrame());
+  put("cpu_ms_total", cpuMs);
+  // The rasteriser's work a frame: triangles, and screens of area by how each pixel is shaded.
+  const double n = std::max<double>(1.0, static_cast<double>(parts_[Frame].count()));
+  put("draw_triangles", work_.triangles / n);
+  put("draw_opaque_screens", work_.opaque / n);
+  put("draw_blended_screens", work_.blended / n);
+  put("draw_textured_screens", work_.textured / n);
   return out;
 }
 
@@ -115,6 +136,17 @@ double currentRssMb() {
     const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
     std::fclose(f);
     if (got == 2) return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  }
+#endif
+  return 0.0;
+}
+
+double processCpuMs() {
+#if defined(__linux__)
+  rusage u{};
+  if (getrusage(RUSAGE_SELF, &u) == 0) {
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
   }
 #endif
   return 0.0;

@@ -5,10 +5,21 @@
 
 #include "engine/platform/late_library.hpp"
 
-extern "C" int IMG_SavePNG(SDL_Surface* surface, const char* file) {
+namespace {
+
+const hx::LateLibrary& imageLibrary() {
   static const hx::LateLibrary library("libSDL2_image-2.0.so.0");
-  static auto* const f = library.function<decltype(IMG_SavePNG)>("IMG_SavePNG");
-  if (!f) return SDL_SetError("no image library: %s", library.error().c_str());
-  return f(surface, file);
+  return library;
+}
+
+}  // namespace
+
+extern "C" int IMG_SavePNG_RW(SDL_Surface* surface, SDL_RWops* dst, int freedst) {
+  static auto* const f = imageLibrary().function<decltype(IMG_SavePNG_RW)>("IMG_SavePNG_RW");
+  if (!f) {
+    if (freedst && dst) SDL_RWclose(dst);
+    return SDL_SetError("no image library: %s", imageLibrary().error().c_str());
+  }
+  return f(surface, dst, freedst);
 }
 #endif

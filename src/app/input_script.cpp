@@ -10,9 +10,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/engine.hpp"
+#include "engine/store/pref_value.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/widgets/draw_order.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
@@ -61,6 +65,25 @@ std::optional<InputScript> InputScript::load(const std::filesystem::path& file, 
   return parse(text, error);
 }
 
+namespace {
+
+// The rest of a tap or drag line: its points as finite numbers, a drag's frames as a whole
+// number, and nothing after.
+bool readPoints(std::istringstream& fields, ScriptedAction& a, bool drag) {
+  float v[4] = {};
+  for (int i = 0; i < (drag ? 4 : 2); ++i)
+    if (!(fields >> v[i]) || !std::isfinite(v[i])) return false;
+  a.from = {v[0], v[1]};
+  a.to = drag ? Vec2{v[2], v[3]} : a.from;
+  // N frames after the first: the last one must still be a frame number.
+  if (drag && (!(fields >> a.steps) || a.steps < 1 || a.steps > std::numeric_limits<long long>::max() - a.frame - 1))
+    return false;
+  std::string rest;
+  return !(fields >> rest);
+}
+
+}  // namespace
+
 std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
   InputScript script;
   std::istringstream lines(text);
@@ -69,22 +92,45 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
   while (std::getline(lines, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Such a name could never match a button: the script is wrong, not the scene.
+    if (line.find('\0') != std::string::npos) {
+      error = "input line " + std::to_string(number) + ": holds a NUL byte";
+      return std::nullopt;
+    }
+    if (!isValidUtf8(line)) {
+      error = "input line " + std::to_string(number) + ": not UTF-8 text";
+      return std::nullopt;
+    }
     const auto first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     std::istringstream fields(line);
     ScriptedAction a;
+    a.line = number;
     std::string verb;
+    const std::string where = "input line " + std::to_string(number) + ": ";
     if (!(fields >> a.frame) || a.frame < 1 || !(fields >> verb)) {
-      error = "input line " + std::to_string(number) + ": expected '<frame> press|release|click <object name>'";
+      error = where + "expected '<frame> press|release|click|set <object name>' or '<frame> tap|drag <points>'";
       return std::nullopt;
     }
     if (verb == "press") a.kind = ScriptedAction::Kind::Press;
     else if (verb == "release") a.kind = ScriptedAction::Kind::Release;
     else if (verb == "click") a.kind = ScriptedAction::Kind::Click;
     else if (verb == "set") a.kind = ScriptedAction::Kind::Set;
+    else if (verb == "tap") a.kind = ScriptedAction::Kind::Tap;
+    else if (verb == "drag") a.kind = ScriptedAction::Kind::Drag;
     else {
-      error = "input line " + std::to_string(number) + ": unknown action '" + verb + "'";
+      error = where + "unknown action '" + verb + "'";
       return std::nullopt;
+    }
+    if (a.kind == ScriptedAction::Kind::Tap || a.kind == ScriptedAction::Kind::Drag) {
+      const bool drag = a.kind == ScriptedAction::Kind::Drag;
+      if (!readPoints(fields, a, drag)) {
+        error = where + (drag ? "expected '<frame> drag X1 Y1 X2 Y2 N' with N at least 1"
+                              : "expected '<frame> tap X Y'");
+        return std::nullopt;
+      }
+      script.actions.push_back(std::move(a));
+      continue;
     }
     std::getline(fields >> std::ws, a.object);
     while (!a.object.empty() && (a.object.back() == ' ' || a.object.back() == '\t')) a.object.pop_back();
@@ -93,14 +139,14 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       const auto cut = a.object.find_last_of(" \t");
       std::istringstream number_text(cut == std::string::npos ? std::string() : a.object.substr(cut + 1));
       if (cut == std::string::npos || !(number_text >> a.value) || !std::isfinite(a.value) || !number_text.eof()) {
-        error = "input line " + std::to_string(number) + ": expected '<frame> set <object name> <value>'";
+        error = where + "expected '<frame> set <object name> <value>'";
         return std::nullopt;
       }
       a.object.erase(cut);
       while (!a.object.empty() && (a.object.back() == ' ' || a.object.back() == '\t')) a.object.pop_back();
     }
     if (a.object.empty()) {
-      error = "input line " + std::to_string(number) + ": missing object name";
+      error = where + "missing object name";
       return std::nullopt;
     }
     script.actions.push_back(std::move(a));
@@ -108,6 +154,17 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
   std::stable_sort(script.actions.begin(), script.actions.end(),
                    [](const ScriptedAction& x, const ScriptedAction& y) { return x.frame < y.frame; });
   return script;
+}
+
+bool InputScript::fitsFrames(long long frames, std::string& error) const {
+  for (const auto& a : actions) {
+    if (a.frame > frames) {
+      error = "input line " + std::to_string(a.line) + ": frame " + std::to_string(a.frame) + " is past --frames " +
+              std::to_string(frames);
+      return false;
+    }
+  }
+  return true;
 }
 
 namespace {
@@ -129,10 +186,34 @@ bool applySet(Engine& engine, const ScriptedAction& a) {
   return false;
 }
 
+// Canvas pixels from the top-left corner, y down, to the engine's canvas (centre, y up).
+Vec2 fromPixels(Vec2 p) { return {p.x - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - p.y}; }
+
+// A scripted finger's share of `frame`: down on its first frame, then moves, then up.
+void feedPointer(Input& input, const ScriptedAction& a, std::int64_t id, long long frame) {
+  const long long last = a.kind == ScriptedAction::Kind::Tap ? a.frame + 1 : a.frame + a.steps;
+  if (frame < a.frame || frame > last) return;
+  if (frame == a.frame) {
+    input.pointerDown(id, fromPixels(a.from));
+    return;
+  }
+  if (a.kind == ScriptedAction::Kind::Drag) {
+    const float share = static_cast<float>(frame - a.frame) / static_cast<float>(a.steps);
+    input.pointerMove(id, fromPixels(a.from + (a.to - a.from) * share));
+  }
+  if (frame == last) input.pointerUp(id);
+}
+
 }  // namespace
 
 void InputScript::apply(Engine& engine, long long frame) const {
-  for (const auto& a : actions) {
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const ScriptedAction& a = actions[i];
+    if (a.kind == ScriptedAction::Kind::Tap || a.kind == ScriptedAction::Kind::Drag) {
+      // Each scripted finger has an id of its own, clear of the mouse's and real fingers'.
+      feedPointer(engine.input(), a, std::numeric_limits<std::int64_t>::min() + static_cast<std::int64_t>(i), frame);
+      continue;
+    }
     if (a.frame != frame) continue;
     if (a.kind == ScriptedAction::Kind::Set) {
       if (!applySet(engine, a))
@@ -155,7 +236,9 @@ void InputScript::apply(Engine& engine, long long frame) const {
         target->press();
         target->release();
         break;
-      case ScriptedAction::Kind::Set: break;
+      case ScriptedAction::Kind::Set:
+      case ScriptedAction::Kind::Tap:
+      case ScriptedAction::Kind::Drag: break;
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/cli_store.hpp"
 #include "app/identity.hpp"
 #include "engine/store/prefs.hpp"
 #include "services/notifications/reminder_store.hpp"
@@ -46,7 +47,17 @@ int runNotificationsCommand(int argc, char** argv) {
       return 2;
     }
   }
+  // Only a store of ours holds reminders; anything else there is said, not listed as none.
+  reportLeftoverLog(file);
+  StoreFile checked;
+  const StoreProblem p = openStoreForReading(file, checked);
+  if (p.kind == StoreProblem::Kind::Missing) return 0;  // nothing scheduled yet
+  if (!p.ok()) return reportStoreProblem("notifications", file, p);
+  checked = StoreFile{};
   const ReminderStore store(file, /*readOnly=*/true);
+  if (!store.persistent()) {
+    return reportStoreProblem("notifications", file, {StoreProblem::Kind::Unavailable, "its reminders cannot be read", 0});
+  }
   for (const StoredReminder& r : store.all()) {
     fmt::print("{}\t{}\t{}\t{}\t{}\n", oneLine(r.channel), oneLine(r.notification.title),
                oneLine(r.notification.text), isoUtc(r.notification.due), r.delivered ? "delivered" : "scheduled");

@@ -25,6 +25,7 @@ const char* usageText() {
   return "usage: hexorbit [options]\n"
          "       hexorbit prefs dump|get KEY|set KEY int|float|text VALUE|delete KEY [--store PATH]\n"
          "       hexorbit notifications [--store PATH]   the scheduled reminders, one a line\n"
+         "       hexorbit icon SIZE FILE.png [--maskable]  the program's icon, SIZE pixels square\n"
          "options:\n"
          "  --headless             run without a window, at a fixed 1/60 s frame (needs --frames)\n"
          "  --frames N             frames to run (in a window too: then at a fixed 1/60 s step)\n"
@@ -32,10 +33,13 @@ const char* usageText() {
          "  --store PATH           preferences file (default: the user's data folder)\n"
          "  --clock ISO            start the clock there, e.g. 2026-12-23T10:00:00Z; it advances with the frames\n"
          "  --scene INDEX|NAME     open this scene first\n"
-         "  --input FILE           scripted input: lines of '<frame> press|release|click <object name>'\n"
+         "  --input FILE           scripted input: lines of '<frame> press|release|click <object name>',\n"
+         "                         '<frame> set <object name> <value>', '<frame> tap X Y' and\n"
+         "                         '<frame> drag X1 Y1 X2 Y2 N' (canvas pixels from the top-left, over N frames)\n"
          "  --screenshot F.png@N   save frame N as a PNG (may repeat)\n"
          "  --list                 headless: at the last frame, print the scene and its buttons\n"
          "  --texts                headless: at the last frame, print the texts on screen, one a line\n"
+         "  --layout               headless: at the last frame, print 'NAME X Y W H' of each usable button\n"
          "  --autoplay             let a simple pilot steer the hero\n"
          "  --stats                at exit print frame times and memory as key=value lines\n"
          "  --window WxH           window size in pixels\n";
@@ -110,6 +114,8 @@ std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>
       o.list = true;
     } else if (a == "--texts") {
       o.texts = true;
+    } else if (a == "--layout") {
+      o.layout = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--stats") {
@@ -129,7 +135,7 @@ std::variant<AppOptions, UsageError> parseOptions(const std::vector<std::string>
     }
   }
   if (o.headless && o.frames <= 0) return UsageError{"--headless needs --frames N"};
-  if (!o.headless && (o.list || o.texts)) return UsageError{"--list and --texts work with --headless"};
+  if (!o.headless && (o.list || o.texts || o.layout)) return UsageError{"--list, --texts and --layout work with --headless"};
   if (!o.headless && !o.screenshots.empty() && o.frames <= 0) return UsageError{"--screenshot needs --frames N"};
   return o;
 }

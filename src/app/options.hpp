@@ -27,6 +27,7 @@ struct AppOptions {
   std::vector<Screenshot> screenshots;
   bool list = false;
   bool texts = false;
+  bool layout = false;  // print the buttons' rectangles after --list and --texts
   bool autoplay = false;
   bool stats = false;  // print frame and memory figures at exit
   int windowWidth = 0;  // 0: sized from the display

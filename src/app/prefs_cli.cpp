@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/cli_store.hpp"
 #include "app/identity.hpp"
 #include "engine/store/pref_value.hpp"
 #include "engine/store/prefs.hpp"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kAbsent = 1;
 constexpr int kUsage = 2;
-constexpr int kStoreError = 3;
 
 constexpr std::string_view kUsageText =
     "usage: hexorbit prefs dump | get KEY | set KEY int|float|text VALUE | delete KEY [--store PATH]\n";
@@ -36,10 +36,7 @@ int usage(std::string_view why) {
 }
 
 int storeError(const std::filesystem::path& file, const StoreProblem& p) {
-  std::string why = p.detail;
-  if (p.kind == StoreProblem::Kind::Damaged) why += "; start the game to restore it from its backup";
-  std::fprintf(stderr, "prefs: cannot use %s: %s\n", file.c_str(), why.c_str());
-  return kStoreError;
+  return reportStoreProblem("prefs", file, p);
 }
 
 void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -144,29 +141,10 @@ StoreOpenSettings cliSettings(bool writing) {
   return s;
 }
 
-bool emptyOrAbsent(const std::filesystem::path& p) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(p, ec);
-  return ec || size == 0;
-}
-
-// Reading changes nothing, so it opens read-only: a full disk (no room for the shared-memory
-// file) or a read-only folder must not stop it. Without a log to replay, the file alone
-// holds every value and may be read as it lies.
-StoreProblem openForReading(const std::filesystem::path& file, StoreFile& store) {
-  StoreOpenSettings s = cliSettings(false);
-  s.readOnly = true;
-  s.wal = false;
-  StoreProblem p = StoreFile::open(file, s, store);
-  if (p.ok() || p.kind != StoreProblem::Kind::Unavailable || !emptyOrAbsent(withSuffix(file, "-wal"))) return p;
-  s.immutable = true;
-  StoreProblem again = StoreFile::open(file, s, store);
-  return again.ok() ? again : p;
-}
-
 int dump(const std::filesystem::path& file) {
+  reportLeftoverLog(file);
   StoreFile store;
-  const StoreProblem p = openForReading(file, store);
+  const StoreProblem p = openStoreForReading(file, store);
   LoadedPrefs loaded;
   if (p.kind == StoreProblem::Kind::Missing) {
     print("{}\n");
@@ -195,8 +173,9 @@ int dump(const std::filesystem::path& file) {
 }
 
 int get(const std::filesystem::path& file, std::string_view key) {
+  reportLeftoverLog(file);
   StoreFile store;
-  const StoreProblem p = openForReading(file, store);
+  const StoreProblem p = openStoreForReading(file, store);
   if (p.kind == StoreProblem::Kind::Missing) return kAbsent;
   if (!p.ok()) return storeError(file, p);
   LoadedPrefs loaded;
@@ -209,6 +188,7 @@ int get(const std::filesystem::path& file, std::string_view key) {
 
 // One change in its own transaction, with the busy timeout riding out the game's writer.
 int write(const std::filesystem::path& file, std::string_view key, std::optional<PrefValue> value) {
+  reportLeftoverLog(file);
   StoreFile store;
   StoreProblem p = StoreFile::open(file, cliSettings(true), store);
   if (p.kind == StoreProblem::Kind::Missing) {
@@ -256,6 +236,7 @@ int runPrefsCommand(int argc, char** argv) {
   if (cmd == "delete") return argsOk(2) ? write(file, w[1], std::nullopt) : usage("delete takes one KEY");
   if (cmd == "set") {
     if (!argsOk(4)) return usage("set takes KEY KIND VALUE");
+    if (w[1].empty()) return usage("KEY must not be empty");
     const auto kind = kindFromName(w[2]);
     if (!kind) return usage(fmt::format("KIND must be int, float or text, not \"{}\"", w[2]));
     auto value = parseValue(*kind, w[3]);

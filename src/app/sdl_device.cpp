@@ -4,6 +4,14 @@
 
 #include <string>
 
+#include "settings/link_config.hpp"
+
+#ifdef __EMSCRIPTEN__
+// In web/hexorbit_library.js.
+extern "C" int hx_web_can_vibrate();
+extern "C" void hx_web_vibrate(int ms);
+#endif
+
 namespace hx {
 
 void SdlDevice::keepScreenOn(bool on) {
@@ -14,9 +22,18 @@ void SdlDevice::keepScreenOn(bool on) {
 }
 
 void SdlDevice::openLink(std::string_view url) {
-  // Only web links; anything else could start a program.
+  // Web links and pages only; anything else could start a program.
+  if (!links::isOpenable(url)) return;
   const std::string u(url);
-  if (u.rfind("https://", 0) == 0 || u.rfind("http://", 0) == 0) SDL_OpenURL(u.c_str());
+  SDL_OpenURL(u.c_str());
 }
+
+#ifdef __EMSCRIPTEN__
+bool SdlDevice::canVibrate() const { return hx_web_can_vibrate() != 0; }
+void SdlDevice::vibrate(int ms) { hx_web_vibrate(ms); }
+#else
+bool SdlDevice::canVibrate() const { return false; }
+void SdlDevice::vibrate(int) {}
+#endif
 
 }  // namespace hx

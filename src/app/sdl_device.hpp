@@ -8,6 +8,9 @@ class SdlDevice final : public DeviceService {
  public:
   void keepScreenOn(bool on) override;
   void openLink(std::string_view url) override;
+  // The page's Vibration API on a phone; a desktop has no motor.
+  [[nodiscard]] bool canVibrate() const override;
+  void vibrate(int ms) override;
 };
 
 }  // namespace hx

@@ -25,8 +25,8 @@ Figures figures(std::vector<double> v) {
 
 }  // namespace
 
-void StatsOverlay::add(double tickMs, double drawMs, double presentMs) {
-  samples_[next_] = {tickMs, drawMs, presentMs};
+void StatsOverlay::add(double tickMs, double drawMs, double presentMs, const DrawWork& work) {
+  samples_[next_] = {tickMs, drawMs, presentMs, work};
   next_ = (next_ + 1) % kWindow;
   filled_ = std::min(kWindow, filled_ + 1);
   ++sinceRefresh_;
@@ -56,6 +56,20 @@ void StatsOverlay::refresh(const FrameStats& run) {
   row("tick", figures(tick));
   row("draw", figures(draw));
   row("present", figures(present));
+  // The rasteriser's work, a frame on average: area shaded in screens of the window.
+  DrawWork mean;
+  for (std::size_t i = 0; i < filled_; ++i) {
+    const DrawWork& w = samples_[i].work;
+    mean.triangles += w.triangles;
+    mean.opaque += w.opaque;
+    mean.blended += w.blended;
+    mean.textured += w.textured;
+  }
+  const double n = std::max<double>(1.0, static_cast<double>(filled_));
+  lines_.push_back({"screens", "opaque", "blended", "texture"});
+  lines_.push_back({"", num(mean.opaque / n), num(mean.blended / n), num(mean.textured / n)});
+  std::snprintf(buf, sizeof buf, "triangles %.0f", mean.triangles / n);
+  lines_.push_back({buf});
   std::snprintf(buf, sizeof buf, "first frame %.0f ms", run.firstFrameMs());
   lines_.push_back({buf});
   std::snprintf(buf, sizeof buf, "memory %.0f MB, peak %.0f MB", currentRssMb(), std::max(currentRssMb(), peakRssMb()));

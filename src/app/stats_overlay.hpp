@@ -4,22 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_stats.hpp"
+
 namespace hx {
 
 class Painter;
-class FrameStats;
 
 class StatsOverlay {
  public:
   void toggle() noexcept { shown_ = !shown_; }
   [[nodiscard]] bool shown() const noexcept { return shown_; }
-  void add(double tickMs, double drawMs, double presentMs);
+  void add(double tickMs, double drawMs, double presentMs, const DrawWork& work = {});
   void draw(Painter& painter, const FrameStats& run);
 
  private:
   static constexpr std::size_t kWindow = 120;
   struct Sample {
     double tick = 0.0, draw = 0.0, present = 0.0;
+    DrawWork work;
   };
   void refresh(const FrameStats& run);
 

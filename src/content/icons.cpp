@@ -169,6 +169,13 @@ void drawIcon(Painter& p, IconId id, Vec2 c, float size, Color col) {
              {c.x + s * 0.3f, c.y + s * (0.35f - 0.35f * static_cast<float>(i))}, w * 0.8f,
              Color{0.05f, 0.04f, 0.12f, col.a});
       break;
+    case Icon::Token:
+      p.fillRing(c, s * 0.64f, s * 0.8f, col);
+      // A heart: two lobes over a point, upright (y runs up).
+      p.fillCircle({c.x - s * 0.19f, c.y + s * 0.12f}, s * 0.22f, col);
+      p.fillCircle({c.x + s * 0.19f, c.y + s * 0.12f}, s * 0.22f, col);
+      p.fillPolygon({{c.x - s * 0.4f, c.y + s * 0.05f}, {c.x, c.y - s * 0.44f}, {c.x + s * 0.4f, c.y + s * 0.05f}}, col);
+      break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/energy_countdown.hpp"
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -11,7 +12,7 @@ void energhiaSeconds::fixedStep() {
   if (!label) return;
   const Prefs& p = engine().prefs();
   label->text = p.getString(keys::ttt);
-  if (p.getInt(keys::energy) >= p.getInt(keys::maxenergy)) label->object().setActive(false);
+  if (wallet::energy(p) >= wallet::energyCap(p)) label->object().setActive(false);
 }
 
 }  // namespace hx

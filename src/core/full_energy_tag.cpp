@@ -1,6 +1,7 @@
 #include "core/full_energy_tag.hpp"
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -9,7 +10,7 @@ namespace hx {
 void FullEnergyTag::tick() {
   if (Label* l = text.get()) {
     const Prefs& p = engine().prefs();
-    l->alpha = p.getInt(keys::energy) >= p.getInt(keys::maxenergy) ? 1.0f : 0.0f;
+    l->alpha = wallet::energy(p) >= wallet::energyCap(p) ? 1.0f : 0.0f;
   }
 }
 

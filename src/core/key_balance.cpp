@@ -3,13 +3,14 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
 namespace hx {
 
 void Menukey::fixedStep() {
-  if (Label* l = key.get()) l->text = std::to_string(engine().prefs().getInt(keys::key));
+  if (Label* l = key.get()) l->text = std::to_string(wallet::balance(engine().prefs(), keys::key));
 }
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 #include "core/key_start_button.hpp"
 
 #include "core/keys.hpp"
+#include "core/paid_start.hpp"
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -9,13 +10,9 @@
 namespace hx {
 
 void statminuskey::tick() {
-  if (auto* b = object().get<Button>()) b->interactable = engine().prefs().getInt(keys::key) >= kPrice;
+  if (auto* b = object().get<Button>()) b->interactable = wallet::balance(engine().prefs(), keys::key) >= kPrice;
 }
 
-void statminuskey::klickenergi() {
-  Prefs& p = engine().prefs();
-  if (wallet::balance(p, keys::key) < kPrice) return;
-  if (engine().loadScene(SceneName)) wallet::spend(p, keys::key, kPrice);
-}
+void statminuskey::klickenergi() { paid::start(engine(), SceneName, keys::key, kPrice); }
 
 }  // namespace hx

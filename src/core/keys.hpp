@@ -86,6 +86,8 @@ inline constexpr std::string_view tut = "tut";
 // Our own, beside the catalogue: play for everyone (0 off, 1 on).
 inline constexpr std::string_view calmVisuals = "calmVisuals";
 inline constexpr std::string_view highContrast = "highContrast";
+// Pulses on a wall hit and a pickup where the device vibrates (0 off, 1 on; absent: on).
+inline constexpr std::string_view vibration = "vibration";
 
 // Families built from a positive number: 12curentLVL, 7curentLVL1, 10lvlhero.
 [[nodiscard]] inline std::string curentLVL(int stage) { return std::to_string(stage) + "curentLVL"; }

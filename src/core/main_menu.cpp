@@ -30,7 +30,7 @@ void Menu::onCreate() {
   const SysTime now = engine().clock().utcNow();
   // Also cuts an energy that was above the cap before the credit.
   const int credit = regen::offlineCredit(p, now, regen::kMenuSecondsPerPoint);
-  Utils::SetDateTime(p, keys::LastSaveTime, now);
+  regen::markSaved(p, now);
   energy = wallet::addEnergy(p, credit);
 }
 
@@ -40,17 +40,16 @@ void Menu::onStart() { showBalances(); }
 
 void Menu::fixedStep() {
   showBalances();
-  Prefs& p = engine().prefs();
-  if (p.getInt(keys::coin) < 0) p.setInt(keys::coin, 0);
+  wallet::mendNegatives(engine().prefs());
 }
 
 void Menu::showBalances() {
   const Prefs& p = engine().prefs();
-  show(textMoney, p.getInt(keys::coin));
-  show(textCrystal, p.getInt(keys::almaz));
-  show(eng, p.getInt(keys::energy));
-  show(maxEng, p.getInt(keys::maxenergy));
-  show(textKubok, p.getInt(keys::kubok));
+  show(textMoney, wallet::balance(p, keys::coin));
+  show(textCrystal, wallet::balance(p, keys::almaz));
+  show(eng, wallet::balance(p, keys::energy));
+  show(maxEng, wallet::balance(p, keys::maxenergy));
+  show(textKubok, wallet::balance(p, keys::kubok));
 }
 
 }  // namespace hx

@@ -16,6 +16,11 @@ long long secondsSinceSave(const Prefs& prefs, SysTime utcNow) {
   return std::clamp<long long>(whole, 0, kMaxOfflineSeconds);
 }
 
+void markSaved(Prefs& prefs, SysTime utcNow) {
+  const SysTime saved = Utils::GetDateTime(prefs, keys::LastSaveTime, utcNow);
+  Utils::SetDateTime(prefs, keys::LastSaveTime, std::max(saved, utcNow));
+}
+
 int offlineCredit(const Prefs& prefs, SysTime utcNow, int secondsPerPoint) {
   if (secondsPerPoint <= 0) return 0;
   return static_cast<int>(secondsSinceSave(prefs, utcNow) / secondsPerPoint);

@@ -4,6 +4,7 @@
 
 #include "core/first_run.hpp"
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -13,7 +14,7 @@ void Menu1::fixedStep() {
   const Prefs& p = engine().prefs();
   // Writes nothing: the balances a new player sees here are the ones the main menu will give.
   const auto shown = [&p](std::string_view key) {
-    return std::to_string(firstRun::valueOr(key, p.hasKey(key), p.getInt(key)));
+    return std::to_string(firstRun::valueOr(key, p.hasKey(key), wallet::balance(p, key)));
   };
   if (Label* l = textMoney.get()) l->text = shown(keys::coin);
   if (Label* l = textCrystal.get()) l->text = shown(keys::almaz);

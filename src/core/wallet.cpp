@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/first_run.hpp"
 #include "core/keys.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -22,20 +23,30 @@ std::int32_t saturatedAdd(std::int32_t a, std::int64_t b) noexcept {
   return clampStored(static_cast<std::int64_t>(a) + step);
 }
 
-std::int32_t balance(const Prefs& p, std::string_view key) { return p.getInt(key); }
+std::int32_t balance(const Prefs& p, std::string_view key) {
+  if (key == keys::maxenergy) return energyCap(p);
+  return std::max<std::int32_t>(0, p.getInt(key));
+}
 
 std::int32_t add(Prefs& p, std::string_view key, std::int64_t amount) {
-  const std::int32_t now = saturatedAdd(p.getInt(key), amount);
+  const std::int32_t now = saturatedAdd(balance(p, key), amount);
   p.setInt(key, now);
   return now;
 }
 
 bool spend(Prefs& p, std::string_view key, std::int64_t price) {
   if (price < 0) return false;
-  const std::int32_t have = p.getInt(key);
+  const std::int32_t have = balance(p, key);
   if (have < price) return false;
   p.setInt(key, clampStored(have - price));
   return true;
+}
+
+void mendNegatives(Prefs& p) {
+  for (std::string_view key : {keys::coin, keys::almaz, keys::key, keys::Coins, keys::crystal, keys::kubok, keys::energy,
+                               keys::maxenergy, keys::litl, keys::def, keys::tim, keys::litlhero, keys::defhero,
+                               keys::timhero})
+    if (p.getInt(key) < 0) p.setInt(key, balance(p, key));
 }
 
 std::int32_t moveAll(Prefs& p, std::string_view from, std::string_view to) {
@@ -49,7 +60,10 @@ std::int32_t moveAll(Prefs& p, std::string_view from, std::string_view to) {
   return moved;
 }
 
-std::int32_t energyCap(const Prefs& p) { return std::max<std::int32_t>(0, p.getInt(keys::maxenergy)); }
+std::int32_t energyCap(const Prefs& p) {
+  const std::int32_t cap = p.getInt(keys::maxenergy);
+  return cap < 0 ? firstRun::valueOr(keys::maxenergy, false, 0) : cap;
+}
 
 std::int32_t energy(const Prefs& p) { return std::max<std::int32_t>(0, p.getInt(keys::energy)); }
 

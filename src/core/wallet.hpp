@@ -16,18 +16,24 @@ namespace wallet {
 // a + b, held inside the stored integer's range.
 [[nodiscard]] std::int32_t saturatedAdd(std::int32_t a, std::int64_t b) noexcept;
 
-// The balance as stored ("coin", "almaz", ...).
+// The balance as the game reads it ("coin", "almaz", a charge count, ...): a tampered negative
+// counts as 0, and "maxenergy" reads as `energyCap`. Shown, tested and added to as such.
 [[nodiscard]] std::int32_t balance(const Prefs& p, std::string_view key);
-// Adds `amount` (a reward, a run's coins); saturates. Returns the new balance.
+// Adds `amount` (a reward, a run's coins) to the balance as read; saturates. Returns the new balance.
 std::int32_t add(Prefs& p, std::string_view key, std::int64_t amount);
 // Takes `price` if the balance covers it; returns whether it paid. A negative price never pays.
 bool spend(Prefs& p, std::string_view key, std::int64_t price);
+
+// Writes back, as `balance` reads them, the balances and charge counts that hold a tampered
+// negative, so the store says what every screen shows.
+void mendNegatives(Prefs& p);
 
 // Moves the whole of a positive balance `from` into `to`, as much as `to` can hold; what does
 // not fit stays in `from`. Returns the amount moved (0 when `from` holds nothing).
 std::int32_t moveAll(Prefs& p, std::string_view from, std::string_view to);
 
-// "maxenergy", never below 0.
+// "maxenergy"; a tampered negative cap counts as the first-run cap, since a cap of 0 would
+// starve the meter for good.
 [[nodiscard]] std::int32_t energyCap(const Prefs& p);
 // "energy", never below 0.
 [[nodiscard]] std::int32_t energy(const Prefs& p);

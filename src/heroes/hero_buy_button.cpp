@@ -25,16 +25,18 @@ void Shopbutthero::fixedStep() {
     else if (lang == "ru") l->text = owned ? "Улучшить за" : "Купить за";
   }
   // Disabled for good once short: the scene's first state is the only one that enables it.
-  if (p.getInt(keys::almaz) < price)
+  if (wallet::balance(p, keys::almaz) < price)
     if (Button* b = butBuy.get()) b->interactable = false;
 }
 
 void Shopbutthero::lvlupim() {
   Prefs& p = engine().prefs();
-  if (!wallet::spend(p, keys::almaz, price)) return;
+  // The price of the level as stored now: a second press before the next step pays the next level.
+  const int a = storedHeroLevel(p, number);
+  if (!wallet::spend(p, keys::almaz, purse::price(a, star))) return;
   // From the level as read, so a tampered level below 1 still ends owned.
   const std::string key = keys::lvlhero(number);
-  p.setInt(key, storedHeroLevel(p, number));
+  p.setInt(key, a);
   purse::raise(p, key, 1);
 }
 

@@ -46,9 +46,13 @@ void ShopHeroall::fixedStep() {
 
 void ShopHeroall::Vibor() {
   Prefs& p = engine().prefs();
-  p.setInt(keys::defhero, charges(statDef, lvlhero));
-  p.setInt(keys::timhero, charges(statTime, lvlhero));
-  p.setInt(keys::litlhero, charges(statLitl, lvlhero));
+  // The level as stored now, and only for a hero that is owned, as the choose button shows.
+  const int a = storedHeroLevel(p, number);
+  if (a < 2) return;
+  lvlhero = a;
+  p.setInt(keys::defhero, charges(statDef, a));
+  p.setInt(keys::timhero, charges(statTime, a));
+  p.setInt(keys::litlhero, charges(statLitl, a));
 }
 
 }  // namespace hx

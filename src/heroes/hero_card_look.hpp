@@ -1,6 +1,6 @@
 #pragma once
-// A hero card's looks that follow the store: the lock over a hero not owned, the free charges
-// it brings at its level, the border of the chosen card and its choose button's word.
+// A hero card's looks that follow the store: the lock over a hero not owned, the free charges a
+// run gets from it, the border of the chosen card and its choose button's word.
 #include <array>
 #include <string>
 
@@ -32,6 +32,7 @@ class HeroCardLook : public Component {
  private:
   int level_ = -1;
   bool chosen_ = false;
+  std::array<long long, 3> shown_{};
   bool first_ = true;
 };
 

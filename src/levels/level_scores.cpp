@@ -4,7 +4,9 @@
 
 #include "content/sound/sounds.hpp"
 #include "core/float_text.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -40,13 +42,18 @@ void RecordLevel::onTrigger(GameObject& other) {
   if (other.tag() == "Record") {
     ++record;
   } else if (other.tag() == "kubok") {
+    buzz(engine(), Buzz::Tick);
     other.destroy();
     Prefs& p = engine().prefs();
-    p.setInt(keys::kubok, p.getInt(keys::kubok) + 1);
+    wallet::add(p, keys::kubok, 1);
     p.setInt(keys::kubok1, p.getInt(keys::kubok1) + 1);
     playEffect(engine(), Sound::Coin);
   }
 }
+
+// A stage the player quit, or that was killed, after its first star leaves "gs" behind; read
+// by the hero, it would end this level as a stage win that has no panel here.
+void BonusRecord::onCreate() { engine().prefs().setInt(keys::gs, 0); }
 
 std::string BonusRecord::progressText() const { return floatText(norecord) + " / " + floatText(record); }
 
@@ -68,7 +75,10 @@ void BonusRecord::onTrigger(GameObject& other) {
   if (other.tag() == "Record") record += 1.0f;
 }
 
-void RecordLevel5::onCreate() { norecord = static_cast<float>(engine().random().range(100, 150)); }
+void RecordLevel5::onCreate() {
+  BonusRecord::onCreate();
+  norecord = static_cast<float>(engine().random().range(100, 150));
+}
 
 std::string RecordLevel5::progressText() const { return "??? / " + floatText(record); }
 

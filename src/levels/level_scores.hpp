@@ -32,6 +32,8 @@ class BonusRecord : public Component {
   Ref<Label> textRecordNo;
   int numberOK = 0;
 
+  // The level starts with "gs" 0, as every run does.
+  void onCreate() override;
   void tick() override;
   void onTrigger(GameObject& other) override;
   [[nodiscard]] int world() const noexcept { return world_; }

@@ -1,9 +1,12 @@
 #include "levels/levels_pause_manager.hpp"
 
 #include "core/keys.hpp"
+#include "core/paid_start.hpp"
 #include "core/run_pace.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
+#include "levels/stage_buttons.hpp"
 
 namespace hx {
 namespace {
@@ -17,22 +20,12 @@ void pace(const ObjectRef& ref, bool on) {
 
 void LevelsPauseManager::PauseButton() {
   pace(timspedd, false);
-  panelPause.setActive(true);
-  buttonPause.setActive(false);
-  centr.setActive(false);
-  right.setActive(false);
-  left.setActive(false);
-  engine().time().setTimeScale(0.0f);
+  showPaused(true, {&centr});
 }
 
 void LevelsPauseManager::ResumeButton() {
   pace(timspedd, true);
-  panelPause.setActive(false);
-  buttonPause.setActive(true);
-  right.setActive(true);
-  left.setActive(true);
-  centr.setActive(true);
-  engine().time().setTimeScale(1.0f);
+  showPaused(false, {&centr});
 }
 
 void LevelsPauseManager::MenuButton() {
@@ -42,29 +35,30 @@ void LevelsPauseManager::MenuButton() {
 }
 
 void LevelsPauseManager::paidLoad(const std::string& scene) {
+  // The scene is on its way out already: a second press of the frame pays nothing.
+  if (engine().loadPending()) return;
   Prefs& p = engine().prefs();
-  const int energy = p.getInt(keys::energy);
-  if (energy < kPrice) {
+  if (wallet::energy(p) < kPrice) {
     nonenergy.setActive(true);
     return;
   }
   // A scene the game does not know costs nothing and changes nothing.
-  if (!engine().loadScene(scene)) return;
-  p.setInt(keys::energy, energy - kPrice);
+  if (!paid::start(engine(), scene, keys::energy, kPrice)) return;
   engine().time().setTimeScale(1.0f);
   p.setInt(keys::gs, 0);
 }
 
-void LevelsPauseManager::nextlv() { paidLoad(nextlvl); }
-void LevelsPauseManager::ResButton() { paidLoad(curent); }
+bool LevelsPauseManager::nextOpen() const { return stageOpen(engine().prefs(), nextDungeon, nextStage); }
 
-void LevelsPauseManager::onAppFocus(bool hasFocus) {
-  if (hasFocus) return;
-  const GameObject* panel = panelPause.get();
-  const GameObject* button = buttonPause.get();
-  if ((panel && panel->activeSelf()) || !button || !button->activeSelf()) return;
-  PauseButton();
+void LevelsPauseManager::tick() {
+  if (Button* b = nextButton.get()) b->interactable = nextOpen();
 }
+
+void LevelsPauseManager::nextlv() {
+  if (!nextOpen()) return;
+  paidLoad(nextlvl);
+}
+void LevelsPauseManager::ResButton() { paidLoad(curent); }
 
 void LevelsGameOverButtonManager::MenuButton() { engine().loadScene(0); }
 void LevelsGameOverButtonManager::RestartButton() { engine().loadScene(scene); }

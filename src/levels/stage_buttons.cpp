@@ -26,10 +26,15 @@ void showStars(int stars, const ObjectRef& star1, const ObjectRef& star2, const 
   if (stars >= 3) star3.setActive(true);
 }
 
+bool stageOpen(const Prefs& p, bool dungeon, int n) {
+  if (n <= 1) return true;
+  if (!dungeon) return wonUpTo(p, keys::lvlnext) >= n - 1;
+  return wonUpTo(p, keys::lvlnext1) >= n - 1 && p.getInt(keys::curentLVL1(n - 1)) >= 3;
+}
+
 void Stagelvl::onCreate() {
   const Prefs& p = engine().prefs();
-  const int u = wonUpTo(p, keys::lvlnext);
-  setOpen(object(), lok, u >= curentLVL - 1);
+  setOpen(object(), lok, stageOpen(p, false, curentLVL));
   showStars(p.getInt(keys::curentLVL(curentLVL)), star1, star2, star3);
 }
 

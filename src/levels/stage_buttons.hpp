@@ -5,6 +5,8 @@
 
 namespace hx {
 
+class Prefs;
+
 // A main-track stage button; sits on the button's own object.
 class Stagelvl : public Component {
  public:
@@ -24,6 +26,10 @@ class Stagelvl2 : public Component {
 
   void onCreate() override;
 };
+
+// Whether the map opens stage n of a track: the main track once stage n - 1 was won, the dungeon
+// once stage n - 1 was won with three stars; the first stage of either is open.
+[[nodiscard]] bool stageOpen(const Prefs& p, bool dungeon, int n);
 
 // Lights the first `stars` of three marks; never hides one.
 void showStars(int stars, const ObjectRef& star1, const ObjectRef& star2, const ObjectRef& star3);

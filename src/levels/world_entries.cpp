@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "levels/credit.hpp"
 
 namespace hx {
 namespace {
@@ -34,9 +34,11 @@ void WorldEntry::tick() {
 
 void WorldEntry::Level1Button() {
   Prefs& p = engine().prefs();
+  // Only a won bonus level pays, once: the press writes the won key back.
+  if (p.getInt(keys::NumberLevel(world_)) != 1) return;
   const WorldReward r = worldReward(world_);
-  creditTo(p, keys::Coins, r.Coins);
-  if (r.crystal > 0) creditTo(p, keys::crystal, r.crystal);
+  wallet::add(p, keys::Coins, r.Coins);
+  if (r.crystal > 0) wallet::add(p, keys::crystal, r.crystal);
   openMark().setActive(false);
   p.setInt(keys::NumberLevel(world_), okNumberLevel);
   wonMark().setActive(false);

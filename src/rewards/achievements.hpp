@@ -37,6 +37,8 @@ class NagradiMisions : public Component {
   Ref<Button> mis10;
   ObjectRef go1, go2, go3, go4, go5, go6, go7, go8, go9, go10;
 
+  // The claim buttons have their state before the first press of the screen.
+  void onStart() override { fixedStep(); }
   void fixedStep() override;
   void miss1() { miss(1); }
   void miss2() { miss(2); }
@@ -51,9 +53,12 @@ class NagradiMisions : public Component {
 
   // Whether the goal of mission n (1 to 10) holds in the store now.
   [[nodiscard]] static bool goalMet(const class Prefs& p, int n);
+  // Whether a press of claim n pays now: not claimed, and its goal met now or earlier this visit.
+  [[nodiscard]] bool claimable(int n) const;
 
  private:
   void miss(int n);
+  std::array<bool, 10> reached_{};
 };
 
 }  // namespace hx

@@ -29,6 +29,12 @@ float Rewardx2::remaining() const { return wait::secondsLeft(lastOpen, engine().
 
 bool Rewardx2::isReady() const { return remaining() < 0.0f; }
 
+bool Rewardx2::claimable(int d) const {
+  const int stored = engine().prefs().getInt(keys::day);
+  // A day outside the week reads as day 1, as the step mends it.
+  return isReady() && d == (stored < 1 || stored > 7 ? 1 : stored);
+}
+
 void Rewardx2::readDay() {
   Prefs& p = engine().prefs();
   day = p.getInt(keys::day);
@@ -47,6 +53,8 @@ void Rewardx2::onStart() {
     p.setInt(keys::day, 1);
   if (const auto start = wait::storedStart(p, keys::lastOpen, engine().clock().localTicks())) lastOpen = *start;
   if (!isReady()) setAllInteractable(false);
+  // The buttons and marks as the step sets them, before the first press of the screen.
+  fixedStep();
 }
 
 void Rewardx2::fixedStep() {
@@ -57,6 +65,10 @@ void Rewardx2::fixedStep() {
     if (auto* t = Timertext.get()) t->text = countdownText(remaining());
     return;
   }
+  showDays();
+}
+
+void Rewardx2::showDays() {
   const auto all = buttons();
   const auto lit = highlights();
   for (int d = 1; d <= 7; ++d) {
@@ -67,6 +79,7 @@ void Rewardx2::fixedStep() {
 }
 
 void Rewardx2::claim(int d) {
+  if (!claimable(d)) return;
   Prefs& p = engine().prefs();
   lastOpen = engine().clock().localTicks();
   wait::restart(p, keys::lastOpen, lastOpen);

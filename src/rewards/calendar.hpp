@@ -37,12 +37,15 @@ class Rewardx2 : public Component {
   void Clickday6() { claim(6); }
   void Clickday7() { claim(7); }
   [[nodiscard]] bool isReady() const;
+  // Whether a press of day d's button claims now: the wait is over and d is the day to claim.
+  [[nodiscard]] bool claimable(int d) const;
   // Seconds left of the wait; negative once it is over.
   [[nodiscard]] float remaining() const;
 
  private:
   void claim(int d);
   void readDay();
+  void showDays();
   [[nodiscard]] std::array<Button*, 7> buttons() const;
   [[nodiscard]] std::array<const ObjectRef*, 6> ticks() const;
   [[nodiscard]] std::array<const ObjectRef*, 7> highlights() const;

@@ -7,11 +7,11 @@
 
 #include "core/instant_text.hpp"
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "rewards/streak_day_tile.hpp"
-#include "rewards/wallet_link.hpp"
 
 namespace hx {
 namespace {
@@ -58,10 +58,9 @@ void DailyRewards::repairStored() {
     // Unreadable: start over, but from a claim made now, so the same day cannot pay twice.
     setCurrentStreak(0);
     setLastClaimTime(now);
-  } else if (*claimed > now) {
-    // The clock went back (or the text was edited): wait one cooldown from now, not for years.
-    setLastClaimTime(now);
   }
+  // A claim in the future stays there: a clock that went back waits for it, since moving it to
+  // now would let a clock that goes back and forth claim on every visit.
 }
 
 void DailyRewards::UpdateRewardsState() {
@@ -97,14 +96,16 @@ void DailyRewards::UpdateRewardsUI() {
 }
 
 void DailyRewards::ClaimReward() {
+  // The state as of now, not as of the last refresh: a second press of the same second finds
+  // the claim just made.
+  UpdateRewardsState();
   if (!canClaimReward) return;
-  repairStored();
   const int streak = currentStreak();
   if (streak >= static_cast<int>(rewards.size())) return;
   const Reward& r = rewards[static_cast<std::size_t>(streak)];
   Prefs& p = engine().prefs();
-  if (r.Type == Reward::RewardType::COINS) rewards::credit(p, keys::Coins, r.Value);
-  if (r.Type == Reward::RewardType::CRYSTAL) rewards::credit(p, keys::crystal, r.Value);
+  if (r.Type == Reward::RewardType::COINS) wallet::add(p, keys::Coins, r.Value);
+  if (r.Type == Reward::RewardType::CRYSTAL) wallet::add(p, keys::crystal, r.Value);
   setLastClaimTime(engine().clock().utcNow());
   setCurrentStreak((streak + 1) % std::max(1, maxStreakCount));
   UpdateRewardsState();

@@ -34,6 +34,8 @@ class ruletkafortun : public Component {
   std::function<void()> onTurned;
 
   void onCreate() override;
+  // The spin and ad buttons have their state before the first press of the screen.
+  void onStart() override { fixedStep(); }
   void fixedStep() override;
   void klicktimer();
   void klick();

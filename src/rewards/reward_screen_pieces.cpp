@@ -1,9 +1,6 @@
 #include "rewards/reward_screen_pieces.hpp"
 
-#include <string>
-
 #include "engine/core/engine.hpp"
-#include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace hx {
@@ -15,14 +12,6 @@ void FillWhenEnabled::tick() {
 void fillWhenEnabled(Button& b) {
   b.fill = kSolidButton;
   b.object().add<FillWhenEnabled>();
-}
-
-void KeyCounter::tick() {
-  const int v = engine().prefs().getInt(key);
-  if (!first_ && v == shown_) return;
-  first_ = false;
-  shown_ = v;
-  if (auto* l = label.get()) l->text = std::to_string(v);
 }
 
 void RowStack::tick() {

@@ -23,6 +23,8 @@ class RewardWindowTween : public Component {
   bool settledText = true;
 
   void onEnable() override;
+  // The close button's state holds from the first frame.
+  void onStart() override { tick(); }
   void tick() override;
   void Close();
   void OnComplete();

@@ -32,6 +32,8 @@ class VremenieMisions : public Component {
   std::function<void()> onRefreshed;
 
   void onCreate() override;
+  // The claim buttons have their state before the first press of the screen.
+  void onStart() override { fixedStep(); }
   void fixedStep() override;
   void ads();
   void miss1() { miss(1); }
@@ -46,6 +48,8 @@ class VremenieMisions : public Component {
   [[nodiscard]] std::uint64_t periodStart() const noexcept { return lastOpen; }
   // Whether mission n's claim is usable with the counters in the store.
   [[nodiscard]] static bool goalMet(const class Prefs& p, int n);
+  // Whether a press of claim n pays now: its goal met and not claimed since the last refresh.
+  [[nodiscard]] bool claimable(int n) const;
 
  private:
   void miss(int n);

@@ -1,6 +1,7 @@
 #include "run/armor_power_up.hpp"
 
 #include "content/sound/sounds.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
@@ -31,6 +32,7 @@ void ArmorItem::refresh() {
 
 void ArmorItem::onTrigger(GameObject& other) {
   if (other.tag() != "Armor") return;
+  buzz(engine(), Buzz::Tick);
   timeArmor += static_cast<float>(maxArmor);
   playEffect(engine(), Sound::Shield);
   other.destroy();
@@ -43,6 +45,7 @@ void ArmorItem::armkliock() {
 
 void ArmorPlayer::onTrigger(GameObject& other) {
   if (other.tag() != "Dead") return;
+  buzz(engine(), Buzz::Hit);
   other.destroy();
   playEffect(engine(), Sound::ShieldBreak);
   if (GameObject* hero = record.get())

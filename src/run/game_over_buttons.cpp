@@ -37,6 +37,8 @@ void GameOverButtonManager::MenuButton() { leave(0); }
 void GameOverButtonManager::RestartButton() { leave(1); }
 
 void GameOverButtonManager::ResumeButton() {
+  // Only from the shown panel: the press hides it, so a second press of the frame pays nothing.
+  if (const GameObject* panel = Panel.get(); panel && !panel->activeInHierarchy()) return;
   if (!wallet::spend(engine().prefs(), keys::crystal, crystal)) return;
   crystal = wallet::saturatedAdd(crystal, crystal);
 

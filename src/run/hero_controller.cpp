@@ -1,5 +1,6 @@
 #include "run/hero_controller.hpp"
 
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "engine/contacts/collider.hpp"
 #include "engine/core/engine.hpp"
@@ -62,6 +63,7 @@ void DPlayer::tick() {
 
 void DPlayer::onTrigger(GameObject& other) {
   if (other.tag() != "Dead") return;
+  buzz(engine(), Buzz::Hit);
   const int s = engine().prefs().getInt(keys::gs);
   if (s == 0) {
     if (auto* d = deathSound.get()) d->play();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/sound/sounds.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "core/wallet.hpp"
 #include "engine/audio/effect.hpp"
@@ -19,6 +20,7 @@ void MoneyPlayer::onTrigger(GameObject& other) {
   else if (tag == "Money3") worth = 3;
   else if (tag == "Money4") worth = 4;
   if (worth == 0) return;
+  buzz(engine(), Buzz::Tick);
   moneyGame = wallet::saturatedAdd(moneyGame, worth);
   playEffect(engine(), Sound::Coin);
   other.destroy();

@@ -1,6 +1,7 @@
 #include "run/shrink_power_up.hpp"
 
 #include "content/sound/sounds.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
@@ -34,6 +35,7 @@ void LittlePlayer::start() {
 
 void LittlePlayer::onTrigger(GameObject& other) {
   if (other.tag() != "Little") return;
+  buzz(engine(), Buzz::Tick);
   start();
   other.destroy();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
@@ -30,22 +31,22 @@ void spend(Prefs& p, int& heroCharges, std::string_view boughtKey) {
 
 void SkillNr::onCreate() {
   const Prefs& p = engine().prefs();
-  litlintH = p.getInt(keys::litlhero);
-  defintH = p.getInt(keys::defhero);
-  timintH = p.getInt(keys::timhero);
-  if (p.getInt(keys::litl) + p.getInt(keys::litlhero) > 0)
+  litlintH = wallet::balance(p, keys::litlhero);
+  defintH = wallet::balance(p, keys::defhero);
+  timintH = wallet::balance(p, keys::timhero);
+  if (wallet::balance(p, keys::litl) > 0 || litlintH > 0)
     if (auto* b = lit.get()) b->interactable = true;
-  if (p.getInt(keys::def) + p.getInt(keys::defhero) > 0)
+  if (wallet::balance(p, keys::def) > 0 || defintH > 0)
     if (auto* b = de.get()) b->interactable = true;
-  if (p.getInt(keys::tim) + p.getInt(keys::timhero) > 0)
+  if (wallet::balance(p, keys::tim) > 0 || timintH > 0)
     if (auto* b = ti.get()) b->interactable = true;
 }
 
 void SkillNr::tick() {
   Prefs& p = engine().prefs();
-  litlint = p.getInt(keys::litl) + litlintH;
-  defint = p.getInt(keys::def) + defintH;
-  timint = p.getInt(keys::tim) + timintH;
+  litlint = wallet::saturatedAdd(wallet::balance(p, keys::litl), litlintH);
+  defint = wallet::saturatedAdd(wallet::balance(p, keys::def), defintH);
+  timint = wallet::saturatedAdd(wallet::balance(p, keys::tim), timintH);
   showCount(litl, litlint, shown_.litl);
   showCount(def, defint, shown_.def);
   showCount(tim, timint, shown_.tim);

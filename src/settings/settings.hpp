@@ -24,6 +24,8 @@ class Settings : public Component {
   void ExitSettings();
 
   void onCreate() override;
+  // The menu shows the mode (and the shop's lock) before the first press.
+  void onStart() override { tick(); }
   void tick() override;
 
   // Seconds since the close button was pressed, plus 1; 0 while idle (tests).

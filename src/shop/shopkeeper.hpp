@@ -16,6 +16,12 @@ class Aktivshopvremenii : public Component {
 
   void klick();
   void okk();
+  // The shop was closed: an opening still on its way is dropped.
+  void cancel() { opening_ = false; }
+
+ private:
+  // One opening at a time: taps while it is on its way change nothing.
+  bool opening_ = false;
 };
 
 }  // namespace hx

@@ -27,8 +27,12 @@ void gate(const ObjectRef& button, int level, int price, int coins) {
   if (auto* b = o->get<Button>()) b->interactable = coins >= price;
 }
 
-void buy(Prefs& p, int price, std::string_view effectKey, int step, std::string_view levelKey) {
-  if (!wallet::spend(p, keys::coin, price)) return;
+// The price and the cap from the level as stored now, not as the last tick saw it: two presses
+// before the next tick would buy two levels at one price, past the last level.
+void buy(Prefs& p, std::string_view effectKey, int step, std::string_view levelKey) {
+  const int level = p.getInt(levelKey);
+  if (level >= Shop::kMaxLevel) return;
+  if (!wallet::spend(p, keys::coin, purse::price(level, level))) return;
   purse::raise(p, effectKey, step);
   purse::raise(p, levelKey, 1);
   p.setInt(keys::sk1, 1);
@@ -52,14 +56,14 @@ void Shop::tick() {
   show(textPriceLittle, pricelittle);
   show(textPriceTime, pricetime);
 
-  const int coins = p.getInt(keys::coin);
+  const int coins = wallet::balance(p, keys::coin);
   gate(buttonLittle, lvllittle, pricelittle, coins);
   gate(buttonArmor, lvlarm, pricearm, coins);
   gate(buttonTime, lvltime, pricetime, coins);
 }
 
-void Shop::LittleButton() { buy(engine().prefs(), pricelittle, keys::MaxTimeLittle, 5, keys::lvllittle); }
-void Shop::ArmorButton() { buy(engine().prefs(), pricearm, keys::MaxArmor, 1, keys::lvlarm); }
-void Shop::TimeButton() { buy(engine().prefs(), pricetime, keys::MaxTime, 2, keys::lvltime); }
+void Shop::LittleButton() { buy(engine().prefs(), keys::MaxTimeLittle, 5, keys::lvllittle); }
+void Shop::ArmorButton() { buy(engine().prefs(), keys::MaxArmor, 1, keys::lvlarm); }
+void Shop::TimeButton() { buy(engine().prefs(), keys::MaxTime, 2, keys::lvltime); }
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 #include "twoplayer/armor_power_up.hpp"
 
 #include "content/sound/sounds.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
@@ -23,6 +24,7 @@ void ArmorItem2Player::refresh() {
 
 void ArmorItem2Player::onTrigger(GameObject& other) {
   if (other.tag() != "Armor") return;
+  buzz(engine(), Buzz::Tick);
   timeArmor += 1;
   number = 1;
   playEffect(engine(), Sound::Shield);
@@ -31,6 +33,7 @@ void ArmorItem2Player::onTrigger(GameObject& other) {
 
 void Armor2Player::onTrigger(GameObject& other) {
   if (other.tag() != "Dead") return;
+  buzz(engine(), Buzz::Hit);
   other.destroy();
   playEffect(engine(), Sound::ShieldBreak);
   if (GameObject* c = can.get())

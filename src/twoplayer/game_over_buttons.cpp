@@ -34,6 +34,8 @@ void Game2OverButtonManager::RestartButton() {
 }
 
 void Game2OverButtonManager::ResumeButton() {
+  // Only from the shown panel: the press hides it, so a second press of the frame pays nothing.
+  if (const GameObject* panel = Panel.get(); panel && !panel->activeInHierarchy()) return;
   if (!wallet::spend(engine().prefs(), keys::crystal, crystal)) return;
   // Doubling stops at the largest price rather than overflowing into a free resume.
   crystal = wallet::saturatedAdd(crystal, crystal);

@@ -1,5 +1,6 @@
 #include "twoplayer/hero_controller.hpp"
 
+#include "core/haptics.hpp"
 #include "engine/contacts/collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/widgets/sprite.hpp"
@@ -29,6 +30,7 @@ void DPlayer_2::onTrigger(GameObject& other) {
   auto* collider = object().get<Collider>();
   // Contacts of one step are delivered together: a hero already down stays counted once.
   if (collider && !collider->enabled()) return;
+  buzz(engine(), Buzz::Hit);
   if (auto* sprite = object().get<Sprite>()) sprite->color = Color{255.0f, 255.0f, 255.0f, 0.0f};
   if (collider) collider->setEnabled(false);
   if (GameObject* o = RespawnPlayer.get())

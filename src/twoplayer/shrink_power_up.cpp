@@ -1,6 +1,7 @@
 #include "twoplayer/shrink_power_up.hpp"
 
 #include "content/sound/sounds.hpp"
+#include "core/haptics.hpp"
 #include "core/keys.hpp"
 #include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
@@ -22,6 +23,7 @@ void Little2Player::tick() {
 
 void Little2Player::onTrigger(GameObject& other) {
   if (other.tag() != "Little") return;
+  buzz(engine(), Buzz::Tick);
   object().localScale = {1.5f, 1.5f, 1.5f};
   time = 1.0f;
   number = 1;

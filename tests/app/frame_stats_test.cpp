@@ -31,11 +31,21 @@ TEST(TimeHistogram, QuantilesMatchSortedSamples) {
 
 TEST(FrameStats, WarmupIsLeftOutAndPartsAddUp) {
   FrameStats s;
-  for (long long i = 0; i < FrameStats::kWarmupFrames; ++i) s.add(100.0, 100.0, 100.0);
-  for (int i = 0; i < 10; ++i) s.add(1.0, 2.0, 3.0);
+  EXPECT_EQ(s.cpuMsPerFrame(), 0.0) << "no frames";
+  // The warm-up costs 50 ms of processor time a frame, the frames after it 4 ms.
+  double cpu = 0.0;
+  for (long long i = 0; i < FrameStats::kWarmupFrames; ++i) s.add(100.0, 100.0, 100.0, cpu += 50.0, {9.0, 9.0, 9.0, 9.0});
+  EXPECT_EQ(s.cpuMsPerFrame(), 0.0) << "only warm-up";
+  for (int i = 0; i < 10; ++i) s.add(1.0, 2.0, 3.0, cpu += 4.0, {600.0, 1.0, 0.5, 0.25});
   EXPECT_EQ(s.part(FrameStats::Frame).count(), 10);
   EXPECT_NEAR(s.part(FrameStats::Frame).max(), 6.0, 1e-9);
   EXPECT_NEAR(s.part(FrameStats::Present).quantile(0.5), 3.0, TimeHistogram::kBinMs * 1.5);
+  EXPECT_NEAR(s.cpuMsPerFrame(), 4.0, 1e-9);
+  const std::string report = s.report(100.0, false, "test", cpu + 7.0);
+  for (const char* line : {"cpu_ms_per_frame=4.000\n", "cpu_ms_total=3047.000\n", "draw_triangles=600.000\n",
+                           "draw_opaque_screens=1.000\n", "draw_blended_screens=0.500\n",
+                           "draw_textured_screens=0.250\n"})
+    EXPECT_NE(report.find(line), std::string::npos) << line << " not in\n" << report;
 }
 
 TEST(Options, CountedWindowRunsAndWindowSize) {
@@ -73,14 +83,15 @@ std::map<std::string, std::string> keyValues(const std::string& text) {
 // The benchmark script reads these lines: a windowed counted run must print all of them.
 TEST(Stats, WindowedRunPrintsEveryFigure) {
   const char* bin = std::getenv("HX_BIN");
-  ASSERT_NE(bin, nullptr);
+  if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
   const std::string store = ::testing::TempDir() + "hx-stats.db";
   const auto r = test::shell("SDL_RENDER_VSYNC=0 " + std::string(bin) + " --frames 80 --stats --seed 1 --store " +
                              store + " --scene Survival --window 270x480");
   ASSERT_EQ(r.code, 0) << r.out;
   const auto kv = keyValues(r.out);
   for (const char* key : {"first_frame_ms", "frame_median_ms", "frame_p95_ms", "frame_max_ms", "tick_median_ms",
-                          "draw_median_ms", "present_median_ms", "peak_rss_mb"}) {
+                          "draw_median_ms", "present_median_ms", "peak_rss_mb", "cpu_ms_per_frame", "cpu_ms_total",
+                          "draw_triangles", "draw_opaque_screens", "draw_blended_screens"}) {
     ASSERT_TRUE(kv.count(key)) << key << " missing in\n" << r.out;
     EXPECT_GT(std::stod(kv.at(key)), 0.0) << key;
   }

@@ -10,27 +10,30 @@
 #include <vector>
 
 #include "content/sound/tracks.hpp"
-#include "support/loudness.hpp"
 #include "engine/audio/clip_bank.hpp"
+#include "support/loudness.hpp"
 
 namespace hx {
 namespace {
 
-// The ten tracks as held clips, made once for the tests that only listen to them.
-const Clip& heldTrack(int n) {
-  static const std::vector<Clip> made = [] {
-    std::vector<Clip> clips;
-    for (int k = 1; k <= music::kTrackCount; ++k) clips.push_back(music::trackClip(k));
-    return clips;
-  }();
-  return made[static_cast<std::size_t>(n - 1)];
-}
+// The ten tracks as the game holds them, made once for the suite: making them is the slow part.
+class MusicTracks : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (int n = 1; n <= music::kTrackCount; ++n) held_.push_back(music::trackClip(n));
+  }
+  static void TearDownTestSuite() { held_.clear(); }
+  static const Clip& held(int n) { return held_.at(static_cast<std::size_t>(n - 1)); }
+
+ private:
+  static inline std::vector<Clip> held_;
+};
 
 // Ten loops of sixteen bars, each at a tempo of its own, repeating without a click.
-TEST(MusicTracks, TenDifferentSeamlessLoops) {
+TEST_F(MusicTracks, TenDifferentSeamlessLoops) {
   std::set<long> lengths;
   for (int n = 1; n <= music::kTrackCount; ++n) {
-    const Clip& clip = heldTrack(n);
+    const Clip& clip = held(n);
     ASSERT_GT(clip.pcm.size(), 44100u * 10) << n;
     lengths.insert(static_cast<long>(clip.pcm.size()));
     if (n >= 2) {
@@ -50,10 +53,10 @@ TEST(MusicTracks, TenDifferentSeamlessLoops) {
 }
 
 // The tracks are even with each other, so no track jumps out when a scene opens, and none clips.
-TEST(MusicTracks, EvenLoudnessAndHeadroom) {
+TEST_F(MusicTracks, EvenLoudnessAndHeadroom) {
   double quietest = 0.0, loudest = -100.0;
   for (int n = 1; n <= music::kTrackCount; ++n) {
-    const Clip& clip = heldTrack(n);
+    const Clip& clip = held(n);
     const double level = test::loudnessOf(clip.pcm, clip.sampleRate).integrated;
     EXPECT_NEAR(level, -16.0, 0.5) << n;
     EXPECT_LE(test::truePeakOf(clip.pcm), -1.0) << n;
@@ -63,11 +66,12 @@ TEST(MusicTracks, EvenLoudnessAndHeadroom) {
   EXPECT_LE(loudest - quietest, 1.0);
 }
 
-// Made a block at a time, a track is the same to the sample as made in one piece: the notes
-// across blocks, the hiss of the drums and the echo over the seam all carry on.
-TEST(MusicTracks, BlocksMakeTheSameTrack) {
+// Made a block at a time (the last one short), a track is the same to the sample as made in one
+// piece: the notes across blocks, the hiss of the drums and the echo over the seam all carry on.
+TEST_F(MusicTracks, BlocksMakeTheSameTrack) {
   for (const int n : {1, 2}) {  // the first track is written apart from the styled ones
-    const Clip blocks = music::trackClip(n, 3 * 44100 + 17);
+    const Clip& blocks = held(n);
+    ASSERT_NE(blocks.pcm.size() % music::kTrackBlock, 0u) << n;
     const Clip whole = dsp::finish(music::track(n), music::ceiling(n), music::kDrive);
     ASSERT_EQ(blocks.pcm.size(), whole.pcm.size()) << n;
     EXPECT_TRUE(blocks.pcm == whole.pcm) << n;
@@ -76,9 +80,9 @@ TEST(MusicTracks, BlocksMakeTheSameTrack) {
 
 // Made as it plays, a track is the held track to the sample, on round the seam (where the echo
 // comes back in); each play starts at the first sample whatever an earlier play has read.
-TEST(MusicTracks, StreamedTrackIsTheHeldTrack) {
+TEST_F(MusicTracks, StreamedTrackIsTheHeldTrack) {
   for (const int n : {1, 2}) {
-    const Clip whole = music::trackClip(n);
+    const Clip& whole = held(n);
     const Clip streamed = music::trackStream(n, 2 * 44100 + 17);  // blocks that never meet the seam evenly
     ASSERT_TRUE(streamed.streamed()) << n;
     EXPECT_TRUE(streamed.pcm.empty()) << n;

@@ -4,6 +4,7 @@
 #include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "levels/gates.hpp"
+#include "levels/level_scores.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/test_engine.hpp"
 
@@ -166,6 +167,74 @@ TEST(LevelSession, AGateInASurvivalRunOpensABonusLevelThatIsWonAndCollectedOnce)
   ASSERT_NE(p.button(w + " Collect"), nullptr);
   EXPECT_FALSE(p.button(w + " Collect")->live()) << "a second tap cannot pay again";
   EXPECT_EQ(p.prefs().getInt(keys::NumberGameLevel(world)), 0);
+}
+
+// Slow time still running when a level ends: whichever way the player leaves, the next scene runs
+// at full speed (the start-up wait lasts its 6 s, energy refills at its rate).
+TEST(LevelSession, EveryWayOutOfASlowedLevelLeavesTheNextSceneAtFullSpeed) {
+  enum class End { Lost, Won, Target };
+  struct Case {
+    const char* level;
+    End end;
+    const char* button;  // none: the level leaves by itself
+    const char* next;
+  } const cases[] = {
+      {"Level 1", End::Lost, "GameOverMenuButton", "Loading"},
+      {"Level 1", End::Lost, "GameOverMapButton", "Levels"},
+      {"Level 1", End::Lost, "GameOverRestartButton", "Level 1"},
+      {"Level 1", End::Won, "WinMapButton", "Levels"},
+      {"Bonus2", End::Lost, "GameOverMenuButton", "Loading"},
+      {"Bonus2", End::Target, nullptr, "Loading"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.level) + " " + (c.button ? c.button : "target"));
+    Session p;
+    p.prefs().setInt(keys::tim, 1);
+    p.prefs().setInt(keys::MaxTime, 600);
+    p.open(c.level);
+    p.tap("SkillTime");
+    ASSERT_EQ(p.t->time().timeScale(), 0.5f);
+    switch (c.end) {
+      case End::Lost: ASSERT_TRUE(p.until("GameOverPanel", 60.0)); break;
+      case End::Won:
+        p.prefs().setInt(keys::gs, 3);  // the third star
+        ASSERT_TRUE(p.until("WinPanel", 5.0));
+        break;
+      case End::Target: {
+        auto* score = p.scene().findComponent<BonusRecord>();
+        ASSERT_NE(score, nullptr);
+        score->record = score->norecord;
+        break;
+      }
+    }
+    ASSERT_EQ(p.t->time().timeScale(), 0.5f) << "still slowed when the level ends";
+    if (c.button) {
+      p.tap(c.button);
+    } else {
+      p.t.frames(2);
+    }
+    ASSERT_EQ(p.scene().name(), c.next);
+    EXPECT_EQ(p.t->time().timeScale(), 1.0f);
+  }
+}
+
+// A stage left after its stars (or killed) leaves "gs" behind: a bonus level still plays, and a
+// wall still loses it with the game-over panel, writing no stage's stars.
+TEST(LevelSession, ABonusLevelAfterAStaleStarCountPlaysAndCanBeLost) {
+  for (const int stale : {1, 3}) {
+    SCOPED_TRACE(stale);
+    Session p;
+    p.prefs().setInt(keys::gs, stale);
+    p.open("Bonus2");
+    p.t.frames(60);
+    EXPECT_TRUE(p.shown("Hero"));
+    EXPECT_TRUE(p.shown("PauseButton"));
+    ASSERT_TRUE(p.until("GameOverPanel", 60.0));
+    EXPECT_EQ(p.scene().name(), "Bonus2");
+    EXPECT_TRUE(p.shown("GameOverMenuButton"));
+    EXPECT_FALSE(p.prefs().hasKey(keys::curentLVL(0)));
+    EXPECT_EQ(p.prefs().getInt(keys::gs), 0);
+  }
 }
 
 TEST(LevelSession, TamperedProgressGivesASaneMap) {

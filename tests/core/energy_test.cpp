@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cmath>
 
@@ -51,7 +53,8 @@ TEST_F(EnergyBar, CreditsOnePointPerFull300SecondsAway) {
     savedAgo(ago);
     open();
     EXPECT_EQ(energy(), expected) << ago.count();
-    EXPECT_EQ(prefs.getString(keys::LastSaveTime), Utils::formatUniversal(t.clock.utcNow()));
+    // A save in the future stays: that time was credited already.
+    EXPECT_EQ(prefs.getString(keys::LastSaveTime), Utils::formatUniversal(t.clock.utcNow() - std::min(ago, seconds{0})));
   }
 }
 

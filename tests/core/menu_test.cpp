@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/key_balance.hpp"
@@ -7,6 +8,7 @@
 #include "core/tutorial_menu_balances.hpp"
 #include "core_fixture.hpp"
 #include "engine/core/engine.hpp"
+#include "support/game_rig.hpp"
 
 namespace hx {
 namespace {
@@ -78,7 +80,8 @@ TEST_P(MenuOffline, CreditsOnePointPerFull180Seconds) {
   open();
   EXPECT_EQ(energy(), c.expected);
   EXPECT_EQ(menu->energy, c.expected);
-  EXPECT_EQ(prefs.getString(keys::LastSaveTime), Utils::formatUniversal(t.clock.utcNow()));
+  // A save in the future stays: that time was credited already.
+  EXPECT_EQ(prefs.getString(keys::LastSaveTime), Utils::formatUniversal(t.clock.utcNow() - std::min(c.ago, seconds{0})));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,14 +105,21 @@ TEST_F(MainMenu, UnreadableSaveTimeCountsAsNow) {
   }
 }
 
-TEST_F(MainMenu, NegativeCoinsAreShownOnceThenWrittenBackAsZero) {
-  prefs.setInt(keys::coin, -50);
+// Tampered negatives show as 0 (the cap as its first-run 100) from the first frame, and the
+// first fixed step writes that back.
+TEST_F(MainMenu, NegativeBalancesShowAndStoreAsNeutral) {
+  const std::pair<std::string_view, int> neutral[] = {
+      {keys::coin, 0},      {keys::almaz, 0},   {keys::key, 0},      {keys::Coins, 0},    {keys::crystal, 0},
+      {keys::kubok, 0},     {keys::energy, 0},  {keys::maxenergy, 100}, {keys::litl, 0},  {keys::def, 0},
+      {keys::tim, 0},       {keys::litlhero, 0}, {keys::defhero, 0}, {keys::timhero, 0}};
+  for (const auto& [key, value] : neutral) prefs.setInt(key, -1000000);
   open();
+  t->frame(0.001f);
+  for (const Ref<Label>* l : {&menu->textMoney, &menu->textCrystal, &menu->eng, &menu->textKubok})
+    EXPECT_EQ(text(*l), "0");
+  EXPECT_EQ(text(menu->maxEng), "100");
   t->frame(0.02f);
-  EXPECT_EQ(text(menu->textMoney), "-50");
-  EXPECT_EQ(prefs.getInt(keys::coin), 0);
-  t->frame(0.02f);
-  EXPECT_EQ(text(menu->textMoney), "0");
+  for (const auto& [key, value] : neutral) EXPECT_EQ(prefs.getInt(key), value) << key;
 }
 
 TEST_F(MainMenu, LabelsFollowTheStoreEveryFixedStep) {
@@ -158,6 +168,33 @@ TEST_F(MainMenu, TutorialMenuAndKeyLabelsShowTheirBalances) {
   EXPECT_EQ(text(mk->key), "3");
   // The tutorial menu writes no defaults.
   EXPECT_FALSE(prefs.hasKey(keys::energy));
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// In two-player mode every way into the shop is locked, from the menu's first frame on.
+TEST(ShopLock, TwoPlayerModeLocksEveryWayIntoTheShop) {
+  for (const char* way : {"ShopButton", "CoinsBadge", "KeysBadge"}) {
+    SCOPED_TRACE(way);
+    test::GameRig r;
+    r.prefs.setInt(keys::Player2Int, 1);
+    r.open("Menu");
+    Button* b = r.button(way);
+    ASSERT_NE(b, nullptr);
+    r.pressFourTimes(b->object());
+    r.frame(1.0f / 60.0f);
+    r.tap(way);
+    EXPECT_EQ(r.scene().name(), "Menu");
+  }
+  test::GameRig r;
+  r.open("Menu");
+  r.frame(1.0f / 60.0f);
+  r.tap("KeysBadge");
+  EXPECT_EQ(r.scene().name(), "Shop") << "open with the mode off";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(Wallet, AddSaturatesOnEveryBalance) {
       {5, 3, 8},
       {kMax - 1, 5, kMax},
       {kMax, std::numeric_limits<std::int64_t>::max(), kMax},
-      {kMin + 1, -5, kMin},
+      {kMin + 1, 5, 5},  // a tampered negative counts as 0
       {0, std::numeric_limits<std::int64_t>::min(), kMin},
   };
   for (std::string_view key : {keys::coin, keys::almaz, keys::key, keys::Coins, keys::crystal, keys::kubok}) {
@@ -43,7 +43,8 @@ TEST(Wallet, SpendPaysOnlyWhenCovered) {
     bool paid;
     std::int32_t left;
   } const cases[] = {
-      {100, 100, true, 0}, {100, 30, true, 70}, {99, 100, false, 99}, {-5, 0, false, -5},
+      {100, 100, true, 0}, {100, 30, true, 70}, {99, 100, false, 99},
+      {-5, 0, true, 0},  // a tampered negative counts as 0, and so pays a free price
       {10, -3, false, 10},  // a negative price would be a gift
       {kMin, 1, false, kMin}, {kMax, kMax, true, 0},
   };
@@ -63,7 +64,7 @@ TEST(Wallet, EnergyStaysBetweenZeroAndItsCap) {
   } const cases[] = {
       {50, 100, 10, 60},   {95, 100, 10, 100}, {120, 100, 1, 100},  // above the cap is cut
       {-40, 100, 10, 10},  // a tampered negative counts as 0
-      {50, -5, 10, 0},     // so does a negative cap
+      {50, -5, 10, 60},    // a negative cap counts as the first-run 100
       {kMax, kMax, kMax, kMax}, {10, 100, -50, 0},
   };
   for (const Case& c : cases) {
@@ -91,8 +92,8 @@ TEST(Wallet, RunBanksCoinsIntoAHugeBalance) {
   EXPECT_EQ(r.t.prefs.getInt(keys::Coins), kMax);
 }
 
-// The menu's offline credit on a tampered cap leaves energy at 0, not below.
-TEST(Wallet, MenuOnANegativeCapLeavesNoNegativeEnergy) {
+// The menu's offline credit on a tampered cap credits up to the first-run cap.
+TEST(Wallet, MenuOnANegativeCapCreditsUpToTheFirstRunCap) {
   test::CoreRig rig;
   rig.prefs.setInt(keys::energy, 30);
   rig.prefs.setInt(keys::maxenergy, -20);
@@ -100,7 +101,8 @@ TEST(Wallet, MenuOnANegativeCapLeavesNoNegativeEnergy) {
   registerScenes(*rig.t);
   rig.t->openScene(rig.t->sceneIndex("Menu"));
   rig.t.frames(2);
-  EXPECT_EQ(rig.energy(), 0);
+  EXPECT_EQ(rig.energy(), 50);
+  EXPECT_EQ(rig.prefs.getInt(keys::maxenergy), 100);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // What happens to an object's pending work when it dies or moves, and what a component ref names.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/test_engine.hpp"
 
 namespace hx {
@@ -10,6 +12,8 @@ namespace {
 struct Tally {
   int calls = 0;
   int steps = 0;
+  int tweened = 0;     // tween values and ends seen while the object lived
+  int afterDeath = 0;  // tween values and ends seen after it was destroyed
 };
 
 class Worker : public Component {
@@ -24,6 +28,10 @@ class Worker : public Component {
     }
   }
   void run() { startRoutine(stepping()); }
+  void fade(float s) {
+    const auto seen = [this] { ++(object().destroyed() ? tally_->afterDeath : tally_->tweened); };
+    scene().tweens().start(object().id(), {0.0f, 1.0f, s, Ease::Linear, [seen](float) { seen(); }, seen});
+  }
 
  private:
   Tally* tally_;
@@ -80,7 +88,8 @@ TEST_F(Lifetime, NoCallOrRoutineStepRunsAfterDestroyInTheSameFrame) {
     t.seconds(0.5);
     worker->ask(0.5f);
     child->ask(0.5f);
-    t.seconds(0.45);  // the call and the first routine step are both due in about 0.05 s
+    worker->fade(0.5f);
+    t.seconds(0.45);  // the call, the first routine step and the tween's end are due in about 0.05 s
     switch (how) {
       case How::Directly: worker->object().destroy(); break;
       case How::FromEarlierCall: killer->killIn(0.0f); break;
@@ -91,6 +100,7 @@ TEST_F(Lifetime, NoCallOrRoutineStepRunsAfterDestroyInTheSameFrame) {
     EXPECT_EQ(work.calls, 0);
     EXPECT_EQ(work.steps, 0);
     EXPECT_EQ(childWork.calls, 0);
+    EXPECT_EQ(work.afterDeath, 0);
     EXPECT_EQ(t->activeScene().find("W"), nullptr);
   }
 }
@@ -99,7 +109,9 @@ TEST_F(Lifetime, KeptObjectTakesItsPendingWorkAcrossALoad) {
   worker->ask(1.5f);
   worker->run();
   child->ask(0.5f);
+  worker->fade(1.0f);
   t.seconds(0.2);
+  const int tweenedBefore = work.tweened;
   worker->object().keepAcrossLoads();
   t->addScene("Next", [](Scene&) {});
   ASSERT_TRUE(t->loadScene("Next"));
@@ -109,8 +121,38 @@ TEST_F(Lifetime, KeptObjectTakesItsPendingWorkAcrossALoad) {
   EXPECT_EQ(work.calls, 1);
   EXPECT_EQ(work.steps, 3);
   EXPECT_EQ(childWork.calls, 1);
+  EXPECT_GT(work.tweened, tweenedBefore + 40);  // the tween went on in the new scene, to its end
+  EXPECT_EQ(t->persistentScene().tweens().size(), 0u);
   EXPECT_EQ(t->activeScene().scheduler().pending(), 0u);
   EXPECT_EQ(t->persistentScene().scheduler().pending(), 0u);
+}
+
+// Counts its frame ticks; asked to, keeps its object across loads from its own tick.
+class Ticker : public Component {
+ public:
+  int ticks = 0;
+  bool keep = false;
+  void tick() override {
+    ++ticks;
+    if (keep && !object().parent() && &scene() != &engine().persistentScene()) object().keepAcrossLoads();
+  }
+};
+
+// A move out of the scene during its tick pass leaves the rest of the pass as it was.
+TEST(KeptObject, MovedDuringAPassEveryComponentStillTicksOncePerFrame) {
+  test::TestEngine t;
+  std::vector<Ticker*> tickers;
+  t.open([&](Scene& s) {
+    for (const char* name : {"Keeps", "B", "C", "D"}) tickers.push_back(&s.create(name).add<Ticker>());
+  });
+  tickers[0]->keep = true;
+  t.frames(1);
+  for (const Ticker* k : tickers) EXPECT_EQ(k->ticks, 1) << k->object().name();
+  t.frames(2);
+  for (const Ticker* k : tickers) EXPECT_EQ(k->ticks, 3) << k->object().name();
+  EXPECT_EQ(&tickers[0]->scene(), &t->persistentScene());
+  EXPECT_EQ(t->activeScene().find("Keeps"), nullptr);
+  ASSERT_NE(t->persistentScene().find("Keeps"), nullptr);
 }
 
 TEST(ComponentRef, NamesOneComponentNotTheFirstOfItsType) {

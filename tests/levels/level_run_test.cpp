@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/keys.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "levels/level_ring_spawner.hpp"
 #include "levels/level_scores.hpp"
 #include "levels/levels_fixture.hpp"
 #include "levels/levels_pause_manager.hpp"
+#include "support/game_rig.hpp"
 
 namespace hx {
 namespace {
@@ -216,6 +222,45 @@ TEST(LevelSpawner, OnlyTheOpenGroupsAreCreatedAndNoneWithoutAFlag) {
     }
     EXPECT_GT(made.size(), 20u);
     for (int m : made) EXPECT_TRUE(m >= 9 && m <= 12) << m;
+  }
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// Next stage, from the pause panel and the won panel, opens only what the map would open.
+TEST(LevelPause, NextStageFollowsTheMapsLock) {
+  struct Case {
+    const char* stage;
+    std::vector<std::pair<std::string, int>> store;
+    const char* lands;  // nullptr: stays, pays nothing
+  };
+  const Case cases[] = {
+      {"Level 1", {}, nullptr},
+      {"Level 1", {{"lvlnext", 1}}, "Level 2"},
+      {"Dungeon 1", {{"lvlnext1", 1}, {"1curentLVL1", 2}}, nullptr},
+      {"Dungeon 1", {{"lvlnext1", 1}, {"1curentLVL1", 3}}, "Dungeon 2"},
+  };
+  for (const Case& c : cases) {
+    for (const char* panel : {"PauseNextButton", "WinNextButton"}) {
+      SCOPED_TRACE(std::string(c.stage) + " " + panel + " " + std::to_string(c.store.size()));
+      test::GameRig r;
+      r.prefs.setInt(keys::energy, 10);
+      r.prefs.setInt(keys::maxenergy, 100);
+      for (const auto& [key, value] : c.store) r.prefs.setInt(key, value);
+      r.open(c.stage);
+      r.frame(1.0f / 60.0f);
+      Button* next = r.button(panel);
+      ASSERT_NE(next, nullptr);
+      EXPECT_EQ(next->interactable, c.lands != nullptr);
+      next->onClick();
+      r.frame();
+      EXPECT_EQ(r.scene().name(), c.lands ? c.lands : c.stage);
+      EXPECT_EQ(r.prefs.getInt(keys::energy), c.lands ? 5 : 10);
+    }
   }
 }
 

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/widgets/widgets.hpp"
 #include "levels/levels_fixture.hpp"
 #include "levels/stage_buttons.hpp"
 #include "levels/world_entries.hpp"
+#include "scenes/levels/level_names.hpp"
+#include "scenes/levels/stage_table.hpp"
+#include "support/game_rig.hpp"
 
 namespace hx {
 namespace {
@@ -151,6 +157,10 @@ TEST(WorldEntries, WorldOnePaysCoinsOnlyAndEachWorldEntersItsScene) {
   LevelsRig r;
   WorldMarks m = worldEntry<MenuLevel1>(r);
   m.entry->Level1Button();
+  EXPECT_FALSE(r.prefs().hasKey(keys::Coins)) << "a bonus level not won pays nothing";
+  r.prefs().setInt(keys::NumberLevel(1), 1);
+  m.entry->Level1Button();
+  m.entry->Level1Button();
   EXPECT_EQ(r.prefs().getInt(keys::Coins), 100);
   EXPECT_FALSE(r.prefs().hasKey(keys::crystal));
 
@@ -159,6 +169,30 @@ TEST(WorldEntries, WorldOnePaysCoinsOnlyAndEachWorldEntersItsScene) {
   LevelsRig five;
   worldEntry<MenuLevel5>(five).entry->GoLevel1Button();
   EXPECT_EQ(five.landed(), "Scene7");
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// Progress at the integer's top opens every main stage without wrapping, and tampered negative
+// balances show as none on the map's chips.
+TEST(LevelMap, ATamperedStoreOpensTheMapAndShowsNoNegative) {
+  test::GameRig r;
+  r.prefs.setInt(keys::lvlnext, std::numeric_limits<std::int32_t>::max());
+  for (std::string_view key : {keys::coin, keys::almaz, keys::key, keys::energy}) r.prefs.setInt(key, -1000000);
+  r.prefs.setInt(keys::maxenergy, -5);
+  r.open("Levels");
+  r.frame(1.0f / 60.0f);
+  for (int n = 1; n <= levels::kMainStages; ++n) EXPECT_TRUE(r.button(levels::names::stage(false, n))->interactable) << n;
+  for (const char* chip : {"CoinsValue", "CrystalsValue", "KeysValue", "EnergyValue"}) {
+    const GameObject* o = r.scene().find(chip);
+    ASSERT_NE(o, nullptr) << chip;
+    EXPECT_EQ(o->get<Label>()->text, "0") << chip;
+  }
+  EXPECT_EQ(r.scene().find("EnergyCap")->get<Label>()->text, "100");
 }
 
 }  // namespace

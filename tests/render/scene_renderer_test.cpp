@@ -57,20 +57,5 @@ TEST(SceneRenderer, HalosGlowOverTheBackdropAsOverTheClearScreen) {
   EXPECT_GT(scene.green(0.3f, above), clear + 20);
 }
 
-TEST(SceneRenderer, TheHookRunsOnceWithTheBackdropDrawnAndNothingElse) {
-  BackdropScene scene;
-  scene.clear();
-  int calls = 0, backdropThen = -1, squareThen = -1;
-  drawScenes(*scene.t, scene.painter, [&] {
-    ++calls;
-    backdropThen = scene.green(-1.0f, 1.5f);
-    squareThen = scene.green(0.3f, 0.0f);
-  });
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(backdropThen, scene.green(-1.0f, 1.5f)) << "the backdrop was not out yet";
-  EXPECT_EQ(squareThen, 0) << "the square went out with the backdrop";
-  EXPECT_GT(scene.green(0.3f, 0.0f), 200);
-}
-
 }  // namespace
 }  // namespace hx

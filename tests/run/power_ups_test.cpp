@@ -217,29 +217,21 @@ TEST(Coins, EachValueCountsAndTheRunBanksItsCoinsOnce) {
   RunRig r;
   r.t.prefs.setInt(keys::Coins, 7);
   r.open();
-  r.coin(1);
-  r.step();
-  r.coin(4);
-  r.step();
-  EXPECT_EQ(r.money().moneyGame, 5);
-  EXPECT_EQ(r.widget<Label>("CoinLabel").text, "5");
+  int total = 0;
+  for (const int value : {1, 2, 3, 4}) {
+    r.coin(value);
+    r.step();
+    total += value;
+    EXPECT_EQ(r.money().moneyGame, total) << "coin worth " << value;
+  }
+  EXPECT_EQ(r.widget<Label>("CoinLabel").text, "10");
   r.lose();
   // Both leave buttons in one frame: the run's coins still go in once.
   r.button("RestartButton").click();
   r.button("OverMenuButton").click();
-  EXPECT_EQ(r.t.prefs.getInt(keys::Coins), 12);
+  EXPECT_EQ(r.t.prefs.getInt(keys::Coins), 17);
   r.t.frames(5);
-  EXPECT_EQ(r.t.prefs.getInt(keys::Coins), 12);
-}
-
-TEST(Coins, ValuesTwoAndThree) {
-  RunRig r;
-  r.open();
-  r.coin(2);
-  r.step();
-  r.coin(3);
-  r.step();
-  EXPECT_EQ(r.money().moneyGame, 5);
+  EXPECT_EQ(r.t.prefs.getInt(keys::Coins), 17);
 }
 
 }  // namespace

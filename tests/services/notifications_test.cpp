@@ -67,16 +67,6 @@ struct ReminderRig {
   }
 };
 
-TEST(NotificationManager, RegistersTheGameChannelWhenCreated) {
-  ReminderRig r;
-  ASSERT_EQ(r.service->channels().size(), 1u);
-  const NotificationChannel& c = r.service->channels()[0];
-  EXPECT_EQ(c.id, "channel_id");
-  EXPECT_EQ(c.name, "Default Channel");
-  EXPECT_EQ(c.description, "Generic notifications");
-  EXPECT_EQ(c.importance, 4);
-}
-
 struct Scheduled {
   const char* lang;
   bool missions;
@@ -85,6 +75,7 @@ struct Scheduled {
   const char* text;
 };
 
+// The manager registers the game's channel when created, then schedules on it.
 TEST(NotificationManager, SchedulesTheRightTextsTimeHHoursLater) {
   const Scheduled cases[] = {
       {"ru", true, 24, "Миссии!", "Можно обновить миссии"},
@@ -98,6 +89,12 @@ TEST(NotificationManager, SchedulesTheRightTextsTimeHHoursLater) {
   for (const Scheduled& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + (c.missions ? " missions" : " bonuses"));
     ReminderRig r;
+    ASSERT_EQ(r.service->channels().size(), 1u);
+    const NotificationChannel& channel = r.service->channels()[0];
+    EXPECT_EQ(channel.id, "channel_id");
+    EXPECT_EQ(channel.name, "Default Channel");
+    EXPECT_EQ(channel.description, "Generic notifications");
+    EXPECT_EQ(channel.importance, 4);
     r.prefs.setString("lang", c.lang);
     r.manager->timeH = c.timeH;
     const SysTime now = r.clock.utcNow();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/keys.hpp"
+#include "engine/input/input.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -104,6 +105,69 @@ TEST(SettingsPanel, RussianPressedRebuildsTheScreenInRussian) {
   r.t.frames(1);  // the load takes effect after the frame
   r.open = nullptr;
   EXPECT_EQ(r.on<Label>("SettingsTitle").text, "НАСТРОЙКИ");
+  // The rebuilt panel is open and usable: the player chose a language, not to leave.
+  r.settings = r.t->activeScene().findComponent<Settings>();
+  EXPECT_TRUE(r.panel().activeSelf());
+  EXPECT_TRUE(r.settings->isSetting);
+  r.on<Button>("Settings Close").click();
+  r.t.seconds(1.2);
+  EXPECT_FALSE(r.panel().activeSelf());
+  // Opened again later, it is the panel of the new screen, not a leftover of the switch.
+  r.t->loadScene(r.t->activeScene().index());
+  r.t.frames(1);
+  EXPECT_FALSE(r.panel().activeSelf());
+}
+
+// A finger on each slider's knob (at the track's end or on the default mark) drags it.
+TEST(SettingsPanel, EverySliderDragsFromItsKnobByPointerMotion) {
+  PanelRig r;
+  r.t.prefs.setFloat(keys::volume, 1.0f);
+  r.t.prefs.setFloat(keys::svol, 0.0f);
+  r.build();
+  r.open();
+  r.t.seconds(0.5);
+  struct Case {
+    const char* slider;
+    std::string_view key;
+    float quarter;  // the value a quarter along the track
+  } const cases[] = {{"Speed Left", keys::msl, 167.5f},
+                     {"Speed Right", keys::msr, 167.5f},
+                     {"Music Volume", keys::volume, 0.25f},
+                     {"Sound Volume", keys::svol, 0.25f}};
+  std::int64_t finger = 1;
+  for (const Case& c : cases) {
+    const CanvasRect knob = rectOf(r.on<Panel>(std::string(c.slider) + " Knob"));
+    const CanvasRect track = rectOf(r.on<Button>(c.slider));
+    Input& in = r.t->input();
+    in.pointerDown(finger, knob.center);
+    r.t.frames(1);
+    for (int i = 1; i <= 4; ++i) {
+      const float x = knob.center.x + (track.center.x - track.half.x * 0.5f - knob.center.x) * static_cast<float>(i) / 4.0f;
+      in.pointerMove(finger, {x, knob.center.y});
+      r.t.frames(1);
+    }
+    in.pointerUp(finger++);
+    r.t.frames(1);
+    EXPECT_NEAR(r.t.prefs.getFloat(c.key), c.quarter, 1e-3f) << c.slider;
+  }
+}
+
+TEST(SettingsPanel, VibrationIsOnByDefaultOnAPhoneAndAbsentWithoutAMotor) {
+  PanelRig phone;
+  phone.t.device.vibrates = true;
+  phone.build();
+  Toggle& vibration = phone.on<Toggle>("Vibration");
+  EXPECT_TRUE(vibration.isOn());
+  EXPECT_FALSE(phone.t.prefs.hasKey(keys::vibration)) << "nothing written until the player chooses";
+  vibration.setIsOn(false);
+  EXPECT_EQ(phone.t.prefs.getInt(keys::vibration, 1), 0);
+  // The bottom buttons make room for the row.
+  EXPECT_LT(phone.t->activeScene().find("Link")->localPosition.y, -700.0f);
+
+  PanelRig desktop;
+  desktop.build();
+  EXPECT_EQ(desktop.t->activeScene().find("Vibration"), nullptr);
+  EXPECT_EQ(desktop.t->activeScene().find("Vibration Caption"), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/widgets/animator.hpp"
 #include "shop/shopkeeper.hpp"
 #include "shop/temporary_shop.hpp"
+#include "scenes/shop/shop_names.hpp"
+#include "support/game_rig.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {
@@ -107,6 +109,31 @@ TEST(TemporaryShopKeeper, RepeatedTapsOpenItOnceAndChangeNothingAfter) {
   k.t.seconds(0.3);  // the second tap's opening lands on an open shop
   EXPECT_TRUE(k.panel->activeSelf());
   EXPECT_FALSE(k.character->activeSelf());
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// Done right after a shop opened by two taps: the second tap's opening does not bring it back.
+TEST(TemporaryShopKeeper, DoneDropsAnOpeningStillOnItsWay) {
+  test::GameRig r;
+  r.open("Shop");
+  r.frame(1.0f / 60.0f);
+  r.tap(names::kShopCharacter);
+  r.seconds(0.25);
+  r.tap(names::kShopCharacter);
+  r.seconds(0.3);
+  ASSERT_TRUE(r.scene().find("TemporaryShop")->activeSelf());
+  r.tap("CloseTemporaryShop");
+  r.seconds(0.6);
+  EXPECT_FALSE(r.scene().find("TemporaryShop")->activeSelf());
+  EXPECT_TRUE(r.scene().find("Shopkeeper")->activeSelf());
+  r.tap(names::kShopCharacter);
+  r.seconds(0.6);
+  EXPECT_TRUE(r.scene().find("TemporaryShop")->activeSelf()) << "a new tap opens it again";
 }
 
 }  // namespace

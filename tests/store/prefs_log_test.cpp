@@ -1,12 +1,14 @@
 // What a killed session leaves in its write-ahead log: a damaged or missing log is said on
-// stderr and a damaged one kept aside, an intact one (even with a torn tail) replays in
-// silence; and the backup follows play closely enough that a restore costs minutes.
+// stderr (by the game and by the prefs command alike) and a damaged one kept aside, an intact
+// one (even with a torn tail) replays in silence; and the backup follows play closely enough that a restore costs minutes.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "app/prefs_cli.hpp"
 #include "engine/store/prefs.hpp"
 #include "store/store_test_support.hpp"
 
@@ -52,6 +54,20 @@ class StoreLog : public ::testing::Test {
     return coin;
   }
 
+  // `prefs get coin`; returns what it printed, and what it said in `said`.
+  std::string lookWithCommand(std::string& said) {
+    std::vector<std::string> args{"prefs", "get", "coin", "--store", file().string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = runPrefsCommand(static_cast<int>(argv.size()), argv.data());
+    std::string out = ::testing::internal::GetCapturedStdout();
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0) << said;
+    return out;
+  }
+
   test::TempDir dir_;
   std::size_t pageSize_ = 0;
 };
@@ -87,30 +103,41 @@ TEST_F(StoreLog, DamagedOrMissingLogIsSaidAndKeptAside) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& e : fs::directory_iterator(dir_.path())) fs::remove_all(e.path());
-    killedSession();
-    c.harm(*this);
-    const std::string harmed = fs::exists(wal()) ? test::readBytes(wal()) : std::string();
-    std::string said;
-    EXPECT_EQ(reopen(said), c.coin);
-    if (*c.says == '\0') {
-      EXPECT_EQ(said.find("log"), std::string::npos) << said;
-    } else {
-      EXPECT_NE(said.find(c.says), std::string::npos) << said;
-    }
-    const auto aside = dir_.matching("prefs.db.damaged-");
-    if (c.keptAside) {
-      ASSERT_EQ(aside.size(), 2u) << "the store and its log";
-      for (const auto& p : aside) {
-        if (p.string().ends_with("-wal")) {
-          EXPECT_TRUE(test::readBytes(p) == harmed) << "the log as it was found";
-        }
+    // The next game to start, or a look from the command line before it: both say the same,
+    // keep the same copy and read the same.
+    for (const bool command : {false, true}) {
+      SCOPED_TRACE(command ? "prefs get" : "game");
+      for (const auto& e : fs::directory_iterator(dir_.path())) fs::remove_all(e.path());
+      killedSession();
+      c.harm(*this);
+      const std::string harmed = fs::exists(wal()) ? test::readBytes(wal()) : std::string();
+      std::string said;
+      if (command) {
+        EXPECT_EQ(lookWithCommand(said), std::to_string(c.coin) + "\n");
+      } else {
+        EXPECT_EQ(reopen(said), c.coin);
       }
-    } else {
-      EXPECT_TRUE(aside.empty());
+      if (*c.says == '\0') {
+        EXPECT_EQ(said.find("log"), std::string::npos) << said;
+      } else {
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+      }
+      const auto aside = dir_.matching("prefs.db.damaged-");
+      if (c.keptAside) {
+        ASSERT_EQ(aside.size(), 2u) << "the store and its log";
+        for (const auto& p : aside) {
+          if (p.string().ends_with("-wal")) {
+            EXPECT_TRUE(test::readBytes(p) == harmed) << "the log as it was found";
+          }
+        }
+      } else {
+        EXPECT_TRUE(aside.empty());
+      }
+      if (!command) {
+        test::RawDb raw(file());
+        EXPECT_EQ(raw.one("PRAGMA integrity_check"), "ok");
+      }
     }
-    test::RawDb raw(file());
-    EXPECT_EQ(raw.one("PRAGMA integrity_check"), "ok");
   }
 }
 

@@ -6,9 +6,12 @@
 #include <chrono>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "store/store_test_support.hpp"
+#include "support/test_engine.hpp"
 
 namespace hx {
 namespace {
@@ -94,6 +97,39 @@ TEST_F(StorePersist, ChangedKeysGoInOneTransactionPerFlush) {
   p.flushSoon();
   p.flushNow();
   EXPECT_EQ(commits.load(), 2);
+}
+
+// Pays on a frame tick and asks for the next scene in the same frame.
+class PayAndLeave : public Component {
+ public:
+  void tick() override {
+    engine().prefs().setInt("energy", 95);
+    (void)engine().loadScene("Stage");
+  }
+};
+
+// A scene load ends its frame: what the frame wrote before it and what the new scene writes as it
+// is built go to the file together.
+TEST_F(StorePersist, AFrameThatLoadsASceneWritesInOneCommit) {
+  Prefs p(file());
+  ManualClock clock{test::at(2026, 12, 23, 10)};
+  test::ScriptedAds ads;
+  NullDevice device;
+  const auto engine = test::engineOver(p, clock, ads, device);
+  engine->addScene("Map", [](Scene& s) { s.create("Pay").add<PayAndLeave>(); });
+  engine->addScene("Stage", [](Scene& s) { s.engine().prefs().setInt("gs", 0); });
+  engine->openScene(0);
+  p.flushNow();
+  std::vector<std::string> committed;
+  p.setAfterFlush([&] {
+    test::RawDb raw(file());
+    committed.push_back(raw.one("SELECT group_concat(key) FROM (SELECT key FROM prefs ORDER BY key)"));
+  });
+  engine->frame(1.0f / 60.0f);
+  ASSERT_EQ(engine->activeScene().name(), "Stage");
+  EXPECT_EQ(p.pendingChanges(), 0u);  // all handed over at once, none left for a later commit
+  p.flushNow();
+  EXPECT_EQ(committed, std::vector<std::string>{"energy,gs"});
 }
 
 TEST_F(StorePersist, PumpHandsChangesOverOnceTheIntervalHasPassed) {

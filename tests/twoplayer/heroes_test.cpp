@@ -179,6 +179,7 @@ TEST(TwoPlayerGameOver, ThePriceStopsDoublingAtTheLargestNumber) {
   r.t.prefs.setInt(keys::crystal, 2'000'000'000);
   r.open();
   r.gameOver().crystal = 1'500'000'000;
+  r.object("GameOverPanel").setActive(true);
   r.gameOver().ResumeButton();
   EXPECT_EQ(r.t.prefs.getInt(keys::crystal), 500'000'000);
   EXPECT_EQ(r.gameOver().crystal, 2'147'483'647);

@@ -2,10 +2,11 @@
 // buttons under touch, mouse and keys, the store across a reload, and two players' four fingers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { accessSync, constants, mkdirSync } from 'node:fs';
-import { delimiter, dirname, join, resolve } from 'node:path';
+import { mkdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { findChromium } from './browser.mjs';
 import { serveStatic } from './serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -16,18 +17,6 @@ const outDir = join(here, 'out');
 // element around it covers the whole page.
 const CANVAS = { w: 1080, h: 1920 };
 const MIDDLE = { x: 540, y: 700 };
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    const candidate = join(dir, 'chromium');
-    try {
-      accessSync(candidate, constants.X_OK);
-      return candidate;
-    } catch { /* next */ }
-  }
-  throw new Error('chromium is not on PATH (apt-get install chromium)');
-}
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -252,7 +241,10 @@ describe('the browser build', () => {
     await page.waitForFunction(() => /^Menu/.test(window.hexorbit.scene()), null, { timeout: 20000 });
     await sleep(300);
     const choose = async (name) => {
-      if ((await page.evaluate(() => window.hexorbit.scene())) === 'Menu') {
+      const shown = (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+      if (shown.includes(name)) {
+        // The settings panel stays open across a change of language.
+      } else if ((await page.evaluate(() => window.hexorbit.scene())) === 'Menu') {
         await tap(await button('Settings'));
         await sleep(700);
       } else {
@@ -271,6 +263,61 @@ describe('the browser build', () => {
     await sleep(300);
     await choose('English');
     await page.waitForFunction(() => window.hexorbit.texts().includes('PLAY'), null, { timeout: 10000 });
+    assert.deepEqual(problems, []);
+  });
+
+  test('with the streak window open, the Rewards MENU takes a tap; the music slider drags from its knob', async () => {
+    const scene = () => page.evaluate(() => window.hexorbit.scene());
+    const names = async () => (await page.evaluate(() => window.hexorbit.buttons())).map((b) => b.name);
+    const closeSettings = async () => {
+      if (!(await names()).includes('Settings Close')) return;
+      await tap(await button('Settings Close'));
+      await page.waitForFunction(() => !window.hexorbit.buttons().some((b) => b.name === 'Settings Close'), null,
+        { timeout: 5000 });
+    };
+    await closeSettings();
+    if ((await scene()) === 'Menu 1') {
+      await tap(await button('MainMenuButton'));
+      await page.waitForFunction(() => window.hexorbit.scene() === 'Menu', null, { timeout: 10000 });
+      await sleep(300);
+    }
+    if ((await names()).includes('CloseNewRecord')) {
+      await tap(await button('CloseNewRecord'));
+      await sleep(200);
+    }
+    await tap(await button('RewardsButton'));
+    await page.waitForFunction(() => window.hexorbit.scene() === 'Rewards', null, { timeout: 10000 });
+    await sleep(300);
+    if (!(await names()).includes('Streak Close')) {
+      await tap(await button('Daily Streak'));
+      await sleep(300);
+    }
+    assert.ok((await names()).includes('Streak Close'), 'the streak window is open');
+    await page.screenshot({ path: join(outDir, 'rewards-streak.png') });
+    // A finger on MENU, not a press by name: the window must not take it.
+    await tap(await button('Close'));
+    await page.waitForFunction(() => window.hexorbit.scene() !== 'Rewards', null, { timeout: 5000 });
+    await page.waitForFunction(() => window.hexorbit.scene() === 'Menu', null, { timeout: 20000 });
+    await sleep(300);
+
+    await tap(await button('Settings'));
+    await sleep(700);
+    const track = (await page.evaluate(() => window.hexorbit.buttons())).find((b) => b.name === 'Music Volume');
+    assert.ok(track, 'the music slider is there');
+    // From the knob at 100 % (the track's right end) to a quarter along, in small moves.
+    const from = await toPage({ x: track.x + track.w / 2, y: track.y });
+    const to = await toPage({ x: track.x - track.w / 4, y: track.y });
+    await touch('touchStart', [{ ...from, id: 31 }]);
+    for (let i = 1; i <= 10; ++i) {
+      await touch('touchMove', [{ x: from.x + ((to.x - from.x) * i) / 10, y: from.y, id: 31 }]);
+      await sleep(30);
+    }
+    await touch('touchEnd', []);
+    await sleep(200);
+    const volume = Number(await page.evaluate(() => window.hexorbit.pref('volume')));
+    assert.ok(Math.abs(volume - 0.25) < 0.03, `music volume after the drag: ${volume}`);
+    await page.screenshot({ path: join(outDir, 'settings-dragged.png') });
+    await closeSettings();
     assert.deepEqual(problems, []);
   });
 
@@ -367,6 +414,35 @@ describe('the browser build', () => {
     await page.waitForFunction(() => window.hexorbit.column().y < 120, null, { timeout: 5000 });
     const box = await page.locator('#canvas').boundingBox();
     assert.deepEqual([box.width, box.height], [412, 915], 'the canvas still covers the page');
+  });
+
+  test('a second tab shows a notice instead of a second game, and plays once the first is closed', async () => {
+    // Tabs of one browser profile share the site's storage: a context of their own here.
+    const ctx = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
+    const errors = [];
+    const open = async () => {
+      const p = await ctx.newPage();
+      p.on('pageerror', (err) => errors.push(err.message));
+      await p.goto(`${server.url}/hexorbit.html`);
+      return p;
+    };
+    try {
+      const first = await open();
+      await first.waitForFunction(() => window.hexorbit && window.hexorbit.started(), null, { timeout: 20000 });
+      const second = await open();
+      await second.waitForFunction(() => /already open in another tab/.test(document.getElementById('loading').innerText),
+        null, { timeout: 20000 });
+      await sleep(1500);
+      assert.equal(await second.evaluate(() => window.hexorbit.started()), false, 'no second game behind the notice');
+      assert.ok(await second.locator('#loading').isVisible(), 'the notice shows');
+      await second.screenshot({ path: join(outDir, 'second-tab.png') });
+      await first.close();
+      await second.waitForFunction(() => window.hexorbit.started(), null, { timeout: 20000 });
+      assert.equal(await second.locator('#loading').isVisible(), false, 'the notice goes with the first frame');
+      assert.deepEqual(errors, []);
+    } finally {
+      await ctx.close();
+    }
   });
 
   // A page of its own, with the browser's storage broken by `breakStorage`.

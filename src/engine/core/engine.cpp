@@ -48,14 +48,20 @@ bool Engine::loadScene(std::string_view name) {
 
 void Engine::openScene(int index) {
   if (beforeSceneLoad) beforeSceneLoad();
-  if (platform_.prefs) platform_.prefs->flushSoon();
+  // Opened outside a frame (start-up, tests): moves asked for since the last sweep still happen.
+  active_->sweepDestroyed();
   active_.reset();
   clearColor = kDefaultClear;
+  // Whatever the last scene left it at (a pause, slow time), a scene starts at full speed; its
+  // own components may set another scale as they are created.
+  time_.setTimeScale(1.0f);
   active_ = std::make_unique<Scene>(*this, scenes_.at(static_cast<std::size_t>(index)).name, index);
   active_->beginBuild();
   scenes_[static_cast<std::size_t>(index)].build(*active_);
   if (afterSceneBuild) afterSceneBuild(*active_);
   active_->endBuild();
+  // What the frame wrote before the load and what the new scene wrote as it was built go in one commit.
+  if (platform_.prefs) platform_.prefs->flushSoon();
 }
 
 void Engine::forEachScene(const std::function<void(Scene&)>& fn) {
@@ -67,6 +73,7 @@ void Engine::frame(float realSeconds) {
   const int steps = time_.beginFrame(realSeconds);
   if (platform_.clock) platform_.clock->advance(std::chrono::microseconds(static_cast<long long>(
                            static_cast<double>(time_.unscaledDeltaTime()) * 1e6)));
+  forEachScene([](Scene& s) { s.startPending(); });
   if (onInput) onInput();
   input_.dispatch(*this);
   for (int i = 0; i < steps; ++i) forEachScene([](Scene& s) { s.runFixedStep(); });

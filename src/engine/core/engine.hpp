@@ -62,6 +62,8 @@ class Engine {
   }
   [[nodiscard]] ObjectRegistry& objects() noexcept { return objects_; }
   [[nodiscard]] Input& input() noexcept { return input_; }
+  // One count of tween ids for every scene, so a tween keeps its id when its object moves.
+  [[nodiscard]] TweenId& tweenIds() noexcept { return tweenIds_; }
 
   // Scene list, by index and by name.
   void addScene(std::string name, SceneBuilder build);
@@ -106,6 +108,7 @@ class Engine {
   Random random_;
   ObjectRegistry objects_;
   Input input_;
+  TweenId tweenIds_ = 1;
   struct Entry {
     std::string name;
     SceneBuilder build;

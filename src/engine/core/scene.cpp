@@ -7,7 +7,8 @@
 
 namespace hx {
 
-Scene::Scene(Engine& engine, std::string name, int index) : engine_(&engine), name_(std::move(name)), index_(index) {}
+Scene::Scene(Engine& engine, std::string name, int index)
+    : engine_(&engine), name_(std::move(name)), index_(index), tweens_(engine.tweenIds()) {}
 
 Scene::~Scene() {
   scheduler_.clear();
@@ -87,9 +88,11 @@ void Scene::runEach(void (Component::*hook)()) {
       c->onStart();
       if (!c->live()) continue;
     }
-    (c->*hook)();
+    if (hook) (c->*hook)();
   }
 }
+
+void Scene::startPending() { runEach(nullptr); }
 
 void Scene::runFixedStep() {
   runEach(&Component::fixedStep);
@@ -98,34 +101,57 @@ void Scene::runFixedStep() {
 
 void Scene::runTicks() { runEach(&Component::tick); }
 
+bool Scene::ownerAlive(ObjectId id) const {
+  const GameObject* o = engine_->objects().find(id);
+  return o != nullptr && !o->destroyed();
+}
+
+// Objects destroyed earlier in the frame are swept after these; their work must not run meanwhile.
+void Scene::runTweens(float gameSeconds) {
+  tweens_.advance(gameSeconds, [this](ObjectId id) { return ownerAlive(id); });
+}
+
 void Scene::runScheduled(double now) {
-  // Objects destroyed earlier in the frame are swept after this; their work must not run meanwhile.
-  const ObjectRegistry& registry = engine_->objects();
-  scheduler_.run(now, [&registry](ObjectId id) {
-    const GameObject* o = registry.find(id);
-    return o != nullptr && !o->destroyed();
-  });
+  scheduler_.run(now, [this](ObjectId id) { return ownerAlive(id); });
 }
 
 void Scene::sweepDestroyed() {
-  if (destroyQueue_.empty()) return;
-  auto roots = std::move(destroyQueue_);
-  destroyQueue_.clear();
-  for (GameObject* root : roots) {
-    if (root->parent_ && !root->parent_->destroyed()) std::erase(root->parent_->children_, root);
+  if (destroyQueue_.empty() && moves_.empty()) return;
+  // An object destroyed after it was asked to move goes with the others, not to the target.
+  auto moves = std::move(moves_);
+  moves_.clear();
+  std::erase_if(moves, [](const Move& m) { return m.root->destroyed(); });
+  if (!destroyQueue_.empty()) {
+    auto roots = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (GameObject* root : roots) {
+      if (root->parent_ && !root->parent_->destroyed()) std::erase(root->parent_->children_, root);
+    }
+    for (const auto& o : objects_) {
+      if (!o->destroyed()) continue;
+      scheduler_.dropOwner(o->id());
+      tweens_.dropOwner(o->id());
+      for (const auto& comp : o->components_)
+        if (auto* col = dynamic_cast<Collider*>(comp.get())) contacts_.remove(*col);
+    }
+    std::erase_if(live_, [](const Component* c) { return c->owner_->destroyed(); });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); });
   }
-  for (const auto& o : objects_) {
-    if (!o->destroyed()) continue;
-    scheduler_.dropOwner(o->id());
-    tweens_.dropOwner(o->id());
-    for (const auto& comp : o->components_)
-      if (auto* col = dynamic_cast<Collider*>(comp.get())) contacts_.remove(*col);
-  }
-  std::erase_if(live_, [](const Component* c) { return c->owner_->destroyed(); });
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); });
+  for (const Move& m : moves) carryOut(*m.root, *m.target);
 }
 
 void Scene::moveTo(GameObject& root, Scene& target) {
+  if (&target == this) return;
+  for (Move& m : moves_) {
+    if (m.root == &root) {
+      m.target = &target;
+      return;
+    }
+  }
+  moves_.push_back({&root, &target});
+}
+
+void Scene::carryOut(GameObject& root, Scene& target) {
   std::vector<GameObject*> subtree{&root};
   for (std::size_t i = 0; i < subtree.size(); ++i)
     for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
@@ -133,6 +159,7 @@ void Scene::moveTo(GameObject& root, Scene& target) {
   ids.reserve(subtree.size());
   for (GameObject* o : subtree) ids.push_back(o->id());
   scheduler_.moveOwners(ids, target.scheduler_);
+  tweens_.moveOwners(ids, target.tweens_);
   for (GameObject* o : subtree) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
     if (it == objects_.end()) continue;

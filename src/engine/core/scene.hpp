@@ -61,13 +61,19 @@ class Scene {
   void beginBuild() noexcept { ++building_; }
   void endBuild();
 
+  // Starts the components created since the last pass, before the frame's input reaches the
+  // buttons: a button whose state a component sets at its start has it from the first press.
+  void startPending();
   void runFixedStep();
   void runTicks();
   void runScheduled(double now);
-  void runTweens(float gameSeconds) { tweens_.advance(gameSeconds); }
+  void runTweens(float gameSeconds);
+  // Drops the objects destroyed during the frame, then carries out the moves asked for.
   void sweepDestroyed();
 
-  // Moves a root object with its subtree into another scene (kept across loads).
+  // Moves a root object with its subtree, its pending calls, routines and tweens into another
+  // scene (kept across loads). Like a destroy, it takes effect at the frame's sweep: the passes
+  // of this frame walk the scene's lists as they were when the frame began.
   void moveTo(GameObject& root, Scene& target);
 
  private:
@@ -76,6 +82,8 @@ class Scene {
   void createComponent(Component& c);
   void runEach(void (Component::*hook)());
   void queueDestroy(GameObject& o) { destroyQueue_.push_back(&o); }
+  [[nodiscard]] bool ownerAlive(ObjectId id) const;
+  void carryOut(GameObject& root, Scene& target);
 
   Engine* engine_;
   std::string name_;
@@ -84,6 +92,11 @@ class Scene {
   std::vector<Component*> live_;  // created components, in creation order
   std::vector<Component*> pending_;
   std::vector<GameObject*> destroyQueue_;
+  struct Move {
+    GameObject* root;
+    Scene* target;
+  };
+  std::vector<Move> moves_;
   Scheduler scheduler_;
   Tweens tweens_;
   ContactWorld contacts_;

@@ -26,26 +26,31 @@ tweeny::tween<float> curveFor(const Tweens::Def& s) {
 
 }  // namespace
 
-Tweens::Tweens() = default;
+Tweens::Tweens(TweenId& ids) noexcept : ids_(&ids) {}
 Tweens::~Tweens() = default;
 
 TweenId Tweens::start(ObjectId owner, Def def) {
-  const TweenId id = next_++;
+  const TweenId id = (*ids_)++;
   if (def.apply) def.apply(def.from);
   auto curve = curveFor(def);
   entries_.push_back(std::make_unique<Entry>(Entry{id, owner, std::move(def), std::move(curve)}));
   return id;
 }
 
-void Tweens::advance(float seconds) {
+void Tweens::advance(float seconds, const std::function<bool(ObjectId)>& alive) {
   if (seconds <= 0.0f || entries_.empty()) return;
   // Callbacks may start or stop tweens: only the ones there before this call move now.
   const std::size_t count = entries_.size();
   advancing_ = true;
-  std::vector<std::function<void()>> finished;
+  std::vector<std::pair<ObjectId, std::function<void()>>> finished;
   for (std::size_t i = 0; i < count; ++i) {
     Entry& e = *entries_[i];
     if (e.dropped) continue;
+    // An earlier callback or this frame's ticks may have destroyed the owner.
+    if (!alive(e.owner)) {
+      e.dropped = true;
+      continue;
+    }
     e.elapsed += seconds;
     const bool end = e.def.seconds <= 0.0f || e.elapsed >= e.def.seconds;
     // The curve's end can miss `to` by a rounding step; the last value is exact.
@@ -53,12 +58,23 @@ void Tweens::advance(float seconds) {
     if (e.def.apply) e.def.apply(value);
     if (end && !e.dropped) {
       e.dropped = true;
-      if (e.def.done) finished.push_back(std::move(e.def.done));
+      if (e.def.done) finished.emplace_back(e.owner, std::move(e.def.done));
     }
   }
   advancing_ = false;
   sweep();
-  for (auto& fn : finished) fn();
+  for (auto& [owner, fn] : finished)
+    if (alive(owner)) fn();
+}
+
+void Tweens::moveOwners(const std::vector<ObjectId>& owners, Tweens& target) {
+  if (&target == this || owners.empty()) return;
+  for (auto& e : entries_) {
+    if (e->dropped || std::find(owners.begin(), owners.end(), e->owner) == owners.end()) continue;
+    target.entries_.push_back(std::make_unique<Entry>(std::move(*e)));
+    e->dropped = true;
+  }
+  sweep();
 }
 
 void Tweens::sweep() noexcept {

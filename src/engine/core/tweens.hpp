@@ -24,15 +24,20 @@ class Tweens {
     std::function<void()> done;        // after the last value
   };
 
-  Tweens();
+  // Ids come from `ids`, one count shared by every scene's tweens, so a tween that moves to
+  // another scene with its object keeps an id no tween there has.
+  explicit Tweens(TweenId& ids) noexcept;
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
   ~Tweens();
 
   // Applies `from` at once; later values follow advance().
   TweenId start(ObjectId owner, Def def);
-  // Moves every tween on by `seconds` of game time; finished ones call `done` and go.
-  void advance(float seconds);
+  // Moves every tween on by `seconds` of game time; finished ones call `done` and go. A tween
+  // whose owner `alive` rejects (destroyed earlier in the frame) runs nothing more and goes.
+  void advance(float seconds, const std::function<bool(ObjectId)>& alive);
+  // Hands every running tween of these owners to another list, where it goes on as it was.
+  void moveOwners(const std::vector<ObjectId>& owners, Tweens& target);
   void stop(TweenId id) noexcept;
   void dropOwner(ObjectId owner) noexcept;
   void clear() noexcept;
@@ -43,7 +48,7 @@ class Tweens {
   struct Entry;
   // Boxed, so a callback that starts a tween does not move the one running.
   std::vector<std::unique_ptr<Entry>> entries_;
-  TweenId next_ = 1;
+  TweenId* ids_;
   bool advancing_ = false;
   void sweep() noexcept;
 };

@@ -13,6 +13,14 @@
 namespace hx {
 namespace {
 
+// The button a panel is drawn on, if any: a slider's knob, a mark or a badge is part of the
+// button under it and presses it, as a finger on a slider's knob drags the slider.
+Button* buttonBeneath(const Panel& panel) {
+  for (GameObject* o = panel.object().parent(); o; o = o->parent())
+    if (auto* b = o->get<Button>(); b && b->live()) return b;
+  return nullptr;
+}
+
 Button* buttonAt(Engine& engine, Vec2 p) {
   const auto list = drawList(engine);
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -20,8 +28,11 @@ Button* buttonAt(Engine& engine, Vec2 p) {
     if (!w || w->alpha <= 0.0f) continue;
     if (!reachOf(*w).contains(p)) continue;
     if (auto* b = dynamic_cast<Button*>(w)) return b->interactable ? b : nullptr;
-    // Panels swallow touches so buttons beneath them do not fire.
-    if (dynamic_cast<Panel*>(w)) return nullptr;
+    // Other panels swallow touches so buttons beneath them do not fire.
+    if (auto* panel = dynamic_cast<Panel*>(w)) {
+      Button* owner = buttonBeneath(*panel);
+      return owner && owner->interactable && owner->alpha > 0.0f ? owner : nullptr;
+    }
   }
   return nullptr;
 }

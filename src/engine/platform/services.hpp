@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hx {
 
@@ -37,6 +38,9 @@ class DeviceService {
   virtual ~DeviceService() = default;
   virtual void keepScreenOn(bool on) = 0;
   virtual void openLink(std::string_view url) = 0;
+  // A phone's vibration motor: whether there is one, and one pulse of `ms` milliseconds.
+  [[nodiscard]] virtual bool canVibrate() const { return false; }
+  virtual void vibrate(int /*ms*/) {}
 };
 
 // Does nothing; used when a platform lacks the service.
@@ -52,8 +56,14 @@ class NullDevice final : public DeviceService {
  public:
   void keepScreenOn(bool on) override { screenOn = on; }
   void openLink(std::string_view url) override { lastLink = std::string(url); }
+  [[nodiscard]] bool canVibrate() const override { return vibrates; }
+  void vibrate(int ms) override {
+    if (vibrates) pulses.push_back(ms);
+  }
   bool screenOn = false;
   std::string lastLink;
+  bool vibrates = false;    // a test's phone
+  std::vector<int> pulses;  // what it felt, in milliseconds
 };
 
 }  // namespace hx

@@ -1,5 +1,9 @@
 #pragma once
-// Batched drawing of filled shapes, strokes and text onto an SDL renderer.
+// Batched drawing of filled shapes, strokes and text onto an SDL renderer. Its parts, a file each:
+// painter.cpp the frame and its batches; painter_shapes.cpp shapes as triangles; painter_rows.cpp
+// shapes as rows for the software renderer; painter_atlas.cpp the atlas's places; painter_masks.cpp
+// and painter_outlines.cpp round shapes from it; painter_icons.cpp icons; painter_text.cpp and
+// painter_atlas_text.cpp texts.
 #include <SDL.h>
 
 #include <array>
@@ -90,12 +94,13 @@ class Painter {
   // What the last frames sent to the renderer, for benchmarks.
   struct Stats {
     long long vertices = 0;
+    long long triangles = 0;
     long long rows = 0;
     long long batches = 0;
     long long texts = 0;
     // Times the letter atlas filled up and started over.
     long long atlasResets = 0;
-    // Pixels covered by triangles, with blending and without, for benchmarks.
+    // Output pixels shaded, inside the target: written without blending, or read and blended.
     double blendedPixels = 0.0;
     double opaquePixels = 0.0;
     // Of those, pixels sampled from a texture (letters and masks), which cost more again.
@@ -203,6 +208,8 @@ class Painter {
   void shapeBlend(SDL_Color col, float area);
   // Joins the open batch if it is texts blended by `blend`, else starts one.
   void atlasBatch(Blend blend);
+  // Adds shaded area, in the renderer's own pixels, to the stats.
+  void countArea(double area, bool blended, bool textured);
   void pushTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color col);
   void pushStrip(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, SDL_Color col, bool closed);
   void fillSpans(const std::vector<Vec2>& points, SDL_Color col);
@@ -210,6 +217,8 @@ class Painter {
   void fillAnnulusSpans(Vec2 center, float inner, float outer, SDL_Color col);
   void flushSpans();
   void pushRow(int x0, int x1, int y);
+  void pushSpan(int y, float xl, float xr);
+  void strokeRoundRectRows(Vec2 center, Vec2 half, float radius, float width, SDL_Color col);
   void evictText();
   // Canvas point to the renderer's pixels.
   [[nodiscard]] Vec2 toPixels(Vec2 p) const noexcept { return {p.x + origin_.x, origin_.y - p.y}; }
@@ -247,7 +256,6 @@ class Painter {
   SDL_FPoint solidUv_{0.0f, 0.0f};  // where untextured shapes sample: the white texel in a textured batch
   float scale_ = 1.0f;  // output pixels per painter pixel
   std::size_t atlasBytes_ = 0;
-  double batchPixels_ = 0.0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_Rect> spans_;
   SDL_Color spanColor_{0, 0, 0, 0};

@@ -209,7 +209,7 @@ void drawWidget(const Widget& w, Painter& p) {
 
 }  // namespace
 
-void drawScenes(Engine& engine, Painter& painter, const std::function<void()>& afterBackdrop) {
+void drawScenes(Engine& engine, Painter& painter) {
   painter.beginFrame();
   const auto list = drawList(engine);
   std::vector<Vec2> pts;
@@ -240,10 +240,6 @@ void drawScenes(Engine& engine, Painter& painter, const std::function<void()>& a
     }
   };
   draw(0, backdrop);
-  if (afterBackdrop) {
-    painter.flush();
-    afterBackdrop();
-  }
   painter.setAdditive(true);
   for (std::size_t i = backdrop; i < firstCanvas; ++i) drawHalo(*static_cast<Sprite*>(list[i]), painter, pts);
   painter.setAdditive(false);

@@ -171,6 +171,11 @@ StoreProblem StoreFile::open(const std::filesystem::path& file, const StoreOpenS
   out = StoreFile{};
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
+  // Only a name that leads nowhere is a missing file; a loop of links or a folder we may not
+  // enter is a file we cannot get at.
+  if (ec && status.type() != std::filesystem::file_type::not_found) {
+    return {StoreProblem::Kind::Unavailable, ec.message(), SQLITE_CANTOPEN};
+  }
   if (!std::filesystem::exists(status)) return {StoreProblem::Kind::Missing, "no file", 0};
   if (!std::filesystem::is_regular_file(status)) {
     return {StoreProblem::Kind::Unavailable, "not a regular file", SQLITE_CANTOPEN};

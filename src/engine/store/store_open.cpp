@@ -69,7 +69,8 @@ std::filesystem::path copyAsideWithLog(const std::filesystem::path& file) {
   return target;
 }
 
-// What a killed session left in its log, said before SQLite silently drops any of it.
+}  // namespace
+
 void checkLeftoverLog(const std::filesystem::path& file) {
   const LogCheck log = checkLog(file);
   if (log.verdict == LogCheck::Verdict::Lost) {
@@ -84,6 +85,8 @@ void checkLeftoverLog(const std::filesystem::path& file) {
                                                                      aside.string()));
   }
 }
+
+namespace {
 
 // Leftovers of a copy or a creation cut short by a kill: never user data.
 void removeStaleTemps(const std::filesystem::path& file) {

@@ -26,6 +26,11 @@ struct OpenedStore {
 
 [[nodiscard]] std::filesystem::path backupPathFor(const std::filesystem::path& file);
 
+// What a killed session left in its write-ahead log, said on stderr before SQLite silently drops
+// any of it; a damaged log is first copied aside with its store. Only for a store no game holds:
+// a running game's log is not a leftover.
+void checkLeftoverLog(const std::filesystem::path& file);
+
 [[nodiscard]] OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPageCount);
 
 // Settings the live store is opened with once its contents are known (writer re-opens).

@@ -17,7 +17,7 @@
 #include "scenes/heroes/heroes_texts.hpp"
 #include "scenes/shop/shop_names.hpp"
 #include "shop/shop_icons.hpp"
-#include "ui/balance_label.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/bind.hpp"
 #include "ui/neon_background.hpp"
 #include "ui/pieces.hpp"
@@ -119,8 +119,11 @@ GameObject& buildCard(Scene& s, const HeroesTexts& t, const HeroCard& c, ShopHer
   const Ref<ShopHeroall> cardRef = card;
   const HeroHandler handler = heroHandler(c.number);
   choose.onClick = [shopRef, cardRef, handler] {
+    ShopHeroall* a = cardRef.get();
+    // Only an owned hero is chosen, as the button shows.
+    if (!a || storedHeroLevel(a->engine().prefs(), a->number) < 2) return;
     if (ShopHero* h = shopRef.get()) (h->*handler)();
-    if (ShopHeroall* a = cardRef.get()) a->Vibor();
+    a->Vibor();
   };
   card.select = choose;
 
@@ -164,7 +167,7 @@ void buildHeroesScene(Scene& s) {
           .left = -200.0f});
   const std::string_view shown[] = {keys::coin, keys::almaz};
   for (std::size_t i = 0; i < bar.chips.size(); ++i) {
-    auto& b = bar.chips[i].root->add<BalanceLabel>();
+    auto& b = bar.chips[i].root->add<ui::ShownBalance>();
     b.key = shown[i];
     b.label = *bar.chips[i].value;
   }

@@ -188,8 +188,17 @@ GameObject& buildShortage(Scene& s) {
   return shortOf;
 }
 
-// The pause panel: resume and menu, and in a stage retry and next stage for 5 energy.
-void buildPause(Scene& s, RunParts& run, const std::string& curent, const std::string& next, bool priced) {
+// Next stage opens what the map would open after `row`, nothing else.
+void nextOnTheMap(LevelsPauseManager& m, const levels::StageRow& row) {
+  m.nextDungeon = row.track == levels::Track::Dungeon;
+  m.nextStage = row.number + 1;
+}
+
+// The pause panel: resume and menu, and in a stage (`row`) retry and next stage for 5 energy.
+void buildPause(Scene& s, RunParts& run, const levels::StageRow* row) {
+  const bool priced = row != nullptr;
+  const std::string curent = row ? levels::sceneName(row->track, row->number) : std::string();
+  const std::string next = row ? levels::nextSceneName(*row) : std::string();
   Engine& e = s.engine();
   GameObject& panel = modal(s, "PausePanel", say(e, T::paused), palette::cyan, priced ? 900.0f : 640.0f);
   auto& m = s.create("LevelsPause").add<LevelsPauseManager>();
@@ -202,6 +211,7 @@ void buildPause(Scene& s, RunParts& run, const std::string& curent, const std::s
   m.timspedd = run.pace;
   m.curent = curent;
   m.nextlvl = next;
+  if (row) nextOnTheMap(m, *row);
   m.nonenergy = s.find("NoEnergyPanel");
   auto& pauseButton = *run.hud.pauseButton->get<Button>();
   bind(pauseButton, m, &LevelsPauseManager::PauseButton);
@@ -218,8 +228,9 @@ void buildPause(Scene& s, RunParts& run, const std::string& curent, const std::s
          &LevelsPauseManager::ResButton);
     if (!next.empty()) {
       y -= 160.0f;
-      bind(modalButton(s, "PauseNextButton", pricedCaption(e, T::next), Icon::Energy, y, panel, palette::orange), m,
-           &LevelsPauseManager::nextlv);
+      Button& nextButton = modalButton(s, "PauseNextButton", pricedCaption(e, T::next), Icon::Energy, y, panel, palette::orange);
+      bind(nextButton, m, &LevelsPauseManager::nextlv);
+      m.nextButton = nextButton;
     }
   }
   y -= 160.0f;
@@ -365,12 +376,13 @@ void buildWinPanel(Scene& s, const levels::StageRow& row, RunParts& run) {
   auto& priced = s.create("WinButtons").add<LevelsPauseManager1>();
   priced.curent = levels::sceneName(row.track, row.number);
   priced.nextlvl = next;
+  nextOnTheMap(priced, row);
   priced.nonenergy = buildShortage(s);
   float y = -130.0f;
   if (!next.empty()) {
-    bind(modalButton(s, "WinNextButton", pricedCaption(e, T::next), Icon::Energy, y, panel, palette::lime),
-         static_cast<LevelsPauseManager&>(priced),
-         &LevelsPauseManager::nextlv);
+    Button& nextButton = modalButton(s, "WinNextButton", pricedCaption(e, T::next), Icon::Energy, y, panel, palette::lime);
+    bind(nextButton, static_cast<LevelsPauseManager&>(priced), &LevelsPauseManager::nextlv);
+    priced.nextButton = nextButton;
     y -= 150.0f;
   }
   bind(modalButton(s, "WinRetryButton", pricedCaption(e, T::retry), Icon::Energy, y, panel, palette::gold),
@@ -416,7 +428,7 @@ void buildStageScene(Scene& s, const levels::StageRow& row) {
     score.star2 = *stars[1];
     score.star3 = *stars[2];
   };
-  d.pausePiece = [&row, name](Scene& sc, RunParts& run) { buildPause(sc, run, name, levels::nextSceneName(row), true); };
+  d.pausePiece = [&row](Scene& sc, RunParts& run) { buildPause(sc, run, &row); };
   d.gameOverPiece = [name](Scene& sc, RunParts& run) { wireGameOver(sc, run, sc.engine().sceneIndex(name), true); };
   d.extra = [&row](Scene& sc, RunParts& run) {
     Engine& e = sc.engine();
@@ -488,7 +500,7 @@ void buildBonusScene(Scene& s, int world) {
     score->textRecordNo = *run.hud.score;
     if (world != 5) score->norecord = static_cast<float>(levels::bonusTarget(world));
   };
-  d.pausePiece = [](Scene& sc, RunParts& run) { buildPause(sc, run, {}, {}, false); };
+  d.pausePiece = [](Scene& sc, RunParts& run) { buildPause(sc, run, nullptr); };
   d.gameOverPiece = [](Scene& sc, RunParts& run) { wireGameOver(sc, run, sc.index(), false); };
   d.extra = [world](Scene& sc, RunParts& run) {
     Engine& e = sc.engine();

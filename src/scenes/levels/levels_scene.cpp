@@ -10,6 +10,7 @@
 #include "core/energy_start_button.hpp"
 #include "core/key_start_button.hpp"
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "levels/map_scroller.hpp"
@@ -196,7 +197,7 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
   b.onClick = [&e, pricedRef, shortOf, dungeon] {
     Priced* p = pricedRef.get();
     if (!p) return;
-    const int have = e.prefs().getInt(dungeon ? keys::key : keys::energy);
+    const int have = wallet::balance(e.prefs(), dungeon ? keys::key : keys::energy);
     if (have < (dungeon ? 1 : statminus::kPrice))
       shortOf.setActive(true);
     else
@@ -468,7 +469,8 @@ void buildLevelsScene(Scene& s) {
   Ref<MapScroller> dungeonRef = dungeon;
 
   // Opens on the world of the furthest open stage.
-  const int open = std::clamp(e.prefs().getInt(keys::lvlnext) + 1, 1, levels::kMainStages);
+  // A stored progress at the integer's top must not wrap here.
+  const int open = std::clamp(wallet::saturatedAdd(e.prefs().getInt(keys::lvlnext), 1), 1, levels::kMainStages);
   main.offset = std::clamp(kWorldHeight * static_cast<float>((open - 1) / 5) - 40.0f, 0.0f, main.maxOffset());
 
   auto select = [mainRef, dungeonRef](bool toDungeon) {

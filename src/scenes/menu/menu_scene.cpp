@@ -51,12 +51,19 @@ Action open(Engine& e, std::string_view scene) {
   return [&e, scene] { e.loadScene(scene); };
 }
 
+// Two-player mode locks the shop, whichever way in.
+Action openShop(Engine& e) {
+  return [&e] {
+    if (e.prefs().getInt(keys::Player2Int) != 1) e.loadScene(kShopScene);
+  };
+}
+
 void buildBalances(Scene& s, const MenuTexts& t, Menu& menu, const Ref<Toast>& toast, const ObjectRef& shop) {
   Engine& e = s.engine();
   const ui::BalanceBar bar = ui::balanceBar(
-      s, {.entries = {{"Coins", Icon::Coin, palette::gold, 250.0f, open(e, kShopScene)},
+      s, {.entries = {{"Coins", Icon::Coin, palette::gold, 250.0f, openShop(e)},
                       {"Crystals", Icon::Crystal, palette::cyan, 250.0f, open(e, kHeroesScene)},
-                      {"Keys", Icon::Key, palette::orange, 250.0f, open(e, kShopScene)},
+                      {"Keys", Icon::Key, palette::orange, 250.0f, openShop(e)},
                       {"Trophies", Icon::Trophy, palette::magenta, 250.0f, comingSoon(t, toast, t[MenuText::Missions])}}});
   menu.textMoney = bar.chips[0].value;
   menu.textCrystal = bar.chips[1].value;
@@ -207,7 +214,7 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
     Action go = comingSoon(t, toast, t[entry.caption]);
     if (i == 0) go = [&e] { e.loadScene(levels::kMap); };
     if (i == 1) go = open(e, kHeroesScene);
-    if (i == 2) go = open(e, kShopScene);
+    if (i == 2) go = openShop(e);
     if (i == 6) go = [&e] { e.loadScene(2); };
     if (i == 3) go = [&e] { e.loadScene(rewardnames::kRewardsScene); };
     if (i == 4) go = [&e] { e.loadScene(rewardnames::kMissionsScene); };

@@ -11,6 +11,7 @@
 #include "rewards/reward_tables.hpp"
 #include "ui/neon_background.hpp"
 #include "ui/pieces.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx {
@@ -24,7 +25,7 @@ RewardScreenFrame buildRewardScreenFrame(Scene& s, const std::string& title, con
                                             {.name = "Keys", .icon = Icon::Key, .accent = palette::orange, .width = 240.0f}}});
   const std::string_view counted[] = {keys::coin, keys::almaz, keys::key};
   for (std::size_t i = 0; i < bar.chips.size() && i < 3; ++i) {
-    auto& c = bar.chips[i].root->add<KeyCounter>();
+    auto& c = bar.chips[i].root->add<ui::ShownBalance>();
     c.key = std::string(counted[i]);
     c.label = bar.chips[i].value;
   }

@@ -24,6 +24,7 @@
 #include "services/notification_manager.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx {
@@ -39,6 +40,7 @@ class ClaimButtonState : public Component {
  public:
   Ref<DailyRewards> daily;
   Ref<Button> button;
+  void onStart() override { tick(); }
   void tick() override {
     if (auto* d = daily.get())
       if (auto* b = button.get()) b->interactable = d->canClaimReward;
@@ -67,6 +69,8 @@ class BeneathWindow : public Component {
  public:
   Ref<RewardWindowTween> window;
   std::vector<ObjectRef> beneath;
+  // Put away before the first press too, or a tap in the first frame reaches the calendar.
+  void onStart() override { tick(); }
   void tick() override {
     const auto* w = window.get();
     const bool covered = w && w->object().activeInHierarchy() && !w->closing();
@@ -129,6 +133,9 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
   daily.rewardPrefabs.push_back(pref);
 }
 
+// The lowest canvas line the streak window's shade covers: above the screen's MENU button.
+constexpr float kShadeBottom = -780.0f;
+
 GameObject& buildStreakWindow(Scene& s, const T& t) {
   ui::Modal m(s, {.name = "StreakWindow", .base = ui::order::kShop, .cardAt = {0.0f, 40.0f},
                   .cardSize = {1000.0f, 1240.0f}, .border = palette::lime,
@@ -136,7 +143,10 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
                   // the window is up, which costs far less than covering it. The shade still takes
                   // the taps meant for it.
                   .cardFill = Color{0.0f, 0.0f, 0.0f, 0.0f},
-                  .shade = Color{0.0f, 0.0f, 0.0f, 0.0f}, .startHidden = false});
+                  .shade = Color{0.0f, 0.0f, 0.0f, 0.0f},
+                  // It stops short of the screen's MENU, which stays in sight and works.
+                  .shadeAt = {0.0f, kShadeBottom + (960.0f - kShadeBottom) / 2.0f},
+                  .shadeSize = {1080.0f, 960.0f - kShadeBottom}, .shadeName = "StreakShade", .startHidden = false});
   GameObject& root = m.root();
   auto& daily = root.add<DailyRewards>();
   daily.rewards.assign(rewards::kStreak.begin(), rewards::kStreak.end());
@@ -167,7 +177,7 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
              .color = palette::dim, .size = {280.0f, 44.0f}, .parent = &chip.object()});
     auto& value = m.label({.name = chip.object().name() + "Value", .text = "0", .at = {150.0f, 0.0f}, .px = 44.0f,
                            .color = c, .size = {180.0f, 60.0f}, .parent = &chip.object()});
-    auto& counter = chip.object().add<KeyCounter>();
+    auto& counter = chip.object().add<ui::ShownBalance>();
     counter.key = std::string(goes[i].second);
     counter.label = value;
   }
@@ -227,8 +237,11 @@ GameObject& buildCalendar(Scene& s, const T& t) {
     auto& item = day.object().add<RewardItem>(pay.key, pay.coin, pay.almaz);
     Ref<RewardItem> itemRef = item;
     // One press records the day and pays it.
-    day.onClick = [calRef, itemRef, h = handlers[i]] {
-      if (auto* c = calRef.get()) (c->*h)();
+    day.onClick = [calRef, itemRef, h = handlers[i], d = static_cast<int>(i) + 1] {
+      // Paid only with the claim it goes with: the day's own press, once the wait is over.
+      Rewardx2* c = calRef.get();
+      if (!c || !c->claimable(d)) return;
+      (c->*h)();
       if (auto* p = itemRef.get()) p->day();
     };
     *buttons[i] = day;

@@ -230,13 +230,8 @@ void wireGameOver(RunParts& run) {
   stats.score = hero.body->get<RecordPlayer>();
   stats.coins = hero.body->get<MoneyPlayer>();
   stats.over = over;
-  stats.scoreText = parts.score;
-  stats.bestText = parts.best;
-  stats.newBest = parts.newBest;
+  showAccountOn(stats, parts, run.texts);
   stats.coinsText = parts.coins;
-  stats.offer = resumeOffer(parts, run.texts[RunText::YourCrystals]);
-  stats.scorePattern = run.texts[RunText::Score];
-  stats.bestPattern = run.texts[RunText::Best];
   stats.coinsPattern = run.texts[RunText::ToBank];
 }
 

@@ -117,4 +117,13 @@ ResumeOffer resumeOffer(const GameOverPanelParts& panel, std::string crystalsPat
   return o;
 }
 
+void showAccountOn(GameOverAccount& account, const GameOverPanelParts& panel, const RunTexts& t) {
+  account.scoreText = panel.score;
+  account.bestText = panel.best;
+  account.newBest = panel.newBest;
+  account.offer = resumeOffer(panel, t[RunText::YourCrystals]);
+  account.scorePattern = t[RunText::Score];
+  account.bestPattern = t[RunText::Best];
+}
+
 }  // namespace hx

@@ -18,6 +18,7 @@
 #include "settings/sliders.hpp"
 #include "settings/speed_preview.hpp"
 #include "ui/bind.hpp"
+#include "ui/carry_over.hpp"
 #include "ui/modal.hpp"
 #include "ui/widgets.hpp"
 
@@ -27,6 +28,7 @@ namespace {
 constexpr float kCardWidth = 960.0f;
 constexpr float kTrackWidth = 560.0f;
 constexpr float kRowLeft = -kCardWidth / 2.0f + 50.0f;
+constexpr std::string_view kReopenSettings = "SettingsReopen";
 
 // Shows the value of the slider it sits beside, formatted by `text`.
 class SliderValue : public Component {
@@ -84,8 +86,9 @@ Slider& slider(ui::Modal& m, Scene& s, const std::string& name, const std::strin
   return sl;
 }
 
+// A switch kept under `key`: 1 on, 0 off, and `unset` while the player has not chosen.
 Toggle& toggle(ui::Modal& m, const SettingsTexts& t, const std::string& name, SettingsText caption, SettingsText hint,
-               float y, std::string_view key) {
+               float y, std::string_view key, int unset = 0) {
   m.label({.name = name + " Caption", .text = t[caption], .at = {kRowLeft + 600.0f / 2.0f, y + 20.0f}, .px = 40.0f,
            .align = Align::Left, .size = {600.0f, 56.0f}});
   m.label({.name = name + " Hint", .text = t[hint], .at = {kRowLeft + 650.0f / 2.0f, y - 26.0f}, .px = 34.0f, .color = palette::dim,
@@ -97,7 +100,7 @@ Toggle& toggle(ui::Modal& m, const SettingsTexts& t, const std::string& name, Se
   tg.offCaption = t[SettingsText::Off];
   if (!key.empty()) {
     Engine& e = b.engine();
-    tg.setIsOn(e.prefs().getInt(key) == 1, false);
+    tg.setIsOn(e.prefs().getInt(key, unset) == 1, false);
     tg.onValueChanged = [&e, key](bool on) { e.prefs().setInt(key, on ? 1 : 0); };
   }
   return tg;
@@ -182,7 +185,11 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
   select.Lang2 = ru;
   Engine& e = s.engine();
   const int sceneIndex = s.index();
-  select.onChanged = [&e, sceneIndex] { e.loadScene(sceneIndex); };
+  // The panel comes back open on the rebuilt menu: the player chose a language, not to leave.
+  select.onChanged = [&e, sceneIndex] {
+    ui::carryOver(e, kReopenSettings, 1);
+    e.loadScene(sceneIndex);
+  };
   ui::bind(en, select, &SelectLanguage::en);
   ui::bind(ru, select, &SelectLanguage::ru);
 
@@ -190,14 +197,21 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
   toggle(m, t, calmName, SettingsText::CalmVisuals, SettingsText::CalmHint, -370.0f, keys::calmVisuals);
   const std::string contrastName = "High Contrast";
   toggle(m, t, contrastName, SettingsText::HighContrast, SettingsText::ContrastHint, -500.0f, keys::highContrast);
+  // Only a device that vibrates has the switch; on there until the player turns it off.
+  const bool vibrates = s.engine().device().canVibrate();
+  if (vibrates) {
+    const std::string vibrationName = "Vibration";
+    toggle(m, t, vibrationName, SettingsText::Vibration, SettingsText::VibrationHint, -630.0f, keys::vibration, 1);
+  }
+  const float bottomRow = vibrates ? -750.0f : -680.0f;
 
-  Button& link = m.button({.name = "Link", .caption = t[SettingsText::Link], .at = {-210.0f, -680.0f},
+  Button& link = m.button({.name = "Link", .caption = t[SettingsText::Link], .at = {-210.0f, bottomRow},
                            .size = {400.0f, 100.0f}, .accent = palette::violet, .captionSize = 36.0f});
   auto& url = link.object().add<openurl>();
   url.url = links::about();
   ui::bind(link, url, &openurl::openUrl);
   Button& close = m.button({.name = "Settings Close", .caption = t[SettingsText::Close], .icon = Icon::Close,
-                            .at = {230.0f, -680.0f}, .size = {400.0f, 100.0f}, .accent = palette::red,
+                            .at = {230.0f, bottomRow}, .size = {400.0f, 100.0f}, .accent = palette::red,
                             .captionSize = 40.0f, .keys = {}, .back = true});
   ui::bind(close, settings, &Settings::ExitSettings);
 
@@ -224,6 +238,12 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
   anim.onPose = [cardRef = ObjectRef(card)](const Pose& p) {
     if (GameObject* c = cardRef.get()) fadeChildren(*c, p.alpha);
   };
+
+  if (ui::takeCarried(e, kReopenSettings)) {
+    m.root().setActive(true);
+    anim.entry = "Open";
+    opened.BoolSettings();
+  }
 
   const ObjectRef root = m.root();
   const Ref<Animator> animator = anim;

@@ -14,7 +14,7 @@
 #include "shop/shop_icons.hpp"
 #include "shop/upgrade_row_look.hpp"
 #include "shop/upgrade_shop.hpp"
-#include "ui/balance_label.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/bind.hpp"
 #include "ui/neon_background.hpp"
 #include "ui/pieces.hpp"
@@ -110,7 +110,7 @@ void buildBalances(Scene& s) {
                       {.name = "Keys", .icon = Icon::Key, .accent = palette::orange, .width = 300.0f}}});
   const std::string_view shown[] = {keys::coin, keys::almaz, keys::key};
   for (std::size_t i = 0; i < bar.chips.size(); ++i) {
-    auto& b = bar.chips[i].root->add<BalanceLabel>();
+    auto& b = bar.chips[i].root->add<ui::ShownBalance>();
     b.key = shown[i];
     b.label = *bar.chips[i].value;
   }

@@ -10,7 +10,7 @@
 #include "shop/shop_icons.hpp"
 #include "shop/shopkeeper.hpp"
 #include "shop/temporary_shop.hpp"
-#include "ui/balance_label.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
 #include "ui/widgets.hpp"
@@ -121,7 +121,7 @@ void buildTemporaryShop(Scene& s, const ShopTexts& t) {
              .align = Align::Left, .size = {380.0f, 56.0f}, .parent = &r});
     auto& owned = m.label({.name = base + "Owned", .at = {-70.0f, -30.0f}, .px = 34.0f, .color = palette::dim,
                            .align = Align::Left, .size = {380.0f, 44.0f}, .parent = &r});
-    auto& count = r.add<BalanceLabel>();
+    auto& count = r.add<ui::ShownBalance>();
     count.key = o.owned;
     count.label = owned;
     count.pattern = t[ShopText::Owned];
@@ -158,8 +158,11 @@ void buildTemporaryShop(Scene& s, const ShopTexts& t) {
   const ObjectRef panel = m.root();
   const ObjectRef keeperRef = keeper;
   const Ref<Animator> faceAnim = anim;
+  const Ref<Aktivshopvremenii> openerRef = opener;
   m.button({.name = "CloseTemporaryShop", .caption = t[ShopText::Close], .icon = Icon::Close, .at = {0.0f, -470.0f},
-            .size = {420.0f, 120.0f}, .accent = palette::magenta, .onClick = [panel, keeperRef, faceAnim] {
+            .size = {420.0f, 120.0f}, .accent = palette::magenta, .onClick = [panel, keeperRef, faceAnim, openerRef] {
+              // A second tap's opening still on its way would bring the shop back by itself.
+              if (Aktivshopvremenii* o = openerRef.get()) o->cancel();
               panel.setActive(false);
               keeperRef.setActive(true);
               if (Animator* a = faceAnim.get()) a->play("idle");

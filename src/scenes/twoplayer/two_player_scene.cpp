@@ -293,12 +293,7 @@ void buildPair(Scene& s, RunParts& run) {
   auto& stats = g.root->add<TwoPlayerOverStats>();
   stats.score = s.find("Score")->get<Record2PlayerManager>();
   stats.over = over;
-  stats.scoreText = g.score;
-  stats.bestText = g.best;
-  stats.newBest = g.newBest;
-  stats.offer = resumeOffer(g, run.texts[RunText::YourCrystals]);
-  stats.scorePattern = run.texts[RunText::Score];
-  stats.bestPattern = run.texts[RunText::Best];
+  showAccountOn(stats, g, run.texts);
 }
 
 }  // namespace
