@@ -63,8 +63,8 @@ class CalendarStatus : public Component {
 };
 
 // Puts the screen beneath away while the streak window is up or growing: drawing both at once
-// would cost twice a frame of either. As it closes, the screen shows through its fade, so the
-// window goes in one fade with no blank screen after it.
+// would cost twice a frame of either, and the window's card is clear. As it closes, the screen
+// comes back once the window has faded most of the way, so no blank screen follows the fade.
 class BeneathWindow : public Component {
  public:
   Ref<RewardWindowTween> window;
@@ -73,7 +73,7 @@ class BeneathWindow : public Component {
   void onStart() override { tick(); }
   void tick() override {
     const auto* w = window.get();
-    const bool covered = w && w->object().activeInHierarchy() && !w->closing();
+    const bool covered = w && w->object().activeInHierarchy() && !(w->closing() && w->alpha() < 0.4f);
     for (const ObjectRef& o : beneath) o.setActive(!covered);
   }
 };
