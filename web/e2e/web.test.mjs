@@ -287,12 +287,13 @@ describe('the browser build', () => {
     }
     await tap(await button('RewardsButton'));
     await page.waitForFunction(() => window.hexorbit.scene() === 'Rewards', null, { timeout: 10000 });
-    await sleep(300);
-    if (!(await names()).includes('Streak Close')) {
-      await tap(await button('Daily Streak'));
-      await sleep(300);
-    }
-    assert.ok((await names()).includes('Streak Close'), 'the streak window is open');
+    // The window opens by itself while a claim waits, and takes taps once it has faded in.
+    const shows = (name) => page.waitForFunction((n) => window.hexorbit.buttons().some((b) => b.name === n), name,
+      { timeout: 5000 });
+    await page.waitForFunction(() => window.hexorbit.buttons().some((b) => b.name === 'Streak Close' ||
+      b.name === 'Daily Streak'), null, { timeout: 5000 });
+    if (!(await names()).includes('Streak Close')) await tap(await button('Daily Streak'));
+    await shows('Streak Close');
     await page.screenshot({ path: join(outDir, 'rewards-streak.png') });
     // A finger on MENU, not a press by name: the window must not take it.
     await tap(await button('Close'));
