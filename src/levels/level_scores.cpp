@@ -35,7 +35,7 @@ void RecordLevel::tick() {
     star3.setActive(true);
     p.setInt(keys::gs, 3);
   }
-  if (p.getInt(keys::gs) > before) playEffect(engine(), Sound::NewRecord, 0.6f);
+  if (p.getInt(keys::gs) > before) playEffect(engine(), Sound::NewRecord);
 }
 
 void RecordLevel::onTrigger(GameObject& other) {
@@ -47,7 +47,7 @@ void RecordLevel::onTrigger(GameObject& other) {
     Prefs& p = engine().prefs();
     wallet::add(p, keys::kubok, 1);
     p.setInt(keys::kubok1, p.getInt(keys::kubok1) + 1);
-    playEffect(engine(), Sound::Coin, 0.8f);
+    playEffect(engine(), Sound::Coin);
   }
 }
 

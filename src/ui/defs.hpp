@@ -59,6 +59,7 @@ struct ButtonDef {
   std::vector<int> keys{};  // keyboard keys that press it (SDL key codes)
   bool interactable = true;
   int order = kAuto;
+  bool back = false;  // Escape and a phone's back key press it (see Button::back)
 };
 
 // A button held down: `down` on press, `up` on release; quiet, since it steers.

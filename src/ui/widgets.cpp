@@ -44,6 +44,7 @@ Button& button(Scene& s, ButtonDef def) {
   b.round = def.round;
   b.fill = def.fill;
   b.keys = std::move(def.keys);
+  b.back = def.back;
   b.interactable = def.interactable;
   b.order = orderOr(def.order, order::kButton);
   return b;

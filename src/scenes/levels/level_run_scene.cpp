@@ -93,6 +93,11 @@ Button& modalButton(Scene& s, const std::string& name, const std::string& captio
   return b;
 }
 
+// What a way back into a stage costs, on its button: the energy it takes, or that it is free.
+std::string pricedCaption(const Engine& e, levels::Text what) {
+  return say(e, what) + "  -" + std::to_string(LevelsPauseManager::kPrice);
+}
+
 template <class C>
 void bind(Button& b, C& target, void (C::*op)()) {
   Ref<C> ref = target;
@@ -180,6 +185,7 @@ GameObject& buildShortage(Scene& s) {
   auto& close = modalButton(s, "NoEnergyClose", say(e, T::close), Icon::Close, -180.0f, shortOf, palette::magenta,
                             kModal + 100);
   close.onClick = [r = ObjectRef(shortOf)] { r.setActive(false); };
+  close.back = true;
   return shortOf;
 }
 
@@ -210,18 +216,20 @@ void buildPause(Scene& s, RunParts& run, const levels::StageRow* row) {
   m.nonenergy = s.find("NoEnergyPanel");
   auto& pauseButton = *run.hud.pauseButton->get<Button>();
   bind(pauseButton, m, &LevelsPauseManager::PauseButton);
-  pauseButton.keys = {SDLK_ESCAPE, SDLK_p};
+  pauseButton.keys = {SDLK_p};
+  pauseButton.back = true;
 
   float y = priced ? 200.0f : 80.0f;
-  bind(modalButton(s, "ResumeButton", say(e, T::resume), Icon::Play, y, panel, palette::lime), m,
-       &LevelsPauseManager::ResumeButton);
+  auto& resume = modalButton(s, "ResumeButton", say(e, T::resume), Icon::Play, y, panel, palette::lime);
+  bind(resume, m, &LevelsPauseManager::ResumeButton);
+  resume.back = true;
   if (priced) {
     y -= 160.0f;
-    bind(modalButton(s, "PauseRetryButton", say(e, T::retry) + "  -5", Icon::Energy, y, panel, palette::gold), m,
+    bind(modalButton(s, "PauseRetryButton", pricedCaption(e, T::retry), Icon::Energy, y, panel, palette::gold), m,
          &LevelsPauseManager::ResButton);
     if (!next.empty()) {
       y -= 160.0f;
-      Button& nextButton = modalButton(s, "PauseNextButton", say(e, T::next) + "  -5", Icon::Energy, y, panel, palette::orange);
+      Button& nextButton = modalButton(s, "PauseNextButton", pricedCaption(e, T::next), Icon::Energy, y, panel, palette::orange);
       bind(nextButton, m, &LevelsPauseManager::nextlv);
       m.nextButton = nextButton;
     }
@@ -254,17 +262,21 @@ void wireGameOver(Scene& s, RunParts& run, int sceneIndex, bool toMap) {
   g.player = run.heroes.front().body;
   g.scene = sceneIndex;
   float y = toMap ? 90.0f : 20.0f;
-  bind(modalButton(s, "GameOverRestartButton", say(e, T::restart), Icon::Restart, y, panel, palette::lime), g,
+  // A lost stage is tried again for nothing, where a retry from the pause or won panel costs energy.
+  bind(modalButton(s, "GameOverRestartButton", say(e, T::restart) + "  " + say(e, T::free), Icon::Restart, y, panel,
+                   palette::lime),
+       g,
        &LevelsGameOverButtonManager::RestartButton);
   if (toMap) {
     y -= 160.0f;
-    modalButton(s, "GameOverMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan).onClick = [&e] {
-      e.loadScene(levels::kMap);
-    };
+    auto& map = modalButton(s, "GameOverMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan);
+    map.onClick = [&e] { e.loadScene(levels::kMap); };
+    map.back = true;
   }
   y -= 160.0f;
-  bind(modalButton(s, "GameOverMenuButton", say(e, T::menu), Icon::Home, y, panel, palette::magenta), g,
-       &LevelsGameOverButtonManager::MenuButton);
+  auto& menu = modalButton(s, "GameOverMenuButton", say(e, T::menu), Icon::Home, y, panel, palette::magenta);
+  bind(menu, g, &LevelsGameOverButtonManager::MenuButton);
+  menu.back = !toMap;  // a bonus level's way back; a stage's is its map
 }
 
 // A won bonus level stops the run and says what it won and where to collect it: the reward
@@ -368,7 +380,7 @@ void buildWinPanel(Scene& s, const levels::StageRow& row, RunParts& run) {
     ui::label(s, {.name = "WinCapNote",
                   .text = say(e, T::cap),
                   .at = {200.0f, -12.0f},
-                  .px = 26.0f,
+                  .px = 34.0f,
                   .color = palette::violet,
                   .size = {200.0f, 34.0f},
                   .parent = &frame})
@@ -419,20 +431,22 @@ void buildWinPanel(Scene& s, const levels::StageRow& row, RunParts& run) {
   priced.nonenergy = buildShortage(s);
   float y = -130.0f;
   if (!next.empty()) {
-    Button& nextButton = modalButton(s, "WinNextButton", say(e, T::next) + "  -5", Icon::Energy, y, panel, palette::lime);
+    Button& nextButton = modalButton(s, "WinNextButton", pricedCaption(e, T::next), Icon::Energy, y, panel, palette::lime);
     bind(nextButton, static_cast<LevelsPauseManager&>(priced), &LevelsPauseManager::nextlv);
     priced.nextButton = nextButton;
     y -= 150.0f;
   }
-  bind(modalButton(s, "WinRetryButton", say(e, T::retry) + "  -5", Icon::Energy, y, panel, palette::gold),
+  bind(modalButton(s, "WinRetryButton", pricedCaption(e, T::retry), Icon::Energy, y, panel, palette::gold),
        static_cast<LevelsPauseManager&>(priced),
        &LevelsPauseManager::ResButton);
   y -= 150.0f;
   // Leaving a won stage clears its stars, so a survival run that follows is not taken for a win.
-  modalButton(s, "WinMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan).onClick = [&e] {
+  auto& map = modalButton(s, "WinMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan);
+  map.onClick = [&e] {
     e.prefs().setInt(keys::gs, 0);
     e.loadScene(levels::kMap);
   };
+  map.back = true;
 }
 
 }  // namespace
@@ -562,10 +576,10 @@ void buildBonusScene(Scene& s, int world) {
     // The count comes first and says what it counts.
     ui::label(sc, {.name = "BonusCounterCaption",
                    .text = say(e, levels::bonusText::counter),
-                   .at = {0.0f, 652.0f},
-                   .px = 28.0f,
+                   .at = {0.0f, 656.0f},
+                   .px = 34.0f,
                    .color = palette::dim,
-                   .size = {560.0f, 40.0f}});
+                   .size = {560.0f, 44.0f}});
     run.hud.score->object().localPosition.y = 592.0f;
     buildBonusWonPanel(sc, run, world);
   };

@@ -32,10 +32,10 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
     {RunText::NewBest, "NEW BEST!", "НОВЫЙ РЕКОРД!"},
     {RunText::ToBank, "+{} TO THE BANK", "+{} В КОПИЛКУ"},
     {RunText::YourTokens, "REVIVE TOKENS: {} / {}", "ЖЕТОНЫ: {} / {}"},
-    {RunText::TokensFrom, "Earn more in the daily streak and bonus levels",
-     "Больше — за серию дней и бонус-уровни"},
-    {RunText::SkillsEmpty, "Empty skills: buy them in the SHOP or bring a HERO",
-     "Пустые умения: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
+    {RunText::TokensFrom, "From the daily streak and bonus levels",
+     "За серию дней и бонус-уровни"},
+    {RunText::SkillsEmpty, "No skills: buy in the SHOP or bring a HERO",
+     "Нет умений: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
 });
 
 using RunTexts = ui::Texts<RunText, static_cast<std::size_t>(RunText::Count)>;

@@ -88,7 +88,7 @@ SurvivalHud buildSurvivalHud(Scene& s, const RunTexts& t) {
                 .borderWidth = 2.0f, .order = ui::order::kBackdrop});
 
   // Score, centred at the top: best first, then this run.
-  ui::label(s, {.name = "ScoreCaption", .text = t[RunText::BestScore], .at = {0.0f, kTop + 62.0f}, .px = 30.0f,
+  ui::label(s, {.name = "ScoreCaption", .text = t[RunText::BestScore], .at = {0.0f, kTop + 62.0f}, .px = 34.0f,
                 .color = palette::dim});
   hud.score = &ui::label(s, {.name = "ScoreLabel", .text = "0 / 0", .at = {0.0f, kTop - 10.0f}, .px = 92.0f,
                              .glow = true});
@@ -114,8 +114,8 @@ SurvivalHud buildSurvivalHud(Scene& s, const RunTexts& t) {
   hud.armour = skillSlot(s, *hud.skillBar, "SkillArmor", Icon::Shield, palette::cyan, 0.0f);
   hud.slowTime = skillSlot(s, *hud.skillBar, "SkillTime", Icon::Clock, palette::violet, 270.0f);
   // An empty slot says how to fill it.
-  auto& hint = ui::label(s, {.name = "SkillTrayHint", .text = t[RunText::SkillsEmpty], .at = {0.0f, 142.0f}, .px = 27.0f,
-                             .color = palette::dim, .size = {900.0f, 40.0f}, .parent = hud.skillBar});
+  auto& hint = ui::label(s, {.name = "SkillTrayHint", .text = t[RunText::SkillsEmpty], .at = {0.0f, 142.0f}, .px = 34.0f,
+                             .color = palette::dim, .size = {1000.0f, 46.0f}, .parent = hud.skillBar});
   hint.object().add<SkillTrayHint>().text = hint;
   return hud;
 }

@@ -39,7 +39,7 @@ PausePanel buildPausePanel(Scene& s, const RunTexts& t) {
   p.root = &root;
   auto resume = cardButton("ContinueButton", t[RunText::Continue], Icon::Play, -10.0f, palette::lime);
   resume.parent = &root;
-  resume.keys = {SDLK_ESCAPE};
+  resume.back = true;
   p.resume = &m.button(std::move(resume));
   auto menu = cardButton("MenuButton", t[RunText::Menu], Icon::Home, -200.0f, palette::magenta);
   menu.parent = &root;
@@ -92,7 +92,7 @@ GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t) {
   // What the player has against the price, and where more come from.
   g.crystals = &m.label({.name = "ResumeCrystals", .text = "", .at = {0.0f, -62.0f}, .px = 36.0f,
                          .color = palette::token, .size = {780.0f, 50.0f}, .parent = &root});
-  m.label({.name = "ResumeCrystalsFrom", .text = t[RunText::TokensFrom], .at = {0.0f, -108.0f}, .px = 27.0f,
+  m.label({.name = "ResumeCrystalsFrom", .text = t[RunText::TokensFrom], .at = {0.0f, -108.0f}, .px = 34.0f,
            .color = palette::dim, .size = {800.0f, 40.0f}, .parent = &root});
 
   auto restart = cardButton("RestartButton", t[RunText::PlayAgain], Icon::Restart, -215.0f, palette::lime);
@@ -102,7 +102,7 @@ GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t) {
   auto menu = cardButton("OverMenuButton", t[RunText::Menu], Icon::Home, -370.0f, palette::magenta);
   menu.parent = &root;
   menu.size.y = 130.0f;
-  menu.keys = {SDLK_ESCAPE};
+  menu.back = true;
   g.menu = &m.button(std::move(menu));
   root.setActive(false);
   return g;

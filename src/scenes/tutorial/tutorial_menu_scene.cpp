@@ -38,7 +38,7 @@ void buildTutorialMenuScene(Scene& s) {
 
   ui::playButton(s, {.caption = t[TutorialMenuText::Play], .onClick = [&e] { e.loadScene(1); }, .at = {0.0f, -550.0f}});
   Button& leave = ui::button(s, {.name = "MainMenuButton", .caption = t[TutorialMenuText::MainMenu], .icon = Icon::Home,
-                                 .at = {0.0f, -740.0f}, .size = {460.0f, 110.0f}, .captionSize = 40.0f});
+                                 .at = {0.0f, -740.0f}, .size = {460.0f, 110.0f}, .captionSize = 40.0f, .back = true});
   ui::bind(leave, tut, &Tutoriall::leave);
   tut.skip = leave.object();
 }

@@ -36,8 +36,8 @@ void badge(Scene& s, const std::string& name, Icon icon, Color accent, const std
            GameObject& parent) {
   ui::button(s, {.name = name, .icon = icon, .at = at, .size = {130.0f, 130.0f}, .accent = accent, .parent = &parent,
                  .round = true, .order = kArtOrder}).clickSound = false;
-  ui::label(s, {.name = name + "Caption", .text = caption, .at = {at.x, at.y - 100.0f}, .px = 30.0f,
-                .size = {240.0f, 44.0f}, .parent = &parent, .order = kTextOrder});
+  ui::label(s, {.name = name + "Caption", .text = caption, .at = {at.x, at.y - 100.0f}, .px = 34.0f,
+                .size = {250.0f, 46.0f}, .parent = &parent, .order = kTextOrder});
 }
 
 // A small orbit with a hero turning on it, between the two turn arrows.
@@ -100,7 +100,7 @@ Tutoriall& buildTutorialSteps(Scene& s, Vec2 at) {
     const Step& step = kSteps[static_cast<std::size_t>(i - 1)];
     GameObject& o = ui::node(s, "TutorialStep" + std::to_string(i), {}, &c);
     ui::label(s, {.name = "StepNumber", .text = t.format(TutorialText::StepOf, {std::to_string(i), std::to_string(kTutorialSteps)}),
-                  .at = {0.0f, 370.0f}, .px = 32.0f, .color = palette::dim, .size = {600.0f, 44.0f}, .parent = &o,
+                  .at = {0.0f, 370.0f}, .px = 34.0f, .color = palette::dim, .size = {600.0f, 44.0f}, .parent = &o,
                   .order = kTextOrder});
     ui::label(s, {.name = "StepTitle", .text = t[step.title], .at = {0.0f, 310.0f}, .px = 60.0f, .color = palette::gold,
                   .size = {860.0f, 76.0f}, .glow = true, .parent = &o, .order = kTextOrder});

@@ -123,7 +123,7 @@ void buildWheelScene(Scene& s) {
                   .at = {0.0f, 14.0f}, .px = p.jackpot ? 64.0f : 54.0f, .color = prizeColor(p),
                   .size = {200.0f, 76.0f}, .glow = p.jackpot, .parent = &spot});
     ui::label(s, {.name = "Sector" + std::to_string(k + 1) + "Unit", .text = std::string(t.plural(p.amount, unitOf(p))), .at = {0.0f, -36.0f},
-                  .px = 26.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &spot});
+                  .px = 34.0f, .color = palette::white, .size = {232.0f, 46.0f}, .parent = &spot});
     spots.push_back(&spot);
   }
   std::vector<ObjectRef> spotRefs(spots.begin(), spots.end());
@@ -162,7 +162,7 @@ void buildWheelScene(Scene& s) {
   fillWhenEnabled(timer);
   wheel.TimerButton = timer;
   GameObject& countdown = ui::node(s, "WheelCountdown", {-250.0f, -725.0f});
-  ui::label(s, {.name = "WheelCountdownCaption", .text = t[WheelText::FreeIn], .at = {0.0f, 0.0f}, .px = 26.0f,
+  ui::label(s, {.name = "WheelCountdownCaption", .text = t[WheelText::FreeIn], .at = {0.0f, 0.0f}, .px = 34.0f,
                 .color = palette::dim, .size = {460.0f, 36.0f}, .parent = &countdown});
   wheel.Timertext = &ui::label(s, {.name = "WheelCountdownValue", .text = "", .at = {0.0f, -36.0f}, .px = 34.0f,
                                    .color = palette::white, .size = {460.0f, 44.0f}, .parent = &countdown});
@@ -177,7 +177,7 @@ void buildWheelScene(Scene& s) {
                             .onClick = ui::call(wheel, &ruletkafortun::klickads)});
   fillWhenEnabled(ad);
   wheel.ads = ad.object();
-  ui::label(s, {.name = "AdsLeftCaption", .text = t[WheelText::AdsLeft], .at = {250.0f, -725.0f}, .px = 26.0f,
+  ui::label(s, {.name = "AdsLeftCaption", .text = t[WheelText::AdsLeft], .at = {250.0f, -725.0f}, .px = 34.0f,
                 .color = palette::dim, .size = {460.0f, 36.0f}});
   wheel.xads = &ui::label(s, {.name = "AdsLeftValue", .text = "0", .at = {180.0f, -762.0f}, .px = 36.0f,
                               .color = palette::cyan, .align = Align::Right, .size = {120.0f, 46.0f}});
