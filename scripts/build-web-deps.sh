@@ -6,7 +6,7 @@
 # cannot be fetched; we build the same versions the desktop build links.
 #
 #   scripts/build-web-deps.sh [--force]
-#   HX_WEB_PREFIX   install prefix (default ${XDG_CACHE_HOME:-~/.cache}/hexorbit-web-prefix-3)
+#   HX_WEB_PREFIX   install prefix (default ${XDG_CACHE_HOME:-~/.cache}/hexorbit-web-prefix-4)
 #   HX_WEB_WORK     scratch folder for sources and builds (default: a temp folder, removed after)
 #   HX_WEB_JOBS     parallel compile jobs (default: nproc)
 #
@@ -15,10 +15,10 @@
 # rebuild one shared prefix in turn.
 set -euo pipefail
 
-recipe="hexorbit-web-deps 3: sdl2(trimmed) freetype(truetype) sdl2_ttf sdl2_mixer(wave) box2d sqlite3(trimmed) fmt tweeny; -Oz"
+recipe="hexorbit-web-deps 4: sdl2(trimmed) freetype(truetype) sdl2_ttf sdl2_mixer(wave) box2d sqlite3(trimmed) zlib fmt tweeny; -Oz"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix-3}"
+prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix-4}"
 jobs="${HX_WEB_JOBS:-$(nproc)}"
 stamp="$prefix/.hexorbit-web-deps.stamp"
 force=0
@@ -115,7 +115,7 @@ step "apt update (private lists)" apt-get "${apt_opts[@]}" update
 
 src="$work/src"
 mkdir -p "$src"
-source_packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer box2d sqlite3 fmtlib)
+source_packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer box2d sqlite3 zlib fmtlib)
 (cd "$src" && step "apt source" apt-get "${apt_opts[@]}" source --download-only "${source_packages[@]}")
 for dsc in "$src"/*.dsc; do
   (cd "$src" && step "unpack $(basename "$dsc")" dpkg-source --no-check -x "$(basename "$dsc")")
@@ -219,6 +219,22 @@ Libs: -L\${libdir} -lsqlite3
 Cflags: -I\${includedir}
 EOF
 }
+build_zlib() {
+  # The few files that deflate and inflate (share codes of recorded runs), compiled as they are.
+  local dir b
+  dir="$(srcdir zlib)"
+  b="$work/build/zlib"
+  mkdir -p "$b"
+  local f objs=()
+  for f in adler32 crc32 deflate inflate inftrees inffast trees zutil; do
+    (cd "$b" && step "zlib: $f" emcc -Oz -DNDEBUG -c "$dir/$f.c" -o "$f.o")
+    objs+=("$f.o")
+  done
+  (cd "$b" && step "zlib: archive" emar rcs libz.a "${objs[@]}")
+  mkdir -p "$prefix/lib" "$prefix/include"
+  cp "$b/libz.a" "$prefix/lib/"
+  cp "$dir/zlib.h" "$dir/zconf.h" "$prefix/include/"
+}
 build_tweeny() {
   mkdir -p "$prefix/include"
   cp -r "$src/tweeny/usr/include/." "$prefix/include/"
@@ -227,7 +243,7 @@ build_tweeny() {
 # Independent libraries build side by side (emscripten's configure checks are slow);
 # SDL2_ttf and SDL2_mixer need SDL2 (and FreeType) installed first.
 pids=()
-for lib in sdl2 freetype box2d fmt sqlite tweeny; do spawn "$lib" "build_$lib"; done
+for lib in sdl2 freetype box2d fmt sqlite zlib tweeny; do spawn "$lib" "build_$lib"; done
 wait_all
 
 build_ttf() {
