@@ -15,7 +15,7 @@
 # rebuild one shared prefix in turn.
 set -euo pipefail
 
-recipe="hexorbit-web-deps 4: sdl2(trimmed) freetype(truetype) sdl2_ttf sdl2_mixer(wave) box2d sqlite3(trimmed) zlib fmt tweeny; -Oz"
+recipe="hexorbit-web-deps 4: sdl2(trimmed) freetype(truetype, no gzip) sdl2_ttf sdl2_mixer(wave) box2d sqlite3(trimmed) zlib fmt tweeny; -Oz"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix-4}"
@@ -167,7 +167,10 @@ build_sdl2() {
 }
 build_freetype() {
   # The one font is TrueType, drawn anti-aliased with its own hinting: the other font
-  # formats, the auto-hinter and the other renderers are never asked for.
+  # formats, the auto-hinter and the other renderers are never asked for. Nor are
+  # compressed fonts: FreeType's own copy of zlib would clash with the game's.
+  sed -i 's|^#define FT_CONFIG_OPTION_USE_ZLIB$|/* #undef FT_CONFIG_OPTION_USE_ZLIB */|' \
+    "$(srcdir freetype)/include/freetype/config/ftoption.h"
   cat >"$(srcdir freetype)/include/freetype/config/ftmodule.h" <<'EOF'
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
