@@ -33,6 +33,7 @@
 #include "engine/store/store_file.hpp"
 #include "replay/playback.hpp"
 #include "replay/recorder.hpp"
+#include "replay/replay_desk.hpp"
 #include "replay/replay_table.hpp"
 #include "replay/share_code.hpp"
 #include "twoplayer/hero_controller.hpp"
@@ -213,7 +214,12 @@ void App::startEngine(int first) {
   } else {
     recorder_ = std::make_unique<replay::Recorder>(*engine_, [this](replay::Recording&& r) {
       replays_->add(r, clock_->utcNow());
+      if (auto* desk = replay::ReplayDesk::of(*engine_)) desk->noteDaily(r);
     });
+    // The screens reach the recordings through the desk in the kept scene.
+    auto& desk = engine_->persistentScene().create("Replays").add<replay::ReplayDesk>();
+    desk.recorder = recorder_.get();
+    desk.table = replays_.get();
     engine_->openScene(first);
   }
   lastTick_ = SDL_GetPerformanceCounter();

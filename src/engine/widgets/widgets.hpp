@@ -75,6 +75,9 @@ class Button : public Widget {
   std::vector<int> keys;  // keyboard keys that hold this button (SDL key codes)
   // A soft click on press; hold buttons that steer stay quiet.
   bool clickSound = true;
+  // What reaches it is part of the run a recording repeats; false for buttons that only look
+  // at the run (sharing it), which a replay does not have.
+  bool partOfRun = true;
 
   std::function<void()> onPress;
   std::function<void()> onRelease;

@@ -8,7 +8,7 @@ enum class RunText {
   Stage, Stage1Tag, Stage2Tag, Stage3Tag, Stage4Tag, Stage5Tag, BestScore,
   Paused, PausedHint, Continue, Menu,
   GameOver, Resume, PlayAgain,
-  Score, Best, NewBest, ToBank, YourCrystals, CrystalsFrom, SkillsEmpty,
+  Score, Best, NewBest, ToBank, YourCrystals, CrystalsFrom, SkillsEmpty, Share, Shared,
   Count
 };
 
@@ -36,6 +36,8 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
      "Кристаллы — из наград дня и бонус-уровней"},
     {RunText::SkillsEmpty, "Empty skills: buy them in the SHOP or bring a HERO",
      "Пустые умения: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
+    {RunText::Share, "SHARE", "ПОДЕЛИТЬСЯ"},
+    {RunText::Shared, "Replay code copied", "Код повтора скопирован"},
 });
 
 using RunTexts = ui::Texts<RunText, static_cast<std::size_t>(RunText::Count)>;
