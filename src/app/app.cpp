@@ -349,14 +349,7 @@ bool App::openReplay(const std::filesystem::path& storePath) {
   read.integrityCheck = false;
   StoreFile file;
   LoadedPrefs loaded;
-  if (StoreFile::open(storePath, read, file).ok() && file.load(loaded).ok()) {
-    for (std::string_view key : replay::lookKeys())
-      if (auto it = loaded.values.find(key); it != loaded.values.end()) {
-        if (const auto* i = std::get_if<std::int32_t>(&it->second)) prefs_->setInt(key, *i);
-        else if (const auto* f = std::get_if<float>(&it->second)) prefs_->setFloat(key, *f);
-        else prefs_->setString(key, std::get<std::string>(it->second));
-      }
-  }
+  if (StoreFile::open(storePath, read, file).ok() && file.load(loaded).ok()) replay::copyLooks(loaded.values, *prefs_);
   replay::seedSandbox(*prefs_, *watched_);
   // Headless, the run plays to its end.
   if (options_.headless && options_.frames <= 0) options_.frames = watched_->frames;

@@ -58,6 +58,14 @@ std::optional<Recording> ReplayDesk::bestOfCurrentMode() const {
   return std::get<Recording>(std::move(decoded));
 }
 
+void ReplayDesk::watchCurrent() {
+  if (!recorder) return;
+  auto r = recorder->snapshot();
+  if (!r) return;
+  watching = std::move(r);
+  engine().loadScene("Replay");
+}
+
 std::string ReplayDesk::shareCurrent() const {
   if (!recorder) return {};
   const auto r = recorder->snapshot();

@@ -40,6 +40,11 @@ class ReplayDesk : public Component {
   [[nodiscard]] std::optional<Recording> bestOfCurrentMode() const;
   // The share code of the run being played, as it stands.
   [[nodiscard]] std::string shareCurrent() const;
+
+  // The run the replay screen plays.
+  std::optional<Recording> watching;
+  // Opens the replay screen on the run being played, as it stands.
+  void watchCurrent();
 };
 
 }  // namespace hx::replay

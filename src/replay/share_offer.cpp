@@ -9,7 +9,14 @@ namespace hx::replay {
 
 void ShareOffer::tick() {
   const ReplayDesk* desk = ReplayDesk::of(engine());
-  button.setActive(desk && desk->recorder && desk->recorder->runOver());
+  const bool over = desk && desk->recorder && desk->recorder->runOver();
+  button.setActive(over);
+  watchButton.setActive(over);
+}
+
+void ShareOffer::Watch() {
+  ReplayDesk* desk = ReplayDesk::of(engine());
+  if (desk && desk->recorder && desk->recorder->runOver()) desk->watchCurrent();
 }
 
 void ShareOffer::Share() {

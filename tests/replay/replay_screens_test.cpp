@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "replay/ghost.hpp"
+#include "replay/viewer.hpp"
 #include "replay/playback.hpp"
 #include "replay/replay_desk.hpp"
 #include "replay/replay_rig.hpp"
@@ -123,7 +124,7 @@ TEST(ShareOffer, HandsOverTheEndedRunsCodeOnly) {
   GameObject* share = nullptr;
   for (int i = 0; i < 600 && !(share && share->activeSelf()); ++i) {
     rig.frames(1);
-    share = rig.t->activeScene().find("ShareButton");
+    share = rig.t->activeScene().find("Share");
   }
   ASSERT_TRUE(share && share->activeSelf()) << "shown once the run is over";
   share->get<Button>()->click();
@@ -136,6 +137,40 @@ TEST(ShareOffer, HandsOverTheEndedRunsCodeOnly) {
   EXPECT_EQ(replay::verify(r, registerScenes).kind, replay::Verdict::Kind::Ok);
   // Its press is no part of the run.
   EXPECT_EQ(rig.leave().buttons.size(), 0u);
+}
+
+}  // namespace
+}  // namespace hx::test
+
+namespace hx::test {
+namespace {
+
+TEST(ReplayViewerScreen, PlaysTheRunAtEachSpeedToItsEndAndTouchesNoKey) {
+  DeskRig rig;
+  rig.open("Survival");
+  for (int i = 0; i < 600 && !rig.recorder->runOver(); ++i) rig.frames(1);
+  ASSERT_TRUE(rig.recorder->runOver());
+  const replay::Recording shown = *rig.recorder->snapshot();
+  rig.desk->watchCurrent();
+  rig.frames(1);
+  ASSERT_EQ(rig.t->activeScene().name(), "Replay");
+  const auto before = rig.t.prefs.snapshot();
+  auto* viewer = rig.t->activeScene().findComponent<replay::ReplayViewer>();
+  ASSERT_TRUE(viewer && viewer->playing());
+  const std::uint32_t at = viewer->frame();
+  viewer->Speed4();
+  rig.frames(10);
+  EXPECT_EQ(viewer->frame(), at + 40);
+  viewer->PauseButton();
+  rig.frames(10);
+  EXPECT_EQ(viewer->frame(), at + 40) << "paused";
+  viewer->SkipToEnd();
+  rig.frames(2);
+  EXPECT_EQ(viewer->frame(), shown.frames);
+  const std::string status = rig.t->activeScene().find("ReplayStatus")->get<Label>()->text;
+  EXPECT_TRUE(status.ends_with(std::to_string(shown.claimed.score))) << status;
+  EXPECT_EQ(rig.t.prefs.snapshot(), before);
+  EXPECT_FALSE(rig.recorder->recording()) << "a replay is not recorded";
 }
 
 }  // namespace

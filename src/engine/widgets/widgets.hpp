@@ -101,6 +101,13 @@ class Button : public Widget {
   float flash_ = 0.0f;
 };
 
+// Shows another engine's scenes, drawn where this widget stands in the order (a replay playing
+// on an engine of its own). It takes no taps.
+class EngineView : public Widget {
+ public:
+  Engine* shown = nullptr;
+};
+
 // Canvas-space rectangle of a widget, for hit tests.
 struct CanvasRect {
   Vec2 center{};

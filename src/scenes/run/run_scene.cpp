@@ -286,18 +286,27 @@ void addGhost(Scene& s, const HeroPlace& place) {
 }
 
 void addShareOffer(Scene& s, RunParts& run) {
-  // Over the end panels, below their cards; what it gets is no part of the run.
-  Button& share = ui::button(s, {.name = "ShareButton", .caption = run.texts[RunText::Share], .icon = Icon::Star,
-                                 .at = {0.0f, -640.0f}, .size = {420.0f, 110.0f}, .accent = palette::gold,
-                                 .captionSize = 40.0f, .order = ui::order::kRunPanel + 10});
-  share.partOfRun = false;
-  share.object().setActive(false);
+  // Over every end panel (a stage's sit higher than the survival one), below their cards; what
+  // they get is no part of the run.
+  const auto make = [&s](const std::string& name, std::string caption, Icon icon, float x, Color accent) -> Button& {
+    Button& b = ui::button(s, {.name = name, .caption = std::move(caption), .icon = icon, .at = {x, -640.0f},
+                               .size = {420.0f, 110.0f}, .accent = accent, .captionSize = 34.0f,
+                               .order = ui::order::kShop + 5});
+    b.partOfRun = false;
+    b.object().setActive(false);
+    return b;
+  };
+  const std::string watchName = "Watch Replay", shareName = "Share";
+  Button& watch = make(watchName, run.texts[RunText::Watch], Icon::Play, -225.0f, palette::cyan);
+  Button& share = make(shareName, run.texts[RunText::Share], Icon::Star, 225.0f, palette::gold);
   Toast& toast = ui::toast(s, {.name = "ShareToast", .at = {0.0f, -770.0f}});
   auto& offer = s.create("ShareOffer").add<replay::ShareOffer>();
   offer.button = share.object();
+  offer.watchButton = watch.object();
   offer.toast = toast;
   offer.sharedText = run.texts[RunText::Shared];
   ui::bind(share, offer, &replay::ShareOffer::Share);
+  ui::bind(watch, offer, &replay::ShareOffer::Watch);
 }
 
 }  // namespace hx
