@@ -66,6 +66,16 @@ void ReplayDesk::watchCurrent() {
   engine().loadScene("Replay");
 }
 
+void ReplayDesk::watch(std::int64_t id) {
+  if (!table) return;
+  const auto run = table->get(id);
+  if (!run) return;
+  auto decoded = decode(run->bytes);
+  if (!std::holds_alternative<Recording>(decoded)) return;
+  watching = std::get<Recording>(std::move(decoded));
+  engine().loadScene("Replay");
+}
+
 std::string ReplayDesk::shareCurrent() const {
   if (!recorder) return {};
   const auto r = recorder->snapshot();

@@ -43,8 +43,9 @@ class ReplayDesk : public Component {
 
   // The run the replay screen plays.
   std::optional<Recording> watching;
-  // Opens the replay screen on the run being played, as it stands.
+  // Opens the replay screen on the run being played, as it stands, or on a kept one.
   void watchCurrent();
+  void watch(std::int64_t id);
 };
 
 }  // namespace hx::replay

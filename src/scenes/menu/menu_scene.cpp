@@ -172,6 +172,10 @@ void buildDaily(Scene& s, const MenuTexts& t) {
     const replay::ReplayDesk* desk = replay::ReplayDesk::of(e);
     return desk && !desk->daily().playedToday;
   });
+  // Across from it, each mode's and stage's best run to watch.
+  ui::button(s, {.name = "Best Runs", .caption = t[MenuText::BestRuns], .at = {-kAt.x, kAt.y},
+                 .size = {250.0f, ui::kTouchTarget}, .accent = palette::cyan, .captionSize = 34.0f,
+                 .onClick = [&e] { e.loadScene("Best Runs"); }});
 }
 
 // The heroes entry shows the chosen hero's body, following the choice.

@@ -6,7 +6,7 @@ namespace hx {
 
 enum class MenuText {
   ComingSoon, Shop, Heroes, Missions, Full, Title, Tagline, BestRun, NewRecord, Great, Play, HowToPlay,
-  Levels, Rewards, Wheel, TwoPlayers, Settings, SupportUs, NoReward, Daily, DailyOpen, DailyPlayed,
+  Levels, Rewards, Wheel, TwoPlayers, Settings, SupportUs, NoReward, Daily, DailyOpen, DailyPlayed, BestRuns,
   Count
 };
 
@@ -33,6 +33,7 @@ inline constexpr auto kMenuTexts = ui::textTable<MenuText>({
     {MenuText::Daily, "DAILY", "ДЕНЬ"},
     {MenuText::DailyOpen, "{} LEFT", "ЕЩЁ {}"},
     {MenuText::DailyPlayed, "BEST {} · {} IN A ROW · {}", "РЕКОРД {} · {} ПОДРЯД · {}"},
+    {MenuText::BestRuns, "BEST", "ЛУЧШИЕ"},
 });
 
 using MenuTexts = ui::Texts<MenuText, static_cast<std::size_t>(MenuText::Count)>;
