@@ -16,6 +16,7 @@
 #include "app/session_bus.hpp"
 #include "app/stop_signal.hpp"
 #include "content/icon.hpp"
+#include "core/first_run.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
@@ -205,6 +206,7 @@ void App::startEngine(int first) {
   if (script_) {
     engine_->onInput = [this] { script_->apply(*engine_, frameNumber_); };
   }
+  firstRun::writeMissing(*prefs_);  // before any scene reads, spends or saves a balance
   if (watched_) {
     playback_ = std::make_unique<replay::Playback>(*engine_, *watched_);
     if (!playback_->open()) {

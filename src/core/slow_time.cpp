@@ -9,7 +9,7 @@ namespace hx {
 
 void SlowTime::begin() {
   time = static_cast<float>(maxTime);
-  playEffect(engine(), Sound::PowerUp, 0.7f);
+  playEffect(engine(), Sound::PowerUp);
   setPace(false);
   engine().time().setTimeScale(0.5f);
   speedtime = true;

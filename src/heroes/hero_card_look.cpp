@@ -54,6 +54,7 @@ void HeroCardLook::tick() {
     c->border = chosen ? palette::gold : accent;
     c->borderWidth = chosen ? 4.0f : 2.0f;
   }
+  if (Button* b = choose.get()) b->caption = chosen ? chosenWord : pick;
 }
 
 }  // namespace hx

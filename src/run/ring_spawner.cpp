@@ -23,7 +23,7 @@ void Spawner::reach(int stage) {
   if (stage == 5) textStage5.setActive(true);
 
   // The sting plays when a stage opens in this run.
-  if (!stageOpen(stage)) playEffect(engine(), Sound::Stage, 0.8f);
+  if (!stageOpen(stage)) playEffect(engine(), Sound::Stage);
   int* copy = nullptr;
   std::string_view key;
   switch (stage) {

@@ -83,6 +83,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeroPrice,
                                            Price{"zero", 0, 2, 1000}, Price{"negative", -50, 2, 1000}),
                          [](const auto& i) { return std::string(i.param.what); });
 
+// The starter hero, chosen before anything is bought, is owned from the start: on a new store,
+// and on one whose card already wrote it as not owned.
+TEST(HeroCard, TheStarterHeroIsOwned) {
+  for (const int stored : {-1, 1}) {
+    SCOPED_TRACE(stored);
+    CardRig r;
+    if (stored >= 0) r.p.setInt(keys::lvlhero(kStarterHero), stored);
+    r.p.setInt(keys::almaz, 1000);
+    r.open(kStarterHero, 1);
+    EXPECT_EQ(r.level->text, "1");
+    EXPECT_EQ(r.caption->text, "Up for");
+    EXPECT_EQ(r.price->text, "1000");
+    EXPECT_TRUE(r.choose->interactable);
+    r.buy->lvlupim();
+    r.t.frames(2);
+    EXPECT_EQ(r.p.getInt(keys::lvlhero(kStarterHero)), 3);
+    EXPECT_EQ(r.level->text, "2");
+  }
+}
+
 TEST(HeroCard, AFreshCardIsNotOwnedThenBuyingOwnsItAndLevellingRaisesIt) {
   CardRig r;
   r.p.setInt(keys::almaz, 3500);

@@ -321,12 +321,13 @@ describe('the browser build', () => {
     }
     await tap(await button('RewardsButton'));
     await page.waitForFunction(() => window.hexorbit.scene() === 'Rewards', null, { timeout: 10000 });
-    await sleep(300);
-    if (!(await names()).includes('Streak Close')) {
-      await tap(await button('Daily Streak'));
-      await sleep(300);
-    }
-    assert.ok((await names()).includes('Streak Close'), 'the streak window is open');
+    // A new day opens the streak window by itself, and its close button takes taps once it has
+    // faded in; otherwise the window opens from its button.
+    const streakClose = () => window.hexorbit.buttons().some((b) => b.name === 'Streak Close');
+    await page.waitForFunction(() => window.hexorbit.buttons().some((b) => ['Streak Close', 'Daily Streak'].includes(b.name)),
+      null, { timeout: 5000 });
+    if (!(await names()).includes('Streak Close')) await tap(await button('Daily Streak'));
+    await page.waitForFunction(streakClose, null, { timeout: 5000 });
     await page.screenshot({ path: join(outDir, 'rewards-streak.png') });
     // A finger on MENU, not a press by name: the window must not take it.
     await tap(await button('Close'));

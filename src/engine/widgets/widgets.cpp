@@ -13,7 +13,7 @@ namespace {
 
 void playClick(Engine& engine) {
   if (const ClipBank* bank = engine.sounds())
-    if (const auto click = bank->buttonClick()) playEffect(engine, *click, 0.35f);
+    if (const auto click = bank->buttonClick()) playEffect(engine, *click);
 }
 
 }  // namespace

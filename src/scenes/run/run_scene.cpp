@@ -82,7 +82,8 @@ void buildStagedSpawner(Scene& s, RunParts& run) {
 RunHero buildHero(Scene& s, RunParts& run, const HeroPlace& place) {
   GameObject& root = s.create(place.name);
   root.localPosition = place.start;
-  auto& turnSound = root.add<AudioSource>(sound(s, Sound::Turn), 0.55f, true);
+  // At the level its recipe sets, as every effect: under the music, since it is held for most of a run.
+  auto& turnSound = root.add<AudioSource>(sound(s, Sound::Turn), 1.0f, true);
   auto& deathSound = root.add<AudioSource>(sound(s, Sound::Death), 1.0f, false);
   // The turn sound follows the effects slider as it moves; the death sound takes it once.
   root.add<SoundVolume1>().source = turnSound;
@@ -181,7 +182,7 @@ void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place) {
                               .size = place.buttonSize,
                               .accent = at.accent,
                               .keys = at.keys,
-                              .fill = palette::deep.withAlpha(0.6f),
+                              .fill = palette::deep,  // solid: a wall passes under the button, not through it
                               .discSize = place.discSize,
                               .discOffset = {at.at.x < 0.0f ? place.discOffset.x : -place.discOffset.x,
                                              place.discOffset.y},
@@ -206,7 +207,8 @@ void wirePause(Scene& s, RunParts& run) {
 
   auto& button = *run.hud.pauseButton->get<Button>();
   ui::bind(button, pause, &PauseManager::PauseButton);
-  button.keys = {SDLK_ESCAPE, SDLK_p};
+  button.keys = {SDLK_p};
+  button.back = true;
   ui::bind(*run.pause.resume, pause, &PauseManager::ResumeButton);
   ui::bind(*run.pause.menu, pause, &PauseManager::MenuButton);
 }

@@ -70,7 +70,7 @@ RowParts buildRow(Scene& s, const ShopTexts& t, const RowDef& d, float y, Shop& 
   auto& badge = ui::panel(s, {.name = std::string(d.name) + "Badge", .at = {-452.0f, 80.0f}, .size = {64.0f, 64.0f},
                               .border = d.accent, .fill = palette::night, .radius = 32.0f, .borderWidth = 3.0f,
                               .parent = &row, .order = ui::order::kBadge});
-  parts.level = &ui::label(s, {.name = std::string(d.name) + "Level", .px = 32.0f, .size = {64.0f, 44.0f},
+  parts.level = &ui::label(s, {.name = std::string(d.name) + "Level", .px = 34.0f, .size = {64.0f, 44.0f},
                                .parent = &badge.object(), .order = ui::order::kBadge + 1});
   auto& effect = ui::label(s, {.name = std::string(d.name) + "Effect", .at = {-110.0f, -8.0f}, .px = 34.0f,
                                .color = palette::white, .align = Align::Left, .size = {460.0f, 44.0f}, .parent = &row});
@@ -151,7 +151,8 @@ void buildShopScene(Scene& s) {
 
   Engine& e = s.engine();
   ui::button(s, {.name = "MenuButton", .caption = t[ShopText::Menu], .icon = Icon::Home, .at = {0.0f, -820.0f},
-                 .size = {460.0f, 130.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); }});
+                 .size = {460.0f, 130.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); },
+                 .back = true});
 }
 
 }  // namespace hx
