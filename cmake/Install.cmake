@@ -46,7 +46,12 @@ add_custom_command(OUTPUT "${_hx_shots}/menu.png" "${_hx_shots}/run.png"
   DEPENDS hexorbit
   COMMENT "Taking the metainfo's screenshots" VERBATIM)
 list(APPEND _hx_drawn "${_hx_shots}/menu.png" "${_hx_shots}/run.png")
-add_custom_target(hx_desktop_art ALL DEPENDS ${_hx_drawn})
+# Sanitizer builds test the code, not the package: they draw nothing unless asked.
+if(HX_SANITIZE)
+  add_custom_target(hx_desktop_art DEPENDS ${_hx_drawn})
+else()
+  add_custom_target(hx_desktop_art ALL DEPENDS ${_hx_drawn})
+endif()
 
 install(TARGETS hexorbit RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${HX_SHIPPED_BUILD}/about.html" DESTINATION "${HX_DATA_DESTINATION}")

@@ -18,7 +18,7 @@ endif()
 if(DEFINED HX_WEB_PREFIX_FOUND AND NOT HX_WEB_PREFIX_FOUND STREQUAL HX_WEB_PREFIX)
   foreach(var SDL2_DIR SDL2_ttf_DIR SDL2_mixer_DIR box2d_DIR fmt_DIR HX_WEB_SQLITE3
               FREETYPE_LIBRARY_RELEASE FREETYPE_LIBRARY_DEBUG FREETYPE_INCLUDE_DIR_ft2build
-              FREETYPE_INCLUDE_DIR_freetype2 freetype_DIR)
+              FREETYPE_INCLUDE_DIR_freetype2 freetype_DIR HX_WEB_ZLIB)
     unset(${var} CACHE)
   endforeach()
 endif()
@@ -39,6 +39,12 @@ set_target_properties(hx_web_sqlite3 PROPERTIES
   IMPORTED_LOCATION "${HX_WEB_SQLITE3}"
   INTERFACE_INCLUDE_DIRECTORIES "${HX_WEB_PREFIX}/include")
 
+find_library(HX_WEB_ZLIB NAMES z REQUIRED NO_DEFAULT_PATH PATHS "${HX_WEB_PREFIX}/lib")
+add_library(hx_web_zlib STATIC IMPORTED)
+set_target_properties(hx_web_zlib PROPERTIES
+  IMPORTED_LOCATION "${HX_WEB_ZLIB}"
+  INTERFACE_INCLUDE_DIRECTORIES "${HX_WEB_PREFIX}/include")
+
 # Header-only libraries (tweeny) live in the prefix's include folder; SYSTEM keeps
 # their warnings out of ours.
 add_library(hx_web_headers INTERFACE)
@@ -50,7 +56,7 @@ target_include_directories(hx_deps SYSTEM BEFORE INTERFACE "${CMAKE_CURRENT_LIST
 
 target_link_libraries(hx_deps INTERFACE
   SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static
-  hx_web_sqlite3 box2d::box2d fmt::fmt hx_web_headers)
+  hx_web_sqlite3 hx_web_zlib box2d::box2d fmt::fmt hx_web_headers)
 
 # One thread (the page's), a heap that grows, and IndexedDB behind the store.
 target_compile_options(hx_deps INTERFACE -sUSE_PTHREADS=0)

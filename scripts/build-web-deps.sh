@@ -13,7 +13,7 @@
 # A complete prefix is reused as it is: the stamp file records the recipe.
 set -euo pipefail
 
-recipe="hexorbit-web-deps 2: sdl2(trimmed) freetype sdl2_ttf sdl2_mixer(wave) box2d sqlite3 fmt tweeny; -Os"
+recipe="hexorbit-web-deps 3: sdl2(trimmed) freetype sdl2_ttf sdl2_mixer(wave) box2d sqlite3 zlib fmt tweeny; -Os"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix}"
@@ -113,7 +113,7 @@ step "apt update (private lists)" apt-get "${apt_opts[@]}" update
 
 src="$work/src"
 mkdir -p "$src"
-source_packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer box2d sqlite3 fmtlib)
+source_packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer box2d sqlite3 zlib fmtlib)
 (cd "$src" && step "apt source" apt-get "${apt_opts[@]}" source --download-only "${source_packages[@]}")
 for dsc in "$src"/*.dsc; do
   (cd "$src" && step "unpack $(basename "$dsc")" dpkg-source --no-check -x "$(basename "$dsc")")
@@ -204,6 +204,22 @@ Libs: -L\${libdir} -lsqlite3
 Cflags: -I\${includedir}
 EOF
 }
+build_zlib() {
+  # The few files that deflate and inflate (share codes of recorded runs), compiled as they are.
+  local dir b
+  dir="$(srcdir zlib)"
+  b="$work/build/zlib"
+  mkdir -p "$b"
+  local f objs=()
+  for f in adler32 crc32 deflate inflate inftrees inffast trees zutil; do
+    (cd "$b" && step "zlib: $f" emcc -Os -DNDEBUG -c "$dir/$f.c" -o "$f.o")
+    objs+=("$f.o")
+  done
+  (cd "$b" && step "zlib: archive" emar rcs libz.a "${objs[@]}")
+  mkdir -p "$prefix/lib" "$prefix/include"
+  cp "$b/libz.a" "$prefix/lib/"
+  cp "$dir/zlib.h" "$dir/zconf.h" "$prefix/include/"
+}
 build_tweeny() {
   mkdir -p "$prefix/include"
   cp -r "$src/tweeny/usr/include/." "$prefix/include/"
@@ -212,7 +228,7 @@ build_tweeny() {
 # Independent libraries build side by side (emscripten's configure checks are slow);
 # SDL2_ttf and SDL2_mixer need SDL2 (and FreeType) installed first.
 pids=()
-for lib in sdl2 freetype box2d fmt sqlite tweeny; do spawn "$lib" "build_$lib"; done
+for lib in sdl2 freetype box2d fmt sqlite zlib tweeny; do spawn "$lib" "build_$lib"; done
 wait_all
 
 build_ttf() {

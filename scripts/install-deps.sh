@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libsqlite3-dev libbox2d-dev libfmt-dev libtweeny-dev libdbus-1-dev
+  libsqlite3-dev zlib1g-dev libbox2d-dev libfmt-dev libtweeny-dev libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   desktop-file-utils appstream

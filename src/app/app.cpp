@@ -16,6 +16,7 @@
 #include "app/session_bus.hpp"
 #include "app/stop_signal.hpp"
 #include "content/icon.hpp"
+#include "core/first_run.hpp"
 #include "content/sound/sounds.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
@@ -30,6 +31,11 @@
 #include "services/ad_service_factory.hpp"
 #include "services/notifications/local_notifications.hpp"
 #include "services/reminder_banner.hpp"
+#include "engine/store/store_file.hpp"
+#include "replay/playback.hpp"
+#include "replay/recorder.hpp"
+#include "replay/replay_table.hpp"
+#include "replay/share_code.hpp"
 #include "twoplayer/hero_controller.hpp"
 
 #ifndef HX_FONT_PATH
@@ -92,8 +98,16 @@ void App::startSounds() {
 // the first frame; the stores are the game thread's alone once they are handed over.
 bool App::openStoresAndWindow() {
   const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
-  if (!holdStore(storePath)) return false;
+  // Watching a run never writes the store, so it holds no lock on it.
+  if (options_.replayCode.empty() && !holdStore(storePath)) return false;
   auto openStores = [this, &storePath] {
+    if (!options_.replayCode.empty()) {
+      // Watching a run touches nothing of the player's: its store is a sandbox.
+      prefs_ = std::make_unique<Prefs>();
+      reminders_ = std::make_unique<ReminderStore>();
+      replays_ = std::make_unique<replay::ReplayTable>();
+      return;
+    }
     prefs_ = std::make_unique<Prefs>(storePath);
     // Reminders live beside the preferences, in a table of their own.
 #ifdef __EMSCRIPTEN__
@@ -102,8 +116,13 @@ bool App::openStoresAndWindow() {
     const std::filesystem::path reminderPath = storePath.parent_path() / "reminders.db";
     if (std::error_code ec; !std::filesystem::exists(reminderPath, ec)) std::ofstream{reminderPath};
     reminders_ = std::make_unique<ReminderStore>(reminderPath);
+    // Recordings likewise.
+    const std::filesystem::path replayPath = storePath.parent_path() / "replays.db";
+    if (std::error_code ec; !std::filesystem::exists(replayPath, ec)) std::ofstream{replayPath};
+    replays_ = std::make_unique<replay::ReplayTable>(replayPath);
 #else
     reminders_ = std::make_unique<ReminderStore>(storePath);
+    replays_ = std::make_unique<replay::ReplayTable>(storePath);
 #endif
   };
 #ifdef __EMSCRIPTEN__
@@ -117,12 +136,15 @@ bool App::openStoresAndWindow() {
 #endif
   if (!windowOk) return false;
   if (!reminders_->warning().empty()) std::fprintf(stderr, "%s: %s\n", kProgramName.data(), reminders_->warning().c_str());
-  return true;
+  if (!replays_->warning().empty()) std::fprintf(stderr, "%s: %s\n", kProgramName.data(), replays_->warning().c_str());
+  return options_.replayCode.empty() || openReplay(storePath);
 }
 
 // The clock, ads, the device and reminders: stand-ins when headless, so a test never reaches the desktop.
 void App::makeServices() {
-  if (options_.clock)
+  if (watched_)
+    clock_ = std::make_unique<ManualClock>(SysTime{std::chrono::microseconds{watched_->startMicros}});
+  else if (options_.clock)
     clock_ = std::make_unique<ManualClock>(*options_.clock);
   else if (options_.headless)
     clock_ = std::make_unique<ManualClock>(SystemClock{}.utcNow());
@@ -183,7 +205,19 @@ void App::startEngine(int first) {
   if (script_) {
     engine_->onInput = [this] { script_->apply(*engine_, frameNumber_); };
   }
-  engine_->openScene(first);
+  firstRun::writeMissing(*prefs_);  // before any scene reads, spends or saves a balance
+  if (watched_) {
+    playback_ = std::make_unique<replay::Playback>(*engine_, *watched_);
+    if (!playback_->open()) {
+      error_ = "the recording's scene \"" + watched_->scene + "\" is not in this game";
+      return;
+    }
+  } else {
+    recorder_ = std::make_unique<replay::Recorder>(*engine_, [this](replay::Recording&& r) {
+      replays_->add(r, clock_->utcNow());
+    });
+    engine_->openScene(first);
+  }
   lastTick_ = SDL_GetPerformanceCounter();
 }
 
@@ -297,7 +331,39 @@ Vec2 App::windowToCanvas(float x, float y) const {
   return view_.fromWindow({x, y}, {static_cast<float>(ww), static_cast<float>(wh)});
 }
 
+bool App::openReplay(const std::filesystem::path& storePath) {
+  auto decoded = replay::fromCode(options_.replayCode);
+  if (auto* e = std::get_if<replay::DecodeError>(&decoded)) {
+    error_ = e->message;
+    return false;
+  }
+  watched_ = std::make_unique<replay::Recording>(std::move(std::get<replay::Recording>(decoded)));
+  // The player's language, volumes and looks; read only, and nothing else of theirs.
+  StoreOpenSettings read;
+  read.readOnly = true;
+  read.wal = false;
+  read.integrityCheck = false;
+  StoreFile file;
+  LoadedPrefs loaded;
+  if (StoreFile::open(storePath, read, file).ok() && file.load(loaded).ok()) {
+    for (std::string_view key : replay::lookKeys())
+      if (auto it = loaded.values.find(key); it != loaded.values.end()) {
+        if (const auto* i = std::get_if<std::int32_t>(&it->second)) prefs_->setInt(key, *i);
+        else if (const auto* f = std::get_if<float>(&it->second)) prefs_->setFloat(key, *f);
+        else prefs_->setString(key, std::get<std::string>(it->second));
+      }
+  }
+  replay::seedSandbox(*prefs_, *watched_);
+  // Headless, the run plays to its end.
+  if (options_.headless && options_.frames <= 0) options_.frames = watched_->frames;
+  return true;
+}
+
 App::~App() {
+  // A run in progress is kept as it stands.
+  if (recorder_) recorder_->finish();
+  recorder_.reset();
+  playback_.reset();
   // The store writes everything out before anything else goes.
   if (prefs_) prefs_->flushNow();
   engine_.reset();
@@ -405,8 +471,24 @@ bool App::frame() {
   const double elapsed = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
   if (elapsed < kMinFrameSeconds) return true;
   lastTick_ = now;
+  // Fixed 1/60 s frames, so that every run repeats from its recording: a late display catches up
+  // with a few more frames and lets the rest go; an early one borrows a little of the next.
+  unsimulated_ = std::clamp(unsimulated_ + elapsed, -static_cast<double>(kHeadlessFrame), 0.25);
+  int due = 0;
+  while (unsimulated_ >= kMinFrameSeconds && due < 4) {
+    unsimulated_ -= kHeadlessFrame;
+    ++due;
+  }
+  if (due == 4) unsimulated_ = std::min(unsimulated_, 0.0);
+  if (due == 0) return true;
+  // The frames caught up are simulated only; the last one is also drawn.
+  for (int i = 1; i < due; ++i) {
+    ++frameNumber_;
+    engine_->frame(kHeadlessFrame);
+  }
   ++frameNumber_;
-  step(static_cast<float>(elapsed));
+  step(kHeadlessFrame);
+  if (playback_ && playback_->frame() >= watched_->frames + 120) running_ = false;
   return running_;
 }
 
@@ -609,6 +691,14 @@ int App::runHeadless() {
   }
   if (options_.stats) printStats();
   return code;
+}
+
+std::string App::latestShareCode() const {
+  const auto runs = replays_->all();
+  if (runs.empty()) return {};
+  auto decoded = replay::decode(runs.front().bytes);
+  if (!std::holds_alternative<replay::Recording>(decoded)) return {};
+  return replay::shareCode(std::get<replay::Recording>(decoded));
 }
 
 std::string App::debugValue(std::string_view name) {

@@ -31,6 +31,13 @@ class ReminderStore;
 class SystemNotifier;
 class LocalNotifications;
 class Engine;
+class Painter;
+namespace replay {
+class ReplayTable;
+class Recorder;
+class Playback;
+struct Recording;
+}  // namespace replay
 
 class App {
  public:
@@ -57,6 +64,8 @@ class App {
   [[nodiscard]] Prefs& prefs() noexcept { return *prefs_; }
   // The texts on screen now, labels and captions, in drawing order (tests, the page's hook).
   [[nodiscard]] std::vector<std::string> screenTexts();
+  // The share code of the run kept last, or empty.
+  [[nodiscard]] std::string latestShareCode() const;
   // Small read-outs for test hooks: "scene", "heroAngle", "frames", "twoPlayerHeld".
   [[nodiscard]] std::string debugValue(std::string_view name);
 
@@ -92,6 +101,8 @@ class App {
   // One tick, drawn and shown in the window, timed part by part.
   // False when a screenshot was asked for and could not be saved.
   bool step(float seconds, const std::string* screenshot = nullptr);
+  // `replay play`: a sandbox store from the recording and the player's looks; false on error.
+  bool openReplay(const std::filesystem::path& storePath);
   // What the window's painter gave the rasteriser since `before`.
   [[nodiscard]] DrawWork drawnSince(const Painter::Stats& before) const;
   bool saveWindowShot(const std::string& file);
@@ -120,11 +131,18 @@ class App {
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<DeviceService> device_;
   std::unique_ptr<ReminderStore> reminders_;
+  std::unique_ptr<replay::ReplayTable> replays_;
   std::unique_ptr<SystemNotifier> notifier_;
   std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<Engine> engine_;
   std::optional<InputScript> script_;
   long long frameNumber_ = 0;
+  // Every run is recorded; `replay play` instead plays one back.
+  std::unique_ptr<replay::Recorder> recorder_;
+  std::unique_ptr<replay::Recording> watched_;
+  std::unique_ptr<replay::Playback> playback_;
+  // Real time not yet simulated: the window's frames are fixed 1/60 s steps, as a replay needs.
+  double unsimulated_ = 0.0;
 
   std::unique_ptr<SdlVideo> video_;
   WindowPtr window_;

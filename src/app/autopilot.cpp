@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/engine.hpp"
+#include "engine/widgets/widgets.hpp"
 #include "heroes/hero_look.hpp"
 #include "run/hero_controller.hpp"
 #include "run/ring_info.hpp"
@@ -131,14 +132,44 @@ int wantedTurn(Scene& scene, const GameObject& body) {
 
 }  // namespace
 
-template <class Hero>
-void Autopilot::steer(Hero& hero, int wanted, int& direction) {
-  if (wanted == direction) return;
-  if (direction == 1) hero.LeftButtonUp();
-  if (direction == -1) hero.RightButtonUp();
-  if (wanted == 1) hero.LeftButtonDown();
-  if (wanted == -1) hero.RightButtonDown();
-  direction = wanted;
+Button* Autopilot::button(Scene& scene, int slot, std::string_view name) {
+  ObjectRef& ref = buttons_[slot];
+  if (!ref.get()) {
+    holding_[slot] = false;
+    if (GameObject* o = scene.find(name)) ref = *o;
+  }
+  GameObject* o = ref.get();
+  Button* b = o ? o->get<Button>() : nullptr;
+  // A hidden button has let go of everything, the pilot's hold too.
+  if (b && !b->held()) holding_[slot] = false;
+  return b;
+}
+
+void Autopilot::steer(Scene& scene, int pair, std::string_view left, std::string_view right, int wanted) {
+  const int ls = pair * 2, rs = pair * 2 + 1;
+  Button* l = button(scene, ls, left);
+  Button* r = button(scene, rs, right);
+  // While the player holds a turn button, the pilot keeps its hands off that hero.
+  const bool player = (l && l->held() && !holding_[ls]) || (r && r->held() && !holding_[rs]);
+  if (player) wanted = 0;
+  // Let go first, so that a switch never holds both.
+  if (l && wanted != 1 && holding_[ls]) {
+    l->release();
+    holding_[ls] = false;
+  }
+  if (r && wanted != -1 && holding_[rs]) {
+    r->release();
+    holding_[rs] = false;
+  }
+  if (player) return;
+  if (l && wanted == 1 && !holding_[ls] && l->interactable && l->live()) {
+    l->press();
+    holding_[ls] = true;
+  }
+  if (r && wanted == -1 && !holding_[rs] && r->interactable && r->live()) {
+    r->press();
+    holding_[rs] = true;
+  }
 }
 
 void Autopilot::tick() {
@@ -146,23 +177,16 @@ void Autopilot::tick() {
   const auto pair = scene.findComponents<DPlayer_2>();
   for (std::size_t i = 0; i < pair.size() && i < 2; ++i) {
     DPlayer_2& hero = *pair[i];
-    // A hero of a new run holds nothing yet.
-    if (heroes2_[i] != hero.object().id()) {
-      heroes2_[i] = hero.object().id();
-      directions2_[i] = 0;
-    }
     // A down hero is steered too, so that it comes back where the rings let it through.
-    steer(hero, hero.live() ? wantedTurn(scene, hero.object()) : 0, directions2_[i]);
+    const int wanted = hero.live() ? wantedTurn(scene, hero.object()) : 0;
+    if (i == 0) steer(scene, 0, "P1 Left", "P1 Right", wanted);
+    else steer(scene, 1, "P2 Left", "P2 Right", wanted);
   }
   if (!pair.empty()) return;
 
   DPlayer* player = scene.findComponent<DPlayer>();
-  if (!player || !player->live()) {
-    direction_ = 0;
-    return;
-  }
-  const GameObject* body = player->playerr.get();
-  steer(*player, body ? wantedTurn(scene, *body) : 0, direction_);
+  const GameObject* body = player && player->live() ? player->playerr.get() : nullptr;
+  steer(scene, 0, "LeftButton", "RightButton", body ? wantedTurn(scene, *body) : 0);
 }
 
 }  // namespace hx

@@ -1,8 +1,6 @@
 // The browser build has no image library and makes no icons of its own.
 #ifndef __EMSCRIPTEN__
 #include "app/icon_cli.hpp"
-#include "app/png_file.hpp"
-
 
 #include <charconv>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/png_file.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/view.hpp"
 

@@ -6,9 +6,11 @@
 #include "app/icon_cli.hpp"
 #include "app/notifications_cli.hpp"
 #include "app/prefs_cli.hpp"
+#include "app/replay_cli.hpp"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "prefs") return hx::runPrefsCommand(argc - 1, argv + 1);
+  if (argc >= 2 && std::string(argv[1]) == "replay") return hx::runReplayCommand(argc - 1, argv + 1);
   if (argc >= 2 && std::string(argv[1]) == "icon") return hx::runIconCommand(argc - 1, argv + 1);
   if (argc >= 2 && std::string(argv[1]) == "notifications") return hx::runNotificationsCommand(argc - 1, argv + 1);
   const std::vector<std::string> args(argv + 1, argv + argc);

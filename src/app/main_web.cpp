@@ -19,6 +19,8 @@
 #include "engine/widgets/draw_order.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "platform/web/page.hpp"
+#include "replay/playback.hpp"
+#include "scenes/scene_list.hpp"
 
 namespace {
 
@@ -187,6 +189,18 @@ EMSCRIPTEN_KEEPALIVE void hx_remind(const char* title, const char* text, int sec
     hx::Engine& e = app->engine();
     e.notifications().send({title, text, e.clock().utcNow() + std::chrono::seconds{seconds}}, "channel_id");
   }
+}
+
+// Plays a share code headless here, as `hexorbit replay verify` does: "ok LINE" or "fail LINE".
+EMSCRIPTEN_KEEPALIVE const char* hx_replay_verify(const char* code) {
+  const hx::replay::Verdict v = hx::replay::verifyCode(code, hx::registerScenes);
+  return reply((v.kind == hx::replay::Verdict::Kind::Ok ? "ok " : "fail ") + v.line);
+}
+
+// The share code of the run kept last, or nothing.
+EMSCRIPTEN_KEEPALIVE const char* hx_replay_latest() {
+  hx::App* app = driver().app.get();
+  return reply(app ? app->latestShareCode() : std::string());
 }
 
 }  // extern "C"

@@ -9,6 +9,7 @@
 
 #include "app/cli_store.hpp"
 #include "app/identity.hpp"
+#include "app/utc_text.hpp"
 #include "engine/store/prefs.hpp"
 #include "services/notifications/reminder_store.hpp"
 
@@ -21,16 +22,6 @@ std::string oneLine(std::string_view s) {
   for (char& c : out)
     if (c == '\t' || c == '\n' || c == '\r') c = ' ';
   return out;
-}
-
-std::string isoUtc(SysTime t) {
-  using namespace std::chrono;
-  const auto day = floor<days>(t);
-  const year_month_day ymd{day};
-  const hh_mm_ss hms{floor<seconds>(t - day)};
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", static_cast<int>(ymd.year()),
-                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), hms.hours().count(),
-                     hms.minutes().count(), hms.seconds().count());
 }
 
 }  // namespace

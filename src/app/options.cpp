@@ -26,6 +26,8 @@ const char* usageText() {
          "       hexorbit prefs dump|get KEY|set KEY int|float|text VALUE|delete KEY [--store PATH]\n"
          "       hexorbit notifications [--store PATH]   the scheduled reminders, one a line\n"
          "       hexorbit icon SIZE FILE.png [--maskable]  the program's icon, SIZE pixels square\n"
+         "       hexorbit replay verify|play CODE|FILE   check a recorded run's score, or watch it\n"
+         "       hexorbit replay list|export ID [--store PATH]   the kept recordings; one's share code\n"
          "options:\n"
          "  --headless             run without a window, at a fixed 1/60 s frame (needs --frames)\n"
          "  --frames N             frames to run (in a window too: then at a fixed 1/60 s step)\n"

@@ -33,6 +33,8 @@ struct AppOptions {
   int windowWidth = 0;  // 0: sized from the display
   int windowHeight = 0;
   bool help = false;
+  // Watch this share code's run instead of playing (`hexorbit replay play`).
+  std::string replayCode;
 };
 
 struct UsageError {

@@ -131,11 +131,18 @@ void drawIcon(Painter& p, IconId id, Vec2 c, float size, Color col) {
       p.fillCircle({c.x - s * 0.3f, c.y - s * 0.55f}, s * 0.14f, col);
       p.fillCircle({c.x + s * 0.35f, c.y - s * 0.55f}, s * 0.14f, col);
       break;
-    case Icon::Gift:
-      p.fillRoundRect({c.x, c.y - s * 0.2f}, {s * 0.6f, s * 0.45f}, 3.0f, col);
-      p.fillRoundRect({c.x, c.y + s * 0.35f}, {s * 0.7f, s * 0.15f}, 3.0f, col);
-      p.line({c.x, c.y + s * 0.5f}, {c.x, c.y - s * 0.65f}, w, Color{0.05f, 0.04f, 0.12f, col.a});
+    case Icon::Gift: {
+      // A box, its lid and a bow: a ribbon down the middle alone made two bars, a pause sign.
+      const Color ribbon{0.05f, 0.04f, 0.12f, col.a};
+      p.fillRoundRect({c.x, c.y - s * 0.3f}, {s * 0.58f, s * 0.42f}, 3.0f, col);
+      p.fillRoundRect({c.x, c.y + s * 0.22f}, {s * 0.7f, s * 0.14f}, 3.0f, col);
+      p.line({c.x, c.y + s * 0.36f}, {c.x, c.y - s * 0.72f}, w * 0.45f, ribbon);
+      p.line({c.x - s * 0.7f, c.y + s * 0.06f}, {c.x + s * 0.7f, c.y + s * 0.06f}, w * 0.45f, ribbon);
+      p.fillRing({c.x - s * 0.22f, c.y + s * 0.56f}, s * 0.07f, s * 0.2f, col);
+      p.fillRing({c.x + s * 0.22f, c.y + s * 0.56f}, s * 0.07f, s * 0.2f, col);
+      p.fillCircle({c.x, c.y + s * 0.46f}, s * 0.1f, col);
       break;
+    }
     case Icon::Lock:
       p.fillRoundRect({c.x, c.y - s * 0.25f}, {s * 0.55f, s * 0.42f}, s * 0.08f, col);
       p.fillRing({c.x, c.y + s * 0.2f}, s * 0.25f, s * 0.4f, col, 0.0f, 180.0f);

@@ -13,7 +13,7 @@
 namespace hx {
 
 void Bank::Collect() {
-  if (wallet::moveAll(engine().prefs(), keys::Coins, keys::coin) > 0) playEffect(engine(), Sound::Coin, 0.8f);
+  if (wallet::moveAll(engine().prefs(), keys::Coins, keys::coin) > 0) playEffect(engine(), Sound::Coin);
   fixedStep();
 }
 

@@ -20,9 +20,8 @@ void put(const Ref<Label>& label, int value) {
 
 void HPBar::onCreate() {
   read();
-  energy = wallet::saturatedAdd(
-      energy, regen::offlineCredit(engine().prefs(), engine().clock().utcNow(), regen::kBarSecondsPerPoint));
-  if (energy > maxenergy) energy = maxenergy;
+  Prefs& p = engine().prefs();
+  energy = wallet::addEnergy(p, regen::offlineCredit(p, engine().clock().utcNow(), regen::kBarSecondsPerPoint));
   SaveData();
 }
 
@@ -50,11 +49,13 @@ void HPBar::show() {
 
 void HPBar::SaveData() {
   Prefs& p = engine().prefs();
+  // Coins and crystals go back as they were read this step: the bar never changes them, but a
+  // fresh store gets their keys, as the level map always wrote them.
   p.setInt(keys::almaz, almaz);
   p.setInt(keys::coin, coin);
   regen::markSaved(p, engine().clock().utcNow());
-  p.setInt(keys::energy, energy);
-  p.setInt(keys::maxenergy, maxenergy);
+  wallet::setEnergyCap(p, maxenergy);
+  energy = wallet::setEnergyCapped(p, energy);
 }
 
 }  // namespace hx

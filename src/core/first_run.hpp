@@ -1,11 +1,16 @@
 #pragma once
-// What the main menu writes into an empty store, so that other screens can show the same
-// balances before it ever opened.
+// The values a new player starts with. The program writes them before its first scene, whichever
+// that is (a bonus level opened first must not save a wallet of zeros), and the main menu writes
+// them again, so a key deleted while the game runs comes back too.
 #include <array>
 #include <string_view>
 #include <utility>
 
 #include "core/keys.hpp"
+
+namespace hx {
+class Prefs;
+}
 
 namespace hx::firstRun {
 
@@ -21,6 +26,9 @@ inline constexpr std::array<std::pair<std::string_view, int>, 10> kDefaults{{
     {keys::lvllittle, 1},
     {keys::lvlarm, 1},
 }};
+
+// Writes each value whose key is absent; present keys keep what they hold.
+void writeMissing(Prefs& prefs);
 
 // The stored value, or the first-run value while the key is absent.
 [[nodiscard]] constexpr int valueOr(std::string_view key, bool present, int stored) {

@@ -13,10 +13,6 @@
 namespace hx {
 namespace {
 
-void setIfAbsent(Prefs& p, std::string_view key, int value) {
-  if (!p.hasKey(key)) p.setInt(key, value);
-}
-
 void show(const Ref<Label>& label, int value) {
   if (Label* l = label.get()) l->text = std::to_string(value);
 }
@@ -29,7 +25,7 @@ void Menu::resScenTutorrial() { engine().loadScene("Menu 1"); }
 
 void Menu::onCreate() {
   Prefs& p = engine().prefs();
-  for (const auto& [key, value] : firstRun::kDefaults) setIfAbsent(p, key, value);
+  firstRun::writeMissing(p);
 
   const SysTime now = engine().clock().utcNow();
   // Also cuts an energy that was above the cap before the credit.

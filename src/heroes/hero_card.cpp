@@ -28,12 +28,14 @@ std::int32_t charges(int stat, int storedLevel) {
 
 }  // namespace
 
-int storedHeroLevel(const Prefs& p, int number) { return std::max(1, p.getInt(keys::lvlhero(number))); }
+int storedHeroLevel(const Prefs& p, int number) {
+  return std::max(firstHeroLevel(number), p.getInt(keys::lvlhero(number)));
+}
 
 void ShopHeroall::fixedStep() {
   Prefs& p = engine().prefs();
   const std::string key = keys::lvlhero(number);
-  if (!p.hasKey(key)) p.setInt(key, 1);
+  if (!p.hasKey(key)) p.setInt(key, firstHeroLevel(number));
   const int a = storedHeroLevel(p, number);
   price = purse::price(a, star);
   lvlhero = a;

@@ -1,6 +1,6 @@
 #pragma once
-// A hero card's looks that follow the store: the lock over a hero not owned, the free charges
-// it brings at its level, the border of the chosen card.
+// A hero card's looks that follow the store: the lock over a hero not owned, the free charges a
+// run gets from it, the border of the chosen card and its choose button's word.
 #include <array>
 #include <string>
 
@@ -22,6 +22,9 @@ class HeroCardLook : public Component {
   // The buy caption while no language is stored yet (the button itself only knows "en" and "ru").
   Ref<Label> caption;
   std::string buyFor, upFor;
+  // The choose button says which hero is the chosen one.
+  Ref<Button> choose;
+  std::string pick, chosenWord;
 
   void onStart() override { tick(); }
   void tick() override;
@@ -29,6 +32,7 @@ class HeroCardLook : public Component {
  private:
   int level_ = -1;
   bool chosen_ = false;
+  std::array<long long, 3> shown_{};
   bool first_ = true;
 };
 

@@ -32,7 +32,7 @@ void GateBase::onTrigger(GameObject& other) {
   if (other.tag() != "Player") return;
   numberlevel = 1;
   engine().prefs().setInt(keys::NumberGameLevel(world_), 1);
-  playEffect(engine(), Sound::Stage, 0.8f);
+  playEffect(engine(), Sound::Stage);
   object().destroy();
 }
 

@@ -4,28 +4,11 @@
 
 namespace hx {
 
-bool SpawnerLevels::groupOpen(int group) const noexcept {
-  switch (group) {
-    case 1: return stage1;
-    case 2: return stage2;
-    case 3: return stage3;
-    case 4: return stage4;
-    case 5: return stage5;
-    default: return false;
-  }
-}
-
 void SpawnerLevels::tick() {
-  Engine& e = engine();
-  if (e.time().gameTime() < static_cast<double>(nextTimeToSpawn)) return;
-  RandomStage1 = e.random().range(1, 21);
-  if (!groupOpen((RandomStage1 - 1) / 4 + 1)) return;
-  GameObject* at = obj.get();
-  GameObject& ring =
-      scene().instantiate(hexagonPrefab[static_cast<std::size_t>(RandomStage1 - 1)], at ? at->worldPosition() : Vec2{});
-  nextTimeToSpawn = static_cast<float>(e.time().gameTime()) + 1.0f / spawnRate;
-  if (kubokChance > 0 && kubokPrefab.build && e.random().range(0, 100) < kubokChance)
-    if (GameObject* spot = ring.child("TrophyPoint")) scene().instantiate(kubokPrefab, {}, spot);
+  GameObject* ring = spawnDue();
+  if (!ring) return;
+  if (kubokChance > 0 && kubokPrefab.build && engine().random().range(0, 100) < kubokChance)
+    if (GameObject* spot = ring->child("TrophyPoint")) scene().instantiate(kubokPrefab, {}, spot);
 }
 
 }  // namespace hx

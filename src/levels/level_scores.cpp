@@ -35,7 +35,7 @@ void RecordLevel::tick() {
     star3.setActive(true);
     p.setInt(keys::gs, 3);
   }
-  if (p.getInt(keys::gs) > before) playEffect(engine(), Sound::NewRecord, 0.6f);
+  if (p.getInt(keys::gs) > before) playEffect(engine(), Sound::NewRecord);
 }
 
 void RecordLevel::onTrigger(GameObject& other) {
@@ -47,7 +47,7 @@ void RecordLevel::onTrigger(GameObject& other) {
     Prefs& p = engine().prefs();
     wallet::add(p, keys::kubok, 1);
     p.setInt(keys::kubok1, p.getInt(keys::kubok1) + 1);
-    playEffect(engine(), Sound::Coin, 0.8f);
+    playEffect(engine(), Sound::Coin);
   }
 }
 
@@ -55,7 +55,7 @@ void RecordLevel::onTrigger(GameObject& other) {
 // by the hero, it would end this level as a stage win that has no panel here.
 void BonusRecord::onCreate() { engine().prefs().setInt(keys::gs, 0); }
 
-std::string BonusRecord::progressText() const { return floatText(norecord) + " / " + floatText(record); }
+std::string BonusRecord::progressText() const { return floatText(record) + " / " + floatText(norecord); }
 
 void BonusRecord::tick() {
   if (shownRecord_ != record || shownTarget_ != norecord)
@@ -64,10 +64,13 @@ void BonusRecord::tick() {
       shownRecord_ = record;
       shownTarget_ = norecord;
     }
-  if (record >= norecord) {
+  if (record >= norecord && numberOK == 0) {
     numberOK = 1;
     engine().prefs().setInt(keys::NumberLevel(world_), 1);
-    engine().loadScene(0);
+    if (onWon)
+      onWon();
+    else
+      engine().loadScene(0);
   }
 }
 
@@ -80,6 +83,6 @@ void RecordLevel5::onCreate() {
   norecord = static_cast<float>(engine().random().range(100, 150));
 }
 
-std::string RecordLevel5::progressText() const { return "??? / " + floatText(record); }
+std::string RecordLevel5::progressText() const { return floatText(record) + " / ???"; }
 
 }  // namespace hx

@@ -1,6 +1,9 @@
 #pragma once
 // Level scores, on the hero body: the stage score that lights stars and publishes them under
 // "gs", and the bonus-level scores that count rings to a target.
+#include <functional>
+#include <string>
+
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -24,13 +27,16 @@ class RecordLevel : public Component {
   int shown_ = -1;
 };
 
-// A bonus level of world N: at the target, marks it won and returns to scene 0.
+// A bonus level of world N: at the target, marks it won and shows the scene's won panel
+// (`onWon`), or without one returns to scene 0. Progress reads count first: "12 / 20".
 class BonusRecord : public Component {
  public:
   float record = 0.0f;
   float norecord = 0.0f;
   Ref<Label> textRecordNo;
   int numberOK = 0;
+  // Called once, on the tick the target is reached.
+  std::function<void()> onWon;
 
   // The level starts with "gs" 0, as every run does.
   void onCreate() override;

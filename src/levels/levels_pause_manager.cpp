@@ -20,22 +20,12 @@ void pace(const ObjectRef& ref, bool on) {
 
 void LevelsPauseManager::PauseButton() {
   pace(timspedd, false);
-  panelPause.setActive(true);
-  buttonPause.setActive(false);
-  centr.setActive(false);
-  right.setActive(false);
-  left.setActive(false);
-  engine().time().setTimeScale(0.0f);
+  showPaused(true, {&centr});
 }
 
 void LevelsPauseManager::ResumeButton() {
   pace(timspedd, true);
-  panelPause.setActive(false);
-  buttonPause.setActive(true);
-  right.setActive(true);
-  left.setActive(true);
-  centr.setActive(true);
-  engine().time().setTimeScale(1.0f);
+  showPaused(false, {&centr});
 }
 
 void LevelsPauseManager::MenuButton() {
@@ -69,14 +59,6 @@ void LevelsPauseManager::nextlv() {
   paidLoad(nextlvl);
 }
 void LevelsPauseManager::ResButton() { paidLoad(curent); }
-
-void LevelsPauseManager::onAppFocus(bool hasFocus) {
-  if (hasFocus) return;
-  const GameObject* panel = panelPause.get();
-  const GameObject* button = buttonPause.get();
-  if ((panel && panel->activeSelf()) || !button || !button->activeSelf()) return;
-  PauseButton();
-}
 
 void LevelsGameOverButtonManager::MenuButton() { engine().loadScene(0); }
 void LevelsGameOverButtonManager::RestartButton() { engine().loadScene(scene); }

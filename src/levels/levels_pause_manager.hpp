@@ -2,19 +2,16 @@
 // The pause panel of a level stage: resume, menu, and retry or next stage for 5 energy.
 #include <string>
 
+#include "core/run_pause.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace hx {
 
-class LevelsPauseManager : public Component {
+class LevelsPauseManager : public RunPause {
  public:
   static constexpr int kPrice = 5;
-  ObjectRef panelPause;
-  ObjectRef buttonPause;
-  ObjectRef right;
-  ObjectRef left;
   std::string curent;
   std::string nextlvl;
   ObjectRef centr;
@@ -26,7 +23,7 @@ class LevelsPauseManager : public Component {
   // The next-stage button, usable exactly while that stage is open.
   Ref<Button> nextButton;
 
-  void PauseButton();
+  void PauseButton() override;
   void ResumeButton();
   void MenuButton();
   void nextlv();
@@ -35,9 +32,6 @@ class LevelsPauseManager : public Component {
 
   void onStart() override { tick(); }
   void tick() override;
-
-  // Going to the background pauses a stage in play, as the pause button would.
-  void onAppFocus(bool hasFocus) override;
 
  private:
   void paidLoad(const std::string& scene);

@@ -8,7 +8,6 @@
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "levels/credit.hpp"
 
 namespace hx {
 namespace {
@@ -21,80 +20,65 @@ void show(const Ref<Label>& label, int value) {
 void bonus(Prefs& p, std::string_view key, int amount, const Ref<Label>& text, const ObjectRef& mark) {
   show(text, amount);
   mark.setActive(true);
-  creditTo(p, key, amount);
+  wallet::add(p, key, amount);
 }
 
 }  // namespace
 
-void winstar::onCreate() {
+void StarPay::onCreate() {
+  roll();
+  pay();
+}
+
+void winstar::roll() {
   Random& r = engine().random();
   ran = r.range(1, 162);
   ranAlmaz = r.range(1, 100);
   ranKey = r.range(1, 100);
-  pay();
+}
+
+void StarPay::payCoins(Prefs& p, int stars, int base) {
+  const int coins = stars >= 3 ? base : stars == 2 ? base / 2 : base / 3;
+  if (stars >= 2) star2.setActive(true);
+  if (stars >= 3) star3.setActive(true);
+  show(cointext, coins);
+  wallet::add(p, keys::coin, coins);
+}
+
+void StarPay::payBonuses(Prefs& p, int crystalsFrom, int crystals, int keysFrom, int keyCount) {
+  if (ranAlmaz >= crystalsFrom) bonus(p, keys::almaz, crystals, almaztext, almazOB);
+  if (ranKey >= keysFrom) bonus(p, keys::key, keyCount, keytext, KeyOB);
 }
 
 void winstar::pay() {
   Prefs& p = engine().prefs();
   const int gs = p.getInt(keys::gs);
-  const int base = curentLVL * curentLVL + ran;
-  if (gs >= 3) {
-    creditTo(p, keys::st, 1);
-    star2.setActive(true);
-    star3.setActive(true);
-    show(cointext, base);
-    creditTo(p, keys::coin, base);
-    if (ranAlmaz >= 91) bonus(p, keys::almaz, 3, almaztext, almazOB);
-    if (ranKey >= 91) bonus(p, keys::key, 2, keytext, KeyOB);
-  } else if (gs == 2) {
-    creditTo(p, keys::st, 1);
-    star2.setActive(true);
-    show(cointext, base / 2);
-    creditTo(p, keys::coin, base / 2);
-    if (ranAlmaz >= 96) bonus(p, keys::almaz, 2, almaztext, almazOB);
-    if (ranKey >= 96) bonus(p, keys::key, 1, keytext, KeyOB);
-  } else if (gs == 1) {
-    creditTo(p, keys::st, 1);
-    show(cointext, base / 3);
-    creditTo(p, keys::coin, base / 3);
-  }
+  if (gs < 1) return;
+  wallet::add(p, keys::st, 1);
+  payCoins(p, gs, curentLVL * curentLVL + ran);
+  if (gs >= 3) payBonuses(p, 91, 3, 91, 2);
+  else if (gs == 2) payBonuses(p, 96, 2, 96, 1);
 }
 
-void winstarDungeon::onCreate() {
+void winstarDungeon::roll() {
   Random& r = engine().random();
   ran = r.range(333, 666);
   ranAlmaz = r.range(1, 100);
   ranKey = r.range(1, 100);
   ranKey1 = r.range(1, 5);
   ranAlmaz1 = r.range(3, 30);
-  pay();
 }
 
 void winstarDungeon::pay() {
   Prefs& p = engine().prefs();
   const int gs = p.getInt(keys::gs);
+  if (gs < 1) return;
   const long long cube = 33LL * curentLVL * curentLVL * curentLVL + ran;
-  const int base = static_cast<int>(std::min<long long>(cube, std::numeric_limits<int>::max()));
-  if (gs >= 3) {
-    p.setInt(keys::du1, 3);
-    star2.setActive(true);
-    star3.setActive(true);
-    show(cointext, base);
-    creditTo(p, keys::coin, base);
-    if (ranAlmaz >= 71) bonus(p, keys::almaz, ranAlmaz1, almaztext, almazOB);
-    if (ranKey >= 71) bonus(p, keys::key, ranKey1, keytext, KeyOB);
-  } else if (gs == 2) {
-    star2.setActive(true);
-    show(cointext, base / 2);
-    creditTo(p, keys::coin, base / 2);
-    if (ranAlmaz >= 81) bonus(p, keys::almaz, ranAlmaz1, almaztext, almazOB);
-    if (ranKey >= 81) bonus(p, keys::key, ranKey1, keytext, KeyOB);
-  } else if (gs == 1) {
-    show(cointext, base / 3);
-    creditTo(p, keys::coin, base / 3);
-    if (ranAlmaz >= 91) bonus(p, keys::almaz, ranAlmaz1 / 2, almaztext, almazOB);
-    if (ranKey >= 91) bonus(p, keys::key, ranKey1, keytext, KeyOB);
-  }
+  if (gs >= 3) p.setInt(keys::du1, 3);
+  payCoins(p, gs, static_cast<int>(std::min<long long>(cube, std::numeric_limits<int>::max())));
+  if (gs >= 3) payBonuses(p, 71, ranAlmaz1, 71, ranKey1);
+  else if (gs == 2) payBonuses(p, 81, ranAlmaz1, 81, ranKey1);
+  else payBonuses(p, 91, ranAlmaz1 / 2, 91, ranKey1);
 }
 
 void controlstar::onCreate() {
@@ -129,29 +113,29 @@ void controlstar::pay() {
   const std::string best = keys::curentLVL(curentLVL);
   if (p.getInt(best) < k) p.setInt(best, k);
   if (k == 3) {
-    xp = creditTo(p, keys::xp, xp3star);
-    almaz = creditTo(p, keys::almaz, star3almaz);
-    coin = creditTo(p, keys::coin, star3coin);
-    maxenergy = creditTo(p, keys::maxenergy, star3MAXenergy);
-    energy = creditTo(p, keys::energy, star3energy);
+    xp = wallet::add(p, keys::xp, xp3star);
+    almaz = wallet::add(p, keys::almaz, star3almaz);
+    coin = wallet::add(p, keys::coin, star3coin);
+    maxenergy = wallet::add(p, keys::maxenergy, star3MAXenergy);
+    energy = wallet::add(p, keys::energy, star3energy);
     coinpres = star3coin;
     almazpres = star3almaz;
     energypres = star3energy;
     maxenergypres = star3MAXenergy;
   } else if (k == 2) {
-    xp = creditTo(p, keys::xp, xp2star);
-    coin = creditTo(p, keys::coin, star2coin);
-    energy = creditTo(p, keys::energy, star2energy);
+    xp = wallet::add(p, keys::xp, xp2star);
+    coin = wallet::add(p, keys::coin, star2coin);
+    energy = wallet::add(p, keys::energy, star2energy);
     coinpres = star2coin;
     energypres = star2energy;
   } else {
-    xp = creditTo(p, keys::xp, xp1star);
-    coin = creditTo(p, keys::coin, star1coin);
+    xp = wallet::add(p, keys::xp, xp1star);
+    coin = wallet::add(p, keys::coin, star1coin);
     coinpres = star1coin;
     almazpres = 0;
     energypres = 0;
   }
-  pve = creditTo(p, keys::pve, 1);
+  pve = wallet::add(p, keys::pve, 1);
 }
 
 void controlstar::tick() {

@@ -7,8 +7,12 @@
 
 namespace hx {
 
-// Main-track result: coins with the square of the stage number, a chance of crystals and keys.
-class winstar : public Component {
+class Prefs;
+
+// What the main-track and dungeon results share: the stars lit, the coins by stars (all of
+// the base for three, half for two, a third for one) and the crystal and key bonuses, each
+// shown on its mark when its roll reaches the threshold.
+class StarPay : public Component {
  public:
   int curentLVL = 0;
   ObjectRef star2, star3;
@@ -21,29 +25,36 @@ class winstar : public Component {
   int ranAlmaz = 0;
   int ranKey = 0;
 
+  // Draws the rolls, then pays.
   void onCreate() override;
-  // The payment for given rolls (tests set them; onCreate draws them first).
-  void pay();
+  // The payment for given rolls (tests set them).
+  virtual void pay() = 0;
+
+ protected:
+  virtual void roll() = 0;
+  void payCoins(Prefs& p, int stars, int base);
+  void payBonuses(Prefs& p, int crystalsFrom, int crystals, int keysFrom, int keyCount);
+};
+
+// Main-track result: coins with the square of the stage number, a chance of crystals and keys.
+class winstar : public StarPay {
+ public:
+  void pay() override;
+
+ private:
+  void roll() override;
 };
 
 // Dungeon result: coins with the cube of the stage number, better chances, random amounts.
-class winstarDungeon : public Component {
+class winstarDungeon : public StarPay {
  public:
-  int curentLVL = 0;
-  ObjectRef star2, star3;
-  Ref<Label> cointext;
-  ObjectRef almazOB;
-  Ref<Label> almaztext;
-  ObjectRef KeyOB;
-  Ref<Label> keytext;
-  int ran = 0;
-  int ranAlmaz = 0;
   int ranAlmaz1 = 0;
-  int ranKey = 0;
   int ranKey1 = 0;
 
-  void onCreate() override;
-  void pay();
+  void pay() override;
+
+ private:
+  void roll() override;
 };
 
 // Boss-stage result: experience, coins, crystals, energy and a higher energy cap by stars.

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
-#include "levels/credit.hpp"
 
 namespace hx {
 namespace {
@@ -37,8 +37,8 @@ void WorldEntry::Level1Button() {
   // Only a won bonus level pays, once: the press writes the won key back.
   if (p.getInt(keys::NumberLevel(world_)) != 1) return;
   const WorldReward r = worldReward(world_);
-  creditTo(p, keys::Coins, r.Coins);
-  if (r.crystal > 0) creditTo(p, keys::crystal, r.crystal);
+  wallet::add(p, keys::Coins, r.Coins);
+  if (r.crystal > 0) wallet::add(p, keys::crystal, r.crystal);
   openMark().setActive(false);
   p.setInt(keys::NumberLevel(world_), okNumberLevel);
   wonMark().setActive(false);

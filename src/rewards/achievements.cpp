@@ -8,7 +8,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "rewards/wallet_link.hpp"
 
 namespace hx {
 
@@ -76,7 +75,7 @@ void NagradiMisions::miss(int n) {
   if (!claimable(n)) return;
   Prefs& p = engine().prefs();
   const Payout& r = kRewards[static_cast<std::size_t>(n - 1)];
-  rewards::credit(p, r.key, r.amount);
+  wallet::add(p, r.key, r.amount);
   p.setInt(keys::go(n), 3);
 }
 

@@ -7,11 +7,11 @@
 
 #include "core/instant_text.hpp"
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "rewards/streak_day_tile.hpp"
-#include "rewards/wallet_link.hpp"
 
 namespace hx {
 namespace {
@@ -104,8 +104,8 @@ void DailyRewards::ClaimReward() {
   if (streak >= static_cast<int>(rewards.size())) return;
   const Reward& r = rewards[static_cast<std::size_t>(streak)];
   Prefs& p = engine().prefs();
-  if (r.Type == Reward::RewardType::COINS) rewards::credit(p, keys::Coins, r.Value);
-  if (r.Type == Reward::RewardType::CRYSTAL) rewards::credit(p, keys::crystal, r.Value);
+  if (r.Type == Reward::RewardType::COINS) wallet::add(p, keys::Coins, r.Value);
+  if (r.Type == Reward::RewardType::CRYSTAL) wallet::add(p, keys::crystal, r.Value);
   setLastClaimTime(engine().clock().utcNow());
   setCurrentStreak((streak + 1) % std::max(1, maxStreakCount));
   UpdateRewardsState();

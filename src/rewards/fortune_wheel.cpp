@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "rewards/timed_wait.hpp"
-#include "rewards/wallet_link.hpp"
 #include "rewards/wheel_prizes.hpp"
 #include "services/rewarded.hpp"
 
@@ -134,7 +134,7 @@ Routine ruletkafortun::TurnTheWheel() {
   if (roundHalfEven(zAngle()) % 45 != 0) turnStep();
   watWeWin = roundHalfEven(zAngle());
   const wheel::Prize& prize = wheel::kPrizes[static_cast<std::size_t>(wheel::sectorAt(watWeWin))];
-  rewards::credit(engine().prefs(), prize.key, prize.amount);
+  wallet::add(engine().prefs(), prize.key, prize.amount);
   spinning_ = false;
   // Usable again only with a spin banked, so the button does not flash on for one frame.
   canWeTurn = engine().prefs().getInt(keys::spin) > 0;

@@ -1,10 +1,6 @@
 #include "rewards/reward_screen_pieces.hpp"
 
-#include <string>
-
-#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace hx {
@@ -16,14 +12,6 @@ void FillWhenEnabled::tick() {
 void fillWhenEnabled(Button& b) {
   b.fill = kSolidButton;
   b.object().add<FillWhenEnabled>();
-}
-
-void KeyCounter::tick() {
-  const int v = wallet::balance(engine().prefs(), key);
-  if (!first_ && v == shown_) return;
-  first_ = false;
-  shown_ = v;
-  if (auto* l = label.get()) l->text = std::to_string(v);
 }
 
 void RowStack::tick() {

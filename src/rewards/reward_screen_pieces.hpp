@@ -1,8 +1,7 @@
 #pragma once
-// Pieces the reward screens share: solid fills over the background, balances that follow their
-// keys, rows that close up when one is hidden, and the menu's notice badges.
+// Pieces the reward screens share: solid fills over the background, rows that close up when
+// one is hidden, and the menu's notice badges.
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -41,18 +40,6 @@ class FillWhenEnabled : public Component {
 };
 // Gives the button the kit's fill, solid, and leaves it out while the button is disabled.
 void fillWhenEnabled(Button& b);
-
-// Shows a stored balance.
-class KeyCounter : public Component {
- public:
-  std::string key;
-  Ref<Label> label;
-  void tick() override;
-
- private:
-  int shown_ = -1;
-  bool first_ = true;
-};
 
 // Lays the shown rows one under another from `top`, so hiding a row leaves no gap.
 class RowStack : public Component {

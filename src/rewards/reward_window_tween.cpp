@@ -18,7 +18,7 @@ void eachWidget(GameObject& root, const std::function<void(Widget&)>& fn) {
 
 void RewardWindowTween::apply() {
   const float a = alpha_;
-  const float text = settledText && scale_ != 1.0f ? 0.0f : a;
+  const float text = settledText && !closing_ && scale_ != 1.0f ? 0.0f : a;
   if (auto* bg = background.get())
     eachWidget(*bg, [a, text](Widget& w) { w.alpha = dynamic_cast<Label*>(&w) ? text : a; });
 }
@@ -41,6 +41,7 @@ void RewardWindowTween::stopAll() {
 
 void RewardWindowTween::onEnable() {
   stopAll();
+  closing_ = false;
   const ObjectId me = object().id();
   alphaTween_ = scene().tweens().start(me, {0.0f, 1.0f, kFadeIn, Ease::Linear, [this](float a) { setAlpha(a); }, {}});
   scaleTween_ = scene().tweens().start(me, {0.0f, 1.0f, kGrow, Ease::Linear, [this](float s) { setScale(s); }, {}});
@@ -53,6 +54,7 @@ void RewardWindowTween::tick() {
 
 void RewardWindowTween::Close() {
   stopAll();
+  closing_ = true;
   const ObjectId me = object().id();
   const float scale = box ? box->localScale.x : 1.0f;
   alphaTween_ = scene().tweens().start(me, {alpha_, 0.0f, kClose, Ease::Linear, [this](float a) { setAlpha(a); }, {}});

@@ -18,11 +18,13 @@ class RewardWindowTween : public Component {
   // Every widget under this object fades together.
   ObjectRef background;
   Ref<Button> button;
-  // Labels show only once the box is full size: letters drawn at every size on the way would
-  // each be laid out anew, which costs more than the rest of the frame.
+  // While it grows in, labels show only once the box is full size: letters drawn at every size on
+  // the way would each be laid out anew. Closing, they fade with the rest, so it goes as one.
   bool settledText = true;
 
   void onEnable() override;
+  // The close button's state holds from the first frame.
+  void onStart() override { tick(); }
   void tick() override;
   void Close();
   void OnComplete();
@@ -30,6 +32,8 @@ class RewardWindowTween : public Component {
   [[nodiscard]] float alpha() const noexcept { return alpha_; }
   // True while a fade or scale is under way.
   [[nodiscard]] bool animating() const;
+  // From Close() until the window is shown again: what lies beneath may show through.
+  [[nodiscard]] bool closing() const noexcept { return closing_; }
 
  private:
   void setAlpha(float a);
@@ -39,6 +43,7 @@ class RewardWindowTween : public Component {
 
   float alpha_ = 1.0f;
   float scale_ = 1.0f;
+  bool closing_ = false;
   TweenId alphaTween_ = 0;
   TweenId scaleTween_ = 0;
 };

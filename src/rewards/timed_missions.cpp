@@ -5,11 +5,11 @@
 
 #include "core/countdown_text.hpp"
 #include "core/keys.hpp"
+#include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "rewards/timed_wait.hpp"
-#include "rewards/wallet_link.hpp"
 #include "services/rewarded.hpp"
 
 namespace hx {
@@ -84,7 +84,7 @@ void VremenieMisions::fixedStep() {
 }
 
 void VremenieMisions::ads() {
-  if (ads::showRewarded(engine())) rewards::credit(engine().prefs(), keys::adsX, 1);
+  if (ads::showRewarded(engine())) wallet::add(engine().prefs(), keys::adsX, 1);
 }
 
 bool VremenieMisions::claimable(int n) const {
@@ -96,7 +96,7 @@ void VremenieMisions::miss(int n) {
   if (!claimable(n)) return;
   Prefs& p = engine().prefs();
   const Payout& r = kRewards[static_cast<std::size_t>(n - 1)];
-  rewards::credit(p, r.key, r.amount);
+  wallet::add(p, r.key, r.amount);
   p.setInt(keys::goo(n), 3);
 }
 

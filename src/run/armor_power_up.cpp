@@ -34,20 +34,20 @@ void ArmorItem::onTrigger(GameObject& other) {
   if (other.tag() != "Armor") return;
   buzz(engine(), Buzz::Tick);
   timeArmor += static_cast<float>(maxArmor);
-  playEffect(engine(), Sound::Shield, 0.7f);
+  playEffect(engine(), Sound::Shield);
   other.destroy();
 }
 
 void ArmorItem::armkliock() {
   timeArmor += static_cast<float>(maxArmor);
-  playEffect(engine(), Sound::Shield, 0.7f);
+  playEffect(engine(), Sound::Shield);
 }
 
 void ArmorPlayer::onTrigger(GameObject& other) {
   if (other.tag() != "Dead") return;
   buzz(engine(), Buzz::Hit);
   other.destroy();
-  playEffect(engine(), Sound::ShieldBreak, 0.8f);
+  playEffect(engine(), Sound::ShieldBreak);
   if (GameObject* hero = record.get())
     if (auto* item = hero->get<ArmorItem>()) item->timeArmor -= 1.0f;
 }

@@ -4,10 +4,9 @@
 // the player has against the price, with the resume button usable only when they cover it.
 #include <string>
 
-#include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
-#include "ui/resume_offer.hpp"
+#include "ui/game_over_account.hpp"
 
 namespace hx {
 
@@ -15,29 +14,18 @@ class RecordPlayer;
 class MoneyPlayer;
 class GameOverButtonManager;
 
-class GameOverStats : public Component {
+class GameOverStats : public GameOverAccount {
  public:
   Ref<RecordPlayer> score;
   Ref<MoneyPlayer> coins;
   Ref<GameOverButtonManager> over;
 
-  Ref<Label> scoreText;
-  Ref<Label> bestText;
-  ObjectRef newBest;
   Ref<Label> coinsText;
-  ResumeOffer offer;
+  std::string coinsPattern = "{}";  // from the run's text table
 
-  // Patterns with "{}" for the numbers, from the run's text table.
-  std::string scorePattern = "{}";
-  std::string bestPattern = "{}";
-  std::string coinsPattern = "{}";
-
-  void onStart() override { tick(); }
   void tick() override;
 
  private:
-  int shownScore_ = -1;
-  int shownBest_ = -1;
   int shownCoins_ = -1;
 };
 

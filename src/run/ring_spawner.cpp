@@ -16,17 +16,6 @@ void Spawner::onCreate() {
   numberStage5Mission = p.getInt(keys::Stage5);
 }
 
-bool Spawner::stageOpen(int stage) const noexcept {
-  switch (stage) {
-    case 1: return stage1;
-    case 2: return stage2;
-    case 3: return stage3;
-    case 4: return stage4;
-    case 5: return stage5;
-    default: return false;
-  }
-}
-
 void Spawner::reach(int stage) {
   const ObjectRef* banners[5] = {&textStage1, &textStage2, &textStage3, &textStage4, &textStage5};
   // Banners above the reached stage are left as they are; the later checks hide this one.
@@ -34,7 +23,7 @@ void Spawner::reach(int stage) {
   if (stage == 5) textStage5.setActive(true);
 
   // The sting plays when a stage opens in this run.
-  if (!stageOpen(stage)) playEffect(engine(), Sound::Stage, 0.8f);
+  if (!stageOpen(stage)) playEffect(engine(), Sound::Stage);
   int* copy = nullptr;
   std::string_view key;
   switch (stage) {
@@ -56,13 +45,7 @@ void Spawner::tick() {
   if (timeStage >= 40.0f) reach(3);
   if (timeStage >= 60.0f) reach(4);
   if (timeStage >= 80.0f) reach(5);
-
-  if (engine().time().gameTime() < static_cast<double>(nextTimeToSpawn)) return;
-  RandomStage1 = engine().random().range(1, 21);
-  if (!stageOpen(groupOf(RandomStage1))) return;
-  GameObject* at = obj.get();
-  scene().instantiate(hexagonPrefab[static_cast<std::size_t>(RandomStage1 - 1)], at ? at->worldPosition() : Vec2{});
-  nextTimeToSpawn = static_cast<float>(engine().time().gameTime()) + 1.0f / spawnRate;
+  spawnDue();
 }
 
 }  // namespace hx

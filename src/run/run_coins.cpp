@@ -22,7 +22,7 @@ void MoneyPlayer::onTrigger(GameObject& other) {
   if (worth == 0) return;
   buzz(engine(), Buzz::Tick);
   moneyGame = wallet::saturatedAdd(moneyGame, worth);
-  playEffect(engine(), Sound::Coin, 0.6f);
+  playEffect(engine(), Sound::Coin);
   other.destroy();
 }
 

@@ -29,7 +29,7 @@ void LittlePlayer::tick() {
 void LittlePlayer::start() {
   object().localScale = {1.5f, 1.5f, 1.5f};
   time = 1.0f;
-  playEffect(engine(), Sound::PowerUp, 0.7f);
+  playEffect(engine(), Sound::PowerUp);
   engine().prefs().setInt(keys::baf, 1);
 }
 

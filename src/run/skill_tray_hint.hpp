@@ -1,5 +1,5 @@
 #pragma once
-// Under the skill tray while a slot is empty: where its charges come from.
+// Over the skill tray while it holds no charge of any kind: where charges come from.
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"

@@ -1,26 +1,18 @@
 #include "run/slow_time_power_up.hpp"
 
-#include "content/sound/sounds.hpp"
 #include "core/haptics.hpp"
 #include "core/keys.hpp"
-#include "core/run_pace.hpp"
-#include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
 namespace hx {
-
-void PlayerTimeSpeed::setPace(bool on) const {
-  if (GameObject* o = timeSpeed.get())
-    if (auto* pace = o->get<TimeSpeed>()) pace->timeSpeed = on;
-}
 
 void PlayerTimeSpeed::tick() {
   Prefs& p = engine().prefs();
   // A run opened before the menu wrote the first-run values still gets the first-run length.
   maxTime = p.hasKey(keys::MaxTime) ? p.getInt(keys::MaxTime) : 5;
   if (time > 0.0f && speedtime) {
-    time -= engine().time().deltaTime();
+    countDown();
     if (auto* b = skil.get()) b->interactable = false;
     if (auto* f = fill.get()) f->fillAmount = maxTime != 0 ? time / static_cast<float>(maxTime) : 0.0f;
   }
@@ -36,11 +28,7 @@ void PlayerTimeSpeed::tick() {
 }
 
 void PlayerTimeSpeed::start() {
-  time = static_cast<float>(maxTime);
-  playEffect(engine(), Sound::PowerUp, 0.7f);
-  setPace(false);
-  engine().time().setTimeScale(0.5f);
-  speedtime = true;
+  begin();
   engine().prefs().setInt(keys::baf, 1);
 }
 

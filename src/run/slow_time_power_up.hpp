@@ -1,18 +1,14 @@
 #pragma once
 // The slow-time power-up: half the time scale for a while, with the run pace held off.
-#include "engine/core/component.hpp"
+#include "core/slow_time.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace hx {
 
 // On the hero body.
-class PlayerTimeSpeed : public Component {
+class PlayerTimeSpeed : public SlowTime {
  public:
-  float time = 0.0f;
-  int maxTime = 0;
-  ObjectRef timeSpeed;
-  bool speedtime = false;
   Ref<Button> skil;
   Ref<FillImage> fill;
 
@@ -23,7 +19,6 @@ class PlayerTimeSpeed : public Component {
 
  private:
   void start();
-  void setPace(bool on) const;
 };
 
 }  // namespace hx

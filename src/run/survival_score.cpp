@@ -35,7 +35,7 @@ void RecordPlayer::onTrigger(GameObject& other) {
     // The moment a run passes an earlier best gets its fanfare, once.
     if (!cheered_ && norecord > 0.0f && record > norecord) {
       cheered_ = true;
-      playEffect(engine(), Sound::NewRecord, 0.8f);
+      playEffect(engine(), Sound::NewRecord);
     }
     Prefs& p = engine().prefs();
     p.setFloat(keys::Record, record);

@@ -126,12 +126,18 @@ void AdOverlay::onCreate() {
 
 void AdOverlay::applyTexts() {
   const ui::Lang lang = ui::storedLanguage(engine().prefs());
-  if (lang == lang_) return;
+  if (lang == lang_ && rewardless_ == textsRewardless_) return;
   lang_ = lang;
+  textsRewardless_ = rewardless_;
   const AdTexts t(kAdTexts, lang);
   const std::pair<const Ref<Label>*, AdText> rows[] = {
-      {&title_, AdText::Title}, {&tagline_, AdText::Tagline}, {&freeBadge_, AdText::Free}, {&tag_, AdText::Tag},
-      {&kind_, AdText::Kind},   {&granted_, AdText::Granted}, {&back_, AdText::Back}};
+      {&title_, AdText::Title},
+      {&tagline_, AdText::Tagline},
+      {&freeBadge_, AdText::Free},
+      {&tag_, AdText::Tag},
+      {&kind_, rewardless_ ? AdText::KindNoReward : AdText::Kind},
+      {&granted_, rewardless_ ? AdText::Thanks : AdText::Granted},
+      {&back_, AdText::Back}};
   for (const auto& [label, key] : rows)
     if (Label* l = label->get()) l->text = t[key];
   // The Russian tag is a longer word: a wider tag, and the caption after it moves along.
@@ -147,7 +153,10 @@ void AdOverlay::applyTexts() {
 void AdOverlay::tick() {
   const std::optional<VideoProgress> video = engine().ads().video();
   screen_.setActive(video.has_value());
-  if (!video) return;
+  if (!video) {
+    rewardless_ = false;
+    return;
+  }
   applyTexts();
   animate(*video);
 }

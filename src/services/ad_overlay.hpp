@@ -19,6 +19,10 @@ class AdOverlay : public Component {
   // Creates the overlay unless the kept scene already has one.
   static void ensure(Engine& engine);
 
+  // The video about to show pays nothing (the support button's): the overlay says so, and
+  // thanks the player instead of announcing a reward. Holds until that video is closed.
+  void showingWithoutReward() noexcept { rewardless_ = true; }
+
   void onCreate() override;
   void tick() override;
 
@@ -43,6 +47,8 @@ class AdOverlay : public Component {
   Ref<Label> granted_;
   Ref<Label> back_;
   std::optional<ui::Lang> lang_;
+  bool rewardless_ = false;
+  bool textsRewardless_ = false;
   Ref<Sprite> sun_;
   std::array<ObjectRef, 3> planets_;
 };

@@ -4,7 +4,7 @@
 
 namespace hx {
 
-enum class AdText { Title, Tagline, Free, Tag, Kind, Granted, Back, Count };
+enum class AdText { Title, Tagline, Free, Tag, Kind, KindNoReward, Granted, Thanks, Back, Count };
 
 inline constexpr auto kAdTexts = ui::textTable<AdText>({
     {AdText::Title, "STARFALL GARDEN", "ЗВЁЗДНЫЙ САД"},
@@ -12,7 +12,10 @@ inline constexpr auto kAdTexts = ui::textTable<AdText>({
     {AdText::Free, "FREE TO PLAY", "ИГРАЙ БЕСПЛАТНО"},
     {AdText::Tag, "AD", "РЕКЛАМА"},
     {AdText::Kind, "Rewarded video", "Видео с наградой"},
+    // As the support button says it.
+    {AdText::KindNoReward, "A video, no reward", "Видео без награды"},
     {AdText::Granted, "REWARD GRANTED", "НАГРАДА ПОЛУЧЕНА"},
+    {AdText::Thanks, "THANK YOU!", "СПАСИБО!"},
     {AdText::Back, "Close the video to return to the game", "Закройте видео, чтобы вернуться в игру"},
 });
 

@@ -14,6 +14,6 @@ void AdsButton::fixedStep() {
     if (auto* b = o->get<Button>()) b->interactable = true;
 }
 
-void AdsButton::ShowAds() { (void)ads::showRewarded(engine()); }
+void AdsButton::ShowAds() { (void)ads::showWithoutReward(engine()); }
 
 }  // namespace hx

@@ -22,4 +22,10 @@ bool showRewarded(Engine& engine) {
   return true;
 }
 
+bool showWithoutReward(Engine& engine) {
+  if (!engine.ads().isReady()) return false;
+  if (auto* overlay = engine.persistentScene().findComponent<AdOverlay>()) overlay->showingWithoutReward();
+  return showRewarded(engine);
+}
+
 }  // namespace hx::ads

@@ -16,5 +16,7 @@ void initialise(Engine& engine, std::string_view gameId);
 // Shows the rewarded placement if a video is ready. True when it was shown: the caller grants
 // its reward at once, without waiting for the outcome.
 bool showRewarded(Engine& engine);
+// The same placement for a video that pays nothing (the support button): the overlay says so.
+bool showWithoutReward(Engine& engine);
 
 }  // namespace hx::ads

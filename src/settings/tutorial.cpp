@@ -15,10 +15,12 @@ void enable(const Ref<Button>& ref, bool on) {
 
 }  // namespace
 
+int Tutoriall::step() const { return replaying() ? replay_ : engine().prefs().getInt(keys::tut); }
+
 void Tutoriall::tick() {
   Prefs& prefs = engine().prefs();
-  if (!prefs.hasKey(keys::tut)) prefs.setInt(keys::tut, 1);
-  const int a = prefs.getInt(keys::tut);
+  if (!replaying() && !prefs.hasKey(keys::tut)) prefs.setInt(keys::tut, 1);
+  const int a = step();
   // A step past the chain (or a tampered one) shows nothing rather than reading past its end.
   const auto steps = static_cast<int>(std::min(gamObj.size(), butObj.size()));
   if (a < 1 || a >= steps) return;
@@ -32,11 +34,22 @@ void Tutoriall::tick() {
     enable(lang1, true);
     enable(lang2, true);
   }
+  skip.setActive(a < steps - 1);
 }
 
 void Tutoriall::tutPlus() {
+  if (replaying()) {
+    ++replay_;
+    return;
+  }
   Prefs& prefs = engine().prefs();
   prefs.setInt(keys::tut, prefs.getInt(keys::tut) + 1);
+}
+
+void Tutoriall::leave() {
+  Prefs& prefs = engine().prefs();
+  if (!replaying() && prefs.getInt(keys::tut) <= 1) prefs.setInt(keys::tut, 2);
+  engine().loadScene("Menu");
 }
 
 }  // namespace hx

@@ -27,7 +27,7 @@ void ArmorItem2Player::onTrigger(GameObject& other) {
   buzz(engine(), Buzz::Tick);
   timeArmor += 1;
   number = 1;
-  playEffect(engine(), Sound::Shield, 0.7f);
+  playEffect(engine(), Sound::Shield);
   other.destroy();
 }
 
@@ -35,7 +35,7 @@ void Armor2Player::onTrigger(GameObject& other) {
   if (other.tag() != "Dead") return;
   buzz(engine(), Buzz::Hit);
   other.destroy();
-  playEffect(engine(), Sound::ShieldBreak, 0.8f);
+  playEffect(engine(), Sound::ShieldBreak);
   if (GameObject* c = can.get())
     if (auto* score = c->get<Record2PlayerManager>()) score->record += 1;
   if (GameObject* hero = record.get())

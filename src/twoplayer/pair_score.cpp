@@ -42,7 +42,7 @@ void Record2PlayerManager::tick() {
     // Passing the best the run began with gets its fanfare, once.
     if (!cheered_ && bestBefore_ > 0.0f && score > bestBefore_) {
       cheered_ = true;
-      playEffect(engine(), Sound::NewRecord, 0.8f);
+      playEffect(engine(), Sound::NewRecord);
     }
     Prefs& p = engine().prefs();
     p.setFloat(keys::Record2P, score);

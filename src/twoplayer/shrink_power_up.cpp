@@ -27,7 +27,7 @@ void Little2Player::onTrigger(GameObject& other) {
   object().localScale = {1.5f, 1.5f, 1.5f};
   time = 1.0f;
   number = 1;
-  playEffect(engine(), Sound::PowerUp, 0.7f);
+  playEffect(engine(), Sound::PowerUp);
   other.destroy();
 }
 

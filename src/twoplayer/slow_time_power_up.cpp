@@ -1,22 +1,14 @@
 #include "twoplayer/slow_time_power_up.hpp"
 
-#include "content/sound/sounds.hpp"
 #include "core/haptics.hpp"
 #include "core/keys.hpp"
-#include "core/run_pace.hpp"
-#include "engine/audio/effect.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 
 namespace hx {
 
-void Player2TimeSpeed::setPace(bool on) const {
-  if (GameObject* o = timeSpeed.get())
-    if (auto* pace = o->get<TimeSpeed>()) pace->timeSpeed = on;
-}
-
 void Player2TimeSpeed::tick() {
-  if (time > 0.0f && speedtime) time -= engine().time().deltaTime();
+  countDown();
   // A countdown landing exactly on 0 (or a scene length of 0) must still end, or the run
   // would stay slowed with the pace off for good.
   if (time < 0.0f || (number == 1 && speedtime && time <= 0.0f)) {
@@ -30,12 +22,8 @@ void Player2TimeSpeed::tick() {
 void Player2TimeSpeed::onTrigger(GameObject& other) {
   if (other.tag() != "time") return;
   buzz(engine(), Buzz::Tick);
-  time = static_cast<float>(maxTime);
-  setPace(false);
-  engine().time().setTimeScale(0.5f);
+  begin();
   number = 1;
-  speedtime = true;
-  playEffect(engine(), Sound::PowerUp, 0.7f);
   other.destroy();
 }
 

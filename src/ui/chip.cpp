@@ -23,11 +23,21 @@ Panel& pill(Scene& s, const ChipDef& def) {
                    .parent = def.parent});
 }
 
-Button& badge(Scene& s, ChipDef& def, GameObject& pillObject) {
+// The balance's badge: a button where it leads somewhere (a shop, a note), else a plain badge
+// that a tap passes by and --list does not name.
+Button* badge(Scene& s, ChipDef& def, GameObject& pillObject) {
+  const Vec2 at{-def.width * 0.5f + kBadgeInset, 0.0f};
+  if (!def.onBadge) {
+    Panel& plain = panel(s, {.name = def.name + "Badge", .at = at, .size = {kBadge, kBadge}, .border = def.accent,
+                             .fill = palette::deep, .radius = kBadge * 0.5f, .borderWidth = 4.0f,
+                             .parent = &pillObject, .order = order::kBadge});
+    plain.icon = def.icon;
+    return nullptr;
+  }
   // Drawn at its size, touched over a finger's width (kTouchTarget).
   Button& b = button(s, {.name = def.name + "Badge",
                     .icon = def.icon,
-                    .at = {-def.width * 0.5f + kBadgeInset, 0.0f},
+                    .at = at,
                     .size = {kTouchTarget, kTouchTarget},
                     .accent = def.accent,
                     .onClick = std::move(def.onBadge),
@@ -36,7 +46,7 @@ Button& badge(Scene& s, ChipDef& def, GameObject& pillObject) {
                     .fill = palette::deep,
                     .order = order::kBadge});
   b.discSize = kBadge;
-  return b;
+  return &b;
 }
 
 float digitsLeft(float width) { return -width * 0.5f + kBadgeInset + kBadge * 0.5f + 6.0f; }
@@ -47,7 +57,7 @@ Chip balanceChip(Scene& s, ChipDef def) {
   Chip chip;
   auto& p = pill(s, def);
   chip.root = &p.object();
-  chip.badge = &badge(s, def, p.object());
+  chip.badge = badge(s, def, p.object());
   const float left = digitsLeft(def.width);
   const float w = def.width * 0.5f - 18.0f - left;
   chip.value = &label(s, {.name = def.name + "Value", .text = "0", .at = {left + w * 0.5f, 0.0f}, .px = 40.0f,
@@ -64,7 +74,7 @@ EnergyChip energyChip(Scene& s, ChipDef def) {
   EnergyChip chip;
   auto& p = pill(s, def);
   chip.root = &p.object();
-  chip.badge = &badge(s, def, p.object());
+  chip.badge = badge(s, def, p.object());
   const float slash = digitsLeft(def.width) + 130.0f;
   chip.value = &label(s, {.name = def.name + "Value", .text = "0", .at = {slash - 70.0f, 0.0f}, .px = 46.0f,
                           .align = Align::Right, .size = {124.0f, 60.0f}, .parent = &p.object()});

@@ -12,7 +12,7 @@ namespace hx::ui {
 struct Chip {
   GameObject* root = nullptr;
   Label* value = nullptr;
-  Button* badge = nullptr;
+  Button* badge = nullptr;  // null for a plain badge (no onBadge)
 };
 
 inline constexpr float kChipHeight = 92.0f;

@@ -34,6 +34,16 @@ struct LabelDef {
   int order = kAuto;
 };
 
+struct IconDef {
+  std::string name{};
+  Icon icon = Icon::None;
+  Vec2 at{};
+  float px = 48.0f;  // the icon's side
+  Color color = palette::white;
+  GameObject* parent = nullptr;
+  int order = kAuto;
+};
+
 struct ButtonDef {
   std::string name{};  // what scripted input and --list call it
   std::string caption{};
@@ -49,6 +59,7 @@ struct ButtonDef {
   std::vector<int> keys{};  // keyboard keys that press it (SDL key codes)
   bool interactable = true;
   int order = kAuto;
+  bool back = false;  // Escape and a phone's back key press it (see Button::back)
 };
 
 // A button held down: `down` on press, `up` on release; quiet, since it steers.

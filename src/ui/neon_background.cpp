@@ -19,6 +19,8 @@ Color lerp(Color x, Color y, float t) {
 
 void NeonBackground::onCreate() {
   calm_ = engine().prefs().getInt(keys::calmVisuals) == 1;
+  plain_ = engine().prefs().getInt(keys::highContrast) == 1;
+  if (plain_) return;
   // Wedges far larger than the screen, so their corners never show.
   constexpr float kReach = 14.0f;
   // Only the lighter three wedges are drawn; the screen is cleared to the darker colour.
@@ -36,6 +38,10 @@ void NeonBackground::onCreate() {
 }
 
 void NeonBackground::tick() {
+  if (plain_) {
+    engine().clearColor = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    return;
+  }
   const float t = static_cast<float>(engine().time().realTime());
   // Calm visuals: a slow drift and no beat.
   object().localRotation += (calm_ ? 0.25f : 1.0f) * spin * engine().time().unscaledDeltaTime();

@@ -1,5 +1,6 @@
 #pragma once
 // The six-sector background: alternating dark wedges that turn slowly and pulse with the beat.
+// With high contrast on, plain black instead: the white walls stand on nothing else.
 #include <array>
 
 #include "engine/core/component.hpp"
@@ -25,6 +26,7 @@ class NeonBackground : public Component {
   std::array<ObjectRef, 3> wedges_;
   ObjectRef core_;
   bool calm_ = false;
+  bool plain_ = false;
 };
 
 // A burst of sparks that plays once when shown.

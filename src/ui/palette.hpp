@@ -15,6 +15,8 @@ inline constexpr Color gold = Color::rgb(0xFFD23F);
 inline constexpr Color violet = Color::rgb(0x8A5CFF);
 inline constexpr Color white = Color::rgb(0xF4F1FF);
 inline constexpr Color dim = Color::rgb(0x8C86B8);
+// Revive tokens, the balance a resume spends: kept apart from the cyan of crystals.
+inline constexpr Color token = Color::rgb(0xFF7AB6);
 
 // Ring colour of each stage, 1 to 5.
 [[nodiscard]] inline constexpr Color stage(int s) noexcept {

@@ -21,8 +21,8 @@ void ResumeOffer::show(const Prefs& prefs, int crystals) {
   if (static_cast<int>(covered) != payable_) {
     payable_ = covered ? 1 : 0;
     if (Label* l = resumeCaption.get()) l->color = covered ? palette::white : palette::dim;
-    if (Label* l = price.get()) l->color = covered ? Color::rgb(0x9BEFFF) : palette::red;
-    if (Label* l = crystalsText.get()) l->color = covered ? Color::rgb(0x9BEFFF) : palette::orange;
+    if (Label* l = price.get()) l->color = covered ? palette::token : palette::dim;
+    if (Label* l = crystalsText.get()) l->color = covered ? palette::token : palette::orange;
   }
   const long long both = (static_cast<long long>(have) << 32) | static_cast<unsigned>(crystals);
   if (both != shown_) {

@@ -1,6 +1,7 @@
 #pragma once
-// The game-over panel's offer to play on for crystals: the crystals the player has against the
-// price, with the resume button usable only when they cover it.
+// The game-over panel's offer to play on for revive tokens (the "crystal" balance, which is not
+// the crystals of the shops): the tokens the player has against the price, with the resume
+// button usable only when they cover it.
 #include <initializer_list>
 #include <string>
 #include <string_view>

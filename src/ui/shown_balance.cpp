@@ -3,6 +3,7 @@
 #include "core/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
+#include "ui/texts.hpp"
 
 namespace hx::ui {
 
@@ -10,7 +11,7 @@ void ShownBalance::tick() {
   const long long now = wallet::balance(engine().prefs(), key);
   if (now == shown_) return;
   if (Label* l = label.get()) {
-    l->text = std::to_string(now);
+    l->text = ui::fill(pattern, {std::to_string(now)});
     shown_ = now;
   }
 }

@@ -13,6 +13,8 @@ class ShownBalance : public Component {
  public:
   std::string key;
   Ref<Label> label;
+  // Shown instead of the bare number: "{}" is the number ("you have {}").
+  std::string pattern = "{}";
 
   void onStart() override { tick(); }
   void tick() override;

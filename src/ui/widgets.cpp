@@ -24,6 +24,15 @@ Label& label(Scene& s, LabelDef def) {
   return l;
 }
 
+IconImage& icon(Scene& s, IconDef def) {
+  auto& i = node(s, std::move(def.name), def.at, def.parent).add<IconImage>();
+  i.icon = def.icon;
+  i.color = def.color;
+  i.size = {def.px, def.px};
+  i.order = orderOr(def.order, order::kLabel);
+  return i;
+}
+
 Button& button(Scene& s, ButtonDef def) {
   auto& b = node(s, std::move(def.name), def.at, def.parent).add<Button>();
   b.caption = std::move(def.caption);
@@ -35,6 +44,7 @@ Button& button(Scene& s, ButtonDef def) {
   b.round = def.round;
   b.fill = def.fill;
   b.keys = std::move(def.keys);
+  b.back = def.back;
   b.interactable = def.interactable;
   b.order = orderOr(def.order, order::kButton);
   return b;

@@ -9,6 +9,7 @@ namespace hx::ui {
 GameObject& node(Scene& s, std::string name, Vec2 at, GameObject* parent = nullptr);
 
 Label& label(Scene& s, LabelDef def);
+IconImage& icon(Scene& s, IconDef def);
 Button& button(Scene& s, ButtonDef def);
 Button& holdButton(Scene& s, HoldButtonDef def);
 Panel& panel(Scene& s, PanelDef def);

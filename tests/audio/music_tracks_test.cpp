@@ -11,6 +11,7 @@
 
 #include "content/sound/tracks.hpp"
 #include "engine/audio/clip_bank.hpp"
+#include "support/loudness.hpp"
 
 namespace hx {
 namespace {
@@ -51,13 +52,27 @@ TEST_F(MusicTracks, TenDifferentSeamlessLoops) {
   EXPECT_TRUE(music::track(11).empty());
 }
 
+// The tracks are even with each other, so no track jumps out when a scene opens, and none clips.
+TEST_F(MusicTracks, EvenLoudnessAndHeadroom) {
+  double quietest = 0.0, loudest = -100.0;
+  for (int n = 1; n <= music::kTrackCount; ++n) {
+    const Clip& clip = held(n);
+    const double level = test::loudnessOf(clip.pcm, clip.sampleRate).integrated;
+    EXPECT_NEAR(level, -16.0, 0.5) << n;
+    EXPECT_LE(test::truePeakOf(clip.pcm), -1.0) << n;
+    quietest = std::min(quietest, level);
+    loudest = std::max(loudest, level);
+  }
+  EXPECT_LE(loudest - quietest, 1.0);
+}
+
 // Made a block at a time (the last one short), a track is the same to the sample as made in one
 // piece: the notes across blocks, the hiss of the drums and the echo over the seam all carry on.
 TEST_F(MusicTracks, BlocksMakeTheSameTrack) {
   for (const int n : {1, 2}) {  // the first track is written apart from the styled ones
     const Clip& blocks = held(n);
     ASSERT_NE(blocks.pcm.size() % music::kTrackBlock, 0u) << n;
-    const Clip whole = dsp::finish(music::track(n), 0.35, 1.4);
+    const Clip whole = dsp::finish(music::track(n), music::ceiling(n), music::kDrive);
     ASSERT_EQ(blocks.pcm.size(), whole.pcm.size()) << n;
     EXPECT_TRUE(blocks.pcm == whole.pcm) << n;
   }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/loudness.hpp"
+
 namespace hx {
 namespace {
 
@@ -87,14 +89,29 @@ TEST(AudioSynth, LoopsRunOnAcrossTheSeam) {
   }
 }
 
-TEST(AudioSynth, MusicSitsUnderTheEffects) {
-  const auto music = bank().get(Sound::Music);
+// Each one-shot stands out of the music at its loudest moment without drowning it, the held
+// turning hiss stays under it, and nothing clips between the samples either.
+TEST(AudioSynth, EffectsAreHeardOverTheMusicWithoutClipping) {
+  const auto& music = bank().get(Sound::Music)->pcm;
+  const double musicLoudness = test::loudnessOf(music, 44100).integrated;
   for (const Sound s : kAllSounds) {
+    SCOPED_TRACE(std::string(soundName(s)));
+    auto pcm = bank().get(s)->pcm;
+    EXPECT_LE(test::truePeakOf(pcm), -1.0);
     if (s == Sound::Music) continue;
-    EXPECT_LT(peak(*music), peak(*bank().get(s))) << soundName(s);
+    if (s == Sound::Turn) {
+      EXPECT_LT(test::loudnessOf(pcm, 44100).integrated, musicLoudness - 1.0);
+      continue;
+    }
+    pcm.resize(std::max<std::size_t>(pcm.size(), 44100 / 2), 0);  // a whole 400 ms window at least
+    const double loudest = test::loudnessOf(pcm, 44100).momentaryMax;
+    if (s == Sound::Click) {
+      EXPECT_GT(loudest, musicLoudness - 10.0);  // a few milliseconds: heard as its crack, not its average
+      continue;
+    }
+    EXPECT_GT(loudest, musicLoudness + 2.0);
+    EXPECT_LT(loudest, musicLoudness + 7.0);
   }
-  EXPECT_LT(rms(*music), rms(*bank().get(Sound::Death)));
-  EXPECT_LT(rms(*music), rms(*bank().get(Sound::Coin)));
 }
 
 TEST(AudioSynth, TwoBanksAreIdentical) {

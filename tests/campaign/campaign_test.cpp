@@ -31,7 +31,7 @@ TEST(Campaign, EveryStageCanBeWonAndWorldOneWithThreeStars) {
   }
 }
 
-// The bonus levels end by returning to scene 0 at their target.
+// The bonus levels end with their won panel at their target.
 TEST(Campaign, EveryBonusLevelCanBeWon) {
   if (kShort) GTEST_SKIP() << "long drives run in the release build";
   for (int world = 1; world <= levels::kWorlds; ++world) {

@@ -119,7 +119,11 @@ Deltas play(const Row& row, Way way) {
     }
   } else {
     EXPECT_TRUE(r.focus(target)) << "the keyboard reaches " << row.button;
+    // Again while the button keeps the focus: one that turns unusable hands it to the first
+    // button in reading order, whose own press is not this row's to count.
     for (int i = 0; i < 2; ++i) {
+      const Button* held = target.get<Button>();
+      if (i > 0 && !(held && held->focused)) break;
       r.confirmTwice();
       r.frame();
     }

@@ -150,12 +150,13 @@ TEST(LevelSession, AGateInASurvivalRunOpensABonusLevelThatIsWonAndCollectedOnce)
   p.tap(w + " Enter");
   ASSERT_EQ(p.scene().index(), world + 2);
   p.pilot(true);
-  ASSERT_TRUE(p.until("never"));
+  ASSERT_TRUE(p.until("WinPanel"));
   p.pilot(false);
-  EXPECT_EQ(p.scene().index(), 0) << "won: back through the start-up scene";
+  EXPECT_EQ(p.scene().index(), world + 2) << "won: the panel shows on the level";
   EXPECT_EQ(p.prefs().getInt(keys::NumberLevel(world)), 1);
 
-  p.open("Levels");
+  p.tap("WinMapButton");
+  ASSERT_EQ(p.scene().name(), "Levels");
   ASSERT_TRUE(p.shown(w + " Collect"));
   const int coinsBefore = p.prefs().getInt(keys::coin);
   p.tap(w + " Collect");
@@ -176,7 +177,7 @@ TEST(LevelSession, EveryWayOutOfASlowedLevelLeavesTheNextSceneAtFullSpeed) {
   struct Case {
     const char* level;
     End end;
-    const char* button;  // none: the level leaves by itself
+    const char* button;
     const char* next;
   } const cases[] = {
       {"Level 1", End::Lost, "GameOverMenuButton", "Loading"},
@@ -184,10 +185,11 @@ TEST(LevelSession, EveryWayOutOfASlowedLevelLeavesTheNextSceneAtFullSpeed) {
       {"Level 1", End::Lost, "GameOverRestartButton", "Level 1"},
       {"Level 1", End::Won, "WinMapButton", "Levels"},
       {"Bonus2", End::Lost, "GameOverMenuButton", "Loading"},
-      {"Bonus2", End::Target, nullptr, "Loading"},
+      {"Bonus2", End::Target, "WinMenuButton", "Loading"},
+      {"Bonus2", End::Target, "WinMapButton", "Levels"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.level) + " " + (c.button ? c.button : "target"));
+    SCOPED_TRACE(std::string(c.level) + " " + c.button);
     Session p;
     p.prefs().setInt(keys::tim, 1);
     p.prefs().setInt(keys::MaxTime, 600);
@@ -204,15 +206,12 @@ TEST(LevelSession, EveryWayOutOfASlowedLevelLeavesTheNextSceneAtFullSpeed) {
         auto* score = p.scene().findComponent<BonusRecord>();
         ASSERT_NE(score, nullptr);
         score->record = score->norecord;
+        ASSERT_TRUE(p.until("WinPanel", 1.0));
         break;
       }
     }
     ASSERT_EQ(p.t->time().timeScale(), 0.5f) << "still slowed when the level ends";
-    if (c.button) {
-      p.tap(c.button);
-    } else {
-      p.t.frames(2);
-    }
+    p.tap(c.button);
     ASSERT_EQ(p.scene().name(), c.next);
     EXPECT_EQ(p.t->time().timeScale(), 1.0f);
   }

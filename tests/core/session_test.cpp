@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -95,6 +96,21 @@ TEST_F(Session, NewPlayerKeepsFullEnergyAndBanksTheRunCoins) {
   EXPECT_EQ(collected.out.find("no active button"), std::string::npos) << collected.out;
   EXPECT_EQ(shell(prefs("get coin")).out, std::to_string(500 + coins) + "\n");
   EXPECT_EQ(shell(prefs("get Coins")).out, "0\n");
+}
+
+// A new store opened on any scene first holds the new player's wallet, not the zeros a balance
+// bar or a bank would save from absent keys; the menu then shows a full meter.
+TEST_F(Session, FirstRunValuesWhateverSceneOpensFirst) {
+  for (const char* first : {"3", "Levels", "Level 1", "1", "2", "Menu 1"}) {
+    SCOPED_TRACE(first);
+    for (const char* tail : {"", "-wal", "-shm"}) std::filesystem::remove(store() + tail);
+    const Output game = shell(bin_ + " --headless --frames 120 --seed 1 --store " + store() + " --scene \"" + first + "\"");
+    ASSERT_EQ(game.code, 0) << game.out;
+    EXPECT_EQ(shell(prefs("get coin")).out, "500\n");
+    EXPECT_EQ(shell(prefs("get energy")).out, "100\n");
+    EXPECT_EQ(shell(prefs("get maxenergy")).out, "100\n");
+    EXPECT_EQ(shell(prefs("get lvlarm")).out, "1\n");
+  }
 }
 
 }  // namespace

@@ -89,5 +89,49 @@ TEST(KeyboardFocus, KeysHeldByAButtonStayWithIt) {
   EXPECT_EQ(r.focused(), "TopLeft");
 }
 
+// Escape and a phone's back key press the back button on top: an open panel's close, never the
+// screen's back under its shade; nothing while the panel on top has no way back; a button that
+// holds Escape itself (a run's pause) keeps it.
+TEST(KeyboardFocus, BackKeysPressTheTopmostWayBack) {
+  FocusRig r;
+  GameObject* panel = nullptr;
+  Button* pause = nullptr;
+  r.t.open([&](Scene& s) {
+    r.button(s, "ScreenBack", {-400.0f, 850.0f}).back = true;
+    panel = &s.create("Panel");
+    auto& shade = panel->add<Panel>();
+    shade.size = {1080.0f, 1920.0f};
+    shade.order = 10;
+    Button& close = r.button(s, "PanelClose", {300.0f, 500.0f});
+    close.object().setParent(panel);
+    close.back = true;
+    close.order = 11;
+    Button& plain = r.button(s, "PanelPlain", {0.0f, 0.0f});
+    plain.object().setParent(panel);
+    plain.order = 11;
+  });
+  for (const int key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    r.pressed.clear();
+    r.key(key);
+    EXPECT_EQ(r.pressed, "PanelClose ") << key;
+  }
+  panel->child("PanelClose")->setActive(false);
+  r.pressed.clear();
+  r.key(SDLK_ESCAPE);
+  EXPECT_EQ(r.pressed, "") << "under a panel with no way back, nothing";
+  panel->setActive(false);
+  r.key(SDLK_AC_BACK);
+  EXPECT_EQ(r.pressed, "ScreenBack ");
+
+  r.t.open([&](Scene& s) {
+    r.button(s, "ScreenBack", {-400.0f, 850.0f}).back = true;
+    pause = &r.button(s, "Pause", {400.0f, 850.0f});
+    pause->keys = {SDLK_ESCAPE};
+  });
+  r.pressed.clear();
+  r.key(SDLK_ESCAPE);
+  EXPECT_EQ(r.pressed, "Pause ");
+}
+
 }  // namespace
 }  // namespace hx

@@ -10,6 +10,7 @@
 #include "levels/level_scores.hpp"
 #include "levels/levels_fixture.hpp"
 #include "levels/levels_pause_manager.hpp"
+#include "scenes/scene_list.hpp"
 #include "support/game_rig.hpp"
 
 namespace hx {
@@ -99,11 +100,24 @@ TEST(BonusScore, AtTheTargetTheWorldIsWonAndTheGameGoesToSceneZero) {
   GameObject& ring = tagged(r.scene(), "Record");
   for (int i = 0; i < 49; ++i) score.onTrigger(ring);
   r.t.frames(1);
-  EXPECT_EQ(r.scene().find("Progress")->get<Label>()->text, "50 / 49");
+  EXPECT_EQ(r.scene().find("Progress")->get<Label>()->text, "49 / 50") << "the count first";
   EXPECT_FALSE(r.prefs().hasKey(keys::NumberLevel(2)));
   score.onTrigger(ring);
   EXPECT_EQ(r.landed(), "Scene0");
   EXPECT_EQ(r.prefs().getInt(keys::NumberLevel(2)), 1);
+}
+
+TEST(BonusScore, WithAWonPanelTheTargetShowsItOnceAndStaysOnTheLevel) {
+  LevelsRig r;
+  auto& score = bonus<RecordLevel3>(r, 2.0f);
+  int shown = 0;
+  score.onWon = [&shown] { ++shown; };
+  GameObject& ring = tagged(r.scene(), "Record");
+  for (int i = 0; i < 3; ++i) score.onTrigger(ring);
+  EXPECT_EQ(r.landed(), "Under test");
+  r.t.frames(3);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(r.prefs().getInt(keys::NumberLevel(3)), 1);
 }
 
 TEST(BonusScore, WorldFiveDrawsASecretTargetAndWorldOneWritesItsOwnKey) {
@@ -111,7 +125,7 @@ TEST(BonusScore, WorldFiveDrawsASecretTargetAndWorldOneWritesItsOwnKey) {
     LevelsRig r(seed);
     auto& score = bonus<RecordLevel5>(r, 0.0f);
     r.t.frames(1);
-    EXPECT_EQ(r.scene().find("Progress")->get<Label>()->text, "??? / 0");
+    EXPECT_EQ(r.scene().find("Progress")->get<Label>()->text, "0 / ???");
     EXPECT_GE(score.norecord, 100.0f);
     EXPECT_LE(score.norecord, 149.0f);
   }
@@ -120,6 +134,30 @@ TEST(BonusScore, WorldFiveDrawsASecretTargetAndWorldOneWritesItsOwnKey) {
   score.onTrigger(tagged(one.scene(), "Record"));
   EXPECT_EQ(one.landed(), "Scene0");
   EXPECT_EQ(one.prefs().getInt(keys::NumberLevel(1)), 1);
+}
+
+// The real bonus level of world 2: its target reached, the won panel says what was won and
+// the run stays on screen until the player takes the way to the map.
+TEST(BonusLevel, AWinShowsItsPanelWithTheRewardAndTheWayToTheMap) {
+  test::TestEngine t;
+  registerScenes(*t);
+  t->openScene(t->sceneIndex("Bonus2"));
+  t.frames(1);
+  auto* score = t->activeScene().findComponent<BonusRecord>();
+  ASSERT_NE(score, nullptr);
+  score->record = score->norecord;
+  t.frames(2);
+  EXPECT_EQ(t->activeScene().name(), "Bonus2");
+  EXPECT_EQ(t.prefs.getInt(keys::NumberLevel(2)), 1);
+  GameObject* panel = t->activeScene().find("WinPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->activeInHierarchy());
+  EXPECT_EQ(t->activeScene().find("WinCoinsText")->get<Label>()->text, "+200");
+  EXPECT_EQ(t->activeScene().find("WinTokensText")->get<Label>()->text, "+1");
+  EXPECT_EQ(t->activeScene().findComponent<BonusRecord>(), nullptr) << "the hero has left the rings";
+  t->activeScene().find("WinMapButton")->get<Button>()->click();
+  t.frames(1);
+  EXPECT_EQ(t->activeScene().name(), "Levels");
 }
 
 struct PauseRig {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include "app/sdl_handles.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/widgets/sprite.hpp"
+#include "support/software_canvas.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {
@@ -14,14 +12,12 @@ namespace {
 // An opaque backdrop over the left half of the canvas, and a glowing square across the middle.
 struct BackdropScene {
   test::TestEngine t;
-  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
-  RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
-  Painter painter{renderer.get(), std::string{}};
+  test::SoftwareCanvas canvas;
+  Painter& painter = canvas.painter;
 
   static constexpr float kHalf = 0.5f;  // the square's half side, in units
 
   BackdropScene() {
-    painter.setSurface(surface.get());
     t.open([](Scene& s) {
       constexpr float kFar = 20.0f;
       s.create("Backdrop").add<Sprite>(PolygonShape{{{-kFar, -kFar}, {0.0f, -kFar}, {0.0f, kFar}, {-kFar, kFar}}},
@@ -32,17 +28,12 @@ struct BackdropScene {
     });
     t.frames(1);
   }
-  void clear() {
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());
-  }
+  void clear() { canvas.clear(); }
   // Green channel at a canvas point in units (origin at the centre, y up).
   int green(float ux, float uy) {
-    SDL_RenderFlush(renderer.get());
     const int x = static_cast<int>(kCanvasWidth / 2.0f + ux * kPixelsPerUnit);
     const int y = static_cast<int>(kCanvasHeight / 2.0f - uy * kPixelsPerUnit);
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    return static_cast<int>((reinterpret_cast<const Uint32*>(row)[x] >> 8) & 0xFF);
+    return static_cast<int>((canvas.pixel(x, y) >> 8) & 0xFF);
   }
 };
 

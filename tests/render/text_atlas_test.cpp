@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -104,6 +106,40 @@ TEST(PainterAtlas, TextsBeforeAndAfterTheAtlasFillsUpDrawTheSame) {
   for (Uint32 p : after) lit += (p & 0xFFFFFF) != 0;
   EXPECT_GT(lit, 1000) << "the text was drawn";
   EXPECT_EQ(before, after);
+}
+
+// A text turned for the player across the table is the same text turned half round its anchor,
+// from the atlas and from a plain texture alike, left-aligned too.
+TEST(PainterAtlas, ATurnedTextIsTheTextHalfTurned) {
+  for (const bool atlas : {true, false}) {
+    SCOPED_TRACE(atlas);
+    auto frame = [&](bool turned) {
+      auto c = std::make_unique<AtlasCanvas>();
+      Painter plain{c->renderer.get(), fontPath(), false};
+      Painter& p = atlas ? c->painter : plain;
+      SDL_SetRenderDrawColor(c->renderer.get(), 0, 0, 0, 255);
+      SDL_RenderClear(c->renderer.get());
+      p.beginFrame();
+      p.setTurned(turned);
+      p.text("Player 2: 17", {0.0f, 0.0f}, 60.0f, Color{1.0f, 0.8f, 0.2f, 1.0f}, Align::Left);
+      p.setTurned(false);
+      p.flush();
+      SDL_RenderPresent(c->renderer.get());
+      return c->block(0, 0, kCanvasWidth, kCanvasHeight);
+    };
+    const auto upright = frame(false), turned = frame(true);
+    int lit = 0, off = 0;
+    // Canvas (0, 0) is the pixel corner (w/2, h/2): half a turn takes pixel (x, y) to (w-1-x, h-1-y).
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        const Uint32 a = upright[static_cast<std::size_t>(y * kCanvasWidth + x)];
+        const Uint32 b = turned[static_cast<std::size_t>((kCanvasHeight - 1 - y) * kCanvasWidth + (kCanvasWidth - 1 - x))];
+        lit += (a & 0xFFFFFF) != 0;
+        off += (a & 0xFFFFFF) != (b & 0xFFFFFF);
+      }
+    EXPECT_GT(lit, 2000) << "the text was drawn";
+    EXPECT_EQ(off, 0);
+  }
 }
 
 // A title over its drop shadow, made as one: it must look as the shadow drawn first and the

@@ -8,6 +8,8 @@
 #include "engine/widgets/widgets.hpp"
 #include "rewards/calendar.hpp"
 #include "rewards/reward_item.hpp"
+#include "scenes/rewards/reward_names.hpp"
+#include "support/game_rig.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {
@@ -171,6 +173,29 @@ TEST(Calendar, StoredStateFromOutsidePlay) {
       EXPECT_EQ(r.enabledDay(), c.day);
     }
   }
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// The day buttons have their state before the first fixed step, and a day's reward is paid only
+// with its claim: a press of a day not due, or a second press, pays nothing.
+TEST(CalendarScreen, DaysHaveTheirStateFromTheFirstFrameAndPayOnlyWithTheirClaim) {
+  test::GameRig r;
+  r.prefs.setInt(keys::day, 1);
+  r.open("Rewards");
+  r.frame();
+  for (int d = 1; d <= 7; ++d) EXPECT_EQ(r.button(rewardnames::day(d))->interactable, d == 1) << d;
+  r.button(rewardnames::day(5))->onClick();
+  EXPECT_EQ(r.prefs.getInt(keys::day), 1);
+  EXPECT_EQ(r.prefs.getInt(keys::coin) + r.prefs.getInt(keys::almaz) + r.prefs.getInt(keys::key), 0);
+  r.button(rewardnames::day(1))->onClick();
+  r.button(rewardnames::day(1))->onClick();
+  EXPECT_EQ(r.prefs.getInt(keys::day), 2);
+  EXPECT_EQ(r.prefs.getInt(keys::coin), 100);
 }
 
 }  // namespace

@@ -232,14 +232,20 @@ TEST(RewardWindowTween, OpensWithAScaleAndFadeAndClosesOnlyOnceShown) {
   r.tween->Close();
   r.t.frames(2);
   EXPECT_FALSE(r.close->interactable);
-  EXPECT_EQ(r.text->alpha, 0.0f);
+  EXPECT_TRUE(r.tween->closing());
+  r.t.seconds(0.3);
+  // Closing, the letters fade with the card rather than leaving empty frames behind.
+  EXPECT_LT(r.card->alpha, 0.8f);
+  EXPECT_GT(r.card->alpha, 0.5f);
+  EXPECT_EQ(r.text->alpha, r.card->alpha);
   EXPECT_TRUE(r.window->activeSelf());
-  r.t.seconds(1.05);
+  r.t.seconds(0.75);
   EXPECT_FALSE(r.window->activeSelf());
   EXPECT_EQ(r.box->localScale.x, 0.0f);
 
   r.window->setActive(true);  // shown again: the animation starts over
   r.t.frames(1);
+  EXPECT_FALSE(r.tween->closing());
   EXPECT_LT(r.card->alpha, 0.1f);
   EXPECT_LT(r.box->localScale.x, 0.1f);
   r.t.seconds(1.05);

@@ -197,8 +197,8 @@ TEST(GameOver, PanelShowsTheRunAndWhetherAResumeIsCovered) {
     const char* bestLine;
     bool newBest;
   } const cases[] = {
-      {3, 1.0f, false, "YOUR CRYSTALS: 3 / 10", "BEST 2", true},
-      {10, 5.0f, true, "YOUR CRYSTALS: 10 / 10", "BEST 5", false},
+      {3, 1.0f, false, "REVIVE TOKENS: 3 / 10", "BEST 2", true},
+      {10, 5.0f, true, "REVIVE TOKENS: 10 / 10", "BEST 5", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.crystals);

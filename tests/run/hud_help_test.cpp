@@ -11,20 +11,22 @@ namespace {
 
 using test::RunRig;
 
-TEST(RunHelp, SkillTraySaysHowToFillAnEmptySlot) {
+TEST(RunHelp, SkillTraySaysHowToFillItOnlyWhenItHoldsNoChargeOfAnyKind) {
   struct Case {
     int litl, def, tim;
+    int heroShield;  // charges the chosen hero brings
     bool shown;
-  } const cases[] = {{0, 0, 0, true}, {1, 1, 0, true}, {1, 1, 1, false}};
+  } const cases[] = {{0, 0, 0, 0, true}, {0, 0, 1, 0, false}, {1, 1, 1, 0, false}, {0, 0, 0, 2, false}};
   for (const Case& c : cases) {
     RunRig r;
     r.t.prefs.setInt(keys::litl, c.litl);
     r.t.prefs.setInt(keys::def, c.def);
     r.t.prefs.setInt(keys::tim, c.tim);
+    r.t.prefs.setInt(keys::defhero, c.heroShield);
     r.open();
     r.step();
     const Label& hint = r.widget<Label>("SkillTrayHint");
-    EXPECT_EQ(hint.alpha > 0.0f, c.shown) << c.litl << c.def << c.tim;
+    EXPECT_EQ(hint.alpha > 0.0f, c.shown) << c.litl << c.def << c.tim << " hero " << c.heroShield;
     EXPECT_NE(hint.text.find("SHOP"), std::string::npos);
   }
 }

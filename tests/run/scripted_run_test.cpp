@@ -25,8 +25,8 @@ namespace {
 constexpr std::uint64_t kSeed = 8;
 constexpr int kSpinFrames = 240;
 
-// What the player does. The pilot steers the rest of the time; holding the left button again
-// every frame overrides it, so the hero spins into a wall.
+// What the player does. The pilot steers the rest of the time; while the player holds the left
+// button the pilot's turns cannot win against it, and the hero goes into a wall.
 struct Plan {
   int armour = 240, pause = 420, resumePause = 540, shrink = 900, slowTime = 1500;
   int firstSpin = 5000, buyResume = 5600, secondSpin = 6400, leave = 7000, frames = 7100;
@@ -40,9 +40,9 @@ std::string scriptFor(const Plan& p) {
     << p.resumePause << " click ContinueButton\n"
     << p.shrink << " click SkillShrink\n"
     << p.slowTime << " click SkillTime\n";
-  for (int f = 0; f < kSpinFrames; ++f) s << p.firstSpin + f << " press LeftButton\n";
+  s << p.firstSpin << " press LeftButton\n" << p.firstSpin + kSpinFrames << " release LeftButton\n";
   s << p.buyResume << " click ResumeButton\n";
-  for (int f = 0; f < kSpinFrames; ++f) s << p.secondSpin + f << " press LeftButton\n";
+  s << p.secondSpin << " press LeftButton\n" << p.secondSpin + kSpinFrames << " release LeftButton\n";
   s << p.leave << " click OverMenuButton\n";
   return s.str();
 }

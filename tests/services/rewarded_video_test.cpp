@@ -1,12 +1,15 @@
 // The components that only initialise the ad service, the plain video button, and the timed reveal.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/core_fixture.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "services/ads_button.hpp"
 #include "services/ads_initialize.hpp"
+#include "services/rewarded.hpp"
 #include "services/timed_reveal.hpp"
 #include "support/test_engine.hpp"
 
@@ -118,11 +121,58 @@ TEST(MenuVideos, SupportButtonWaitsForAVideoAndTheShopCloseButtonForTwoSeconds) 
   ASSERT_TRUE(close->activeInHierarchy());
   EXPECT_EQ(close->localScale.x, 0.0f);
   EXPECT_TRUE(wait->activeInHierarchy());
-  r.t.seconds(1.8);
+  // Its place shows the cross dimmed, with the wait running round it.
+  EXPECT_TRUE(menu.find("CloseEnergyShopWaitCross")->activeInHierarchy());
+  const auto* ring = menu.find("CloseEnergyShopWaitRing")->get<FillImage>();
+  r.t.seconds(1.0);
+  EXPECT_NEAR(ring->fillAmount, 0.5f, 0.05f);
+  r.t.seconds(0.8);
   EXPECT_EQ(close->localScale.x, 0.0f);
   r.t.seconds(0.3);
   EXPECT_EQ(close->localScale.x, 1.0f);
   EXPECT_FALSE(wait->activeSelf());
+}
+
+// A service whose videos play until closed, as the desktop's stand-in does.
+class PlayingAds final : public AdService {
+ public:
+  [[nodiscard]] bool isSupported() const override { return true; }
+  void initialize(std::string_view, bool) override {}
+  [[nodiscard]] bool isReady() const override { return !playing_; }
+  void show(std::string_view) override { playing_ = VideoProgress{5.0f, 5.0f, true}; }
+  [[nodiscard]] std::optional<VideoProgress> video() const override { return playing_; }
+  void close() override { playing_.reset(); }
+
+ private:
+  std::optional<VideoProgress> playing_;
+};
+
+// The stand-in video says what the button that started it said: the support video pays nothing
+// and thanks, a paying one grants; the first does not colour the next.
+TEST(VideoOverlay, TheSupportVideoSaysNoRewardAndAPayingOneSaysGranted) {
+  Prefs prefs;
+  ManualClock clock{test::at(2026, 12, 23, 10)};
+  PlayingAds service;
+  NullDevice device;
+  auto engine = test::engineOver(prefs, clock, service, device);
+  engine->addScene("Menu", [](Scene&) {});
+  engine->openScene(0);
+  ads::initialise(*engine, "1234567");
+  const auto text = [&](const char* name) { return engine->persistentScene().find(name)->get<Label>()->text; };
+  struct Case {
+    bool (*show)(Engine&);
+    const char* kind;
+    const char* end;
+  } const cases[] = {{&ads::showWithoutReward, "A video, no reward", "THANK YOU!"},
+                     {&ads::showRewarded, "Rewarded video", "REWARD GRANTED"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.show(*engine));
+    engine->frame(1.0f / 60.0f);
+    EXPECT_EQ(text("AdKind"), c.kind);
+    EXPECT_EQ(text("AdGranted"), c.end);
+    service.close();
+    engine->frame(1.0f / 60.0f);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Every screen of the game built under "en" and under "ru": each fixed text is translated and
-// fits its box at the size it is drawn.
+// Every screen of the game built under "en" and under "ru": each fixed text is translated, fits
+// its box at the size it is drawn, and is large enough to read on a phone.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -79,6 +79,9 @@ std::map<std::string, Seen> texts(int scene, const char* lang, std::string& name
   return out;
 }
 
+// 12 CSS pixels on a phone page 390 CSS pixels wide, where the 1080-pixel canvas is drawn at 390 / 1080.
+constexpr float kLeastTextPx = 12.0f * 1080.0f / 390.0f;
+
 TEST(BothLanguages, EveryScreenIsTranslatedAndFitsItsBoxes) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   {
@@ -104,6 +107,10 @@ TEST(BothLanguages, EveryScreenIsTranslatedAndFitsItsBoxes) {
           }
         }
         for (const Seen* seen : {&enText, &ruText}) {
+          if (!seen->text.empty() && seen->text != "/") {
+            EXPECT_GE(seen->px, kLeastTextPx) << name << " " << key << " '" << seen->text << "' is drawn at "
+                                              << seen->px << " px";
+          }
           if (seen->width <= 0.0f || seen->text.empty()) continue;
           const float w = painter.textWidth(seen->text, seen->px);
           EXPECT_LE(w, seen->width + 1.0f) << name << " " << key << " '" << seen->text << "' is " << w

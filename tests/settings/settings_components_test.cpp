@@ -256,28 +256,86 @@ TEST(ScriptedSet, ParsesNamesWithSpacesAndRefusesAMissingValue) {
 namespace hx {
 namespace {
 
-// The tutorial menu itself: five steps by "Next", the language from step 3, and the last
-// step's button leaving for "Menu" with "tut" still on the chain.
-TEST(TutorialMenu, FiveStepsThenTheMenu) {
+// The real tutorial menu, pressed by its buttons.
+struct TutorialMenuRig {
   test::TestEngine t;
-  registerScenes(*t);
-  t->openScene(t->sceneIndex("Menu 1"));
-  t.frames(1);
-  auto active = [&](std::string_view name) -> Button* {
+  TutorialMenuRig() { registerScenes(*t); }
+  void open() {
+    t->openScene(t->sceneIndex("Menu 1"));
+    t.frames(1);
+  }
+  Button* active(std::string_view name) {
     for (Button* b : t->activeScene().findComponents<Button>())
       if (b->object().name() == name && b->live()) return b;
     return nullptr;
-  };
-  for (int step = 1; step <= 5; ++step) {
-    EXPECT_EQ(t.prefs.getInt(keys::tut), step);
-    EXPECT_EQ(active("English") != nullptr, step >= 3) << step;
-    Button* next = active("Next");
-    ASSERT_NE(next, nullptr) << step;
-    next->click();
+  }
+  // The number of the step on show, read from its "STEP n OF 5" line in either language.
+  int stepShown() {
+    for (Label* l : t->activeScene().findComponents<Label>())
+      if (l->object().name() == "StepNumber" && l->live())
+        for (int n = 1; n <= 5; ++n) {
+          std::string mark(1, ' ');
+          mark += std::to_string(n);
+          mark += ' ';
+          if (l->text.find(mark) != std::string::npos) return n;
+        }
+    return 0;
+  }
+  void press(std::string_view name) {
+    Button* b = active(name);
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
     t.frames(1);
   }
-  EXPECT_EQ(t->activeScene().name(), "Menu");
-  EXPECT_EQ(t.prefs.getInt(keys::tut), 5);
+};
+
+// Five steps by "Next", the language from step 3, one way to the menu on the last step (its own
+// button, leaving "tut" on the chain).
+TEST(TutorialMenu, FiveStepsThenTheMenu) {
+  TutorialMenuRig r;
+  r.open();
+  for (int step = 1; step <= 5; ++step) {
+    EXPECT_EQ(r.t.prefs.getInt(keys::tut), step);
+    EXPECT_EQ(r.stepShown(), step);
+    EXPECT_EQ(r.active("English") != nullptr, step >= 3) << step;
+    EXPECT_EQ(r.active("MainMenuButton") != nullptr, step < 5) << step;
+    r.press("Next");
+  }
+  EXPECT_EQ(r.t->activeScene().name(), "Menu");
+  EXPECT_EQ(r.t.prefs.getInt(keys::tut), 5);
+}
+
+// HOW TO PLAY after the tutorial: every step again from the first, across a change of language,
+// and the stored progress as it was.
+TEST(TutorialMenu, OnceDoneItReplaysFromTheFirstStepAndLeavesTutAlone) {
+  for (int done : {2, 5, 6}) {
+    TutorialMenuRig r;
+    r.t.prefs.setInt(keys::tut, done);
+    r.open();
+    for (int step = 1; step <= 5; ++step) {
+      EXPECT_EQ(r.stepShown(), step) << "tut " << done;
+      if (step == 3) {
+        r.press("Russian");  // rebuilds the screen in Russian, on the same step
+        r.t.frames(1);
+        EXPECT_EQ(r.stepShown(), 3) << "tut " << done;
+      }
+      r.press("Next");
+    }
+    EXPECT_EQ(r.t->activeScene().name(), "Menu") << "tut " << done;
+    EXPECT_EQ(r.t.prefs.getInt(keys::tut), done);
+  }
+}
+
+// Leaving by MAIN MENU at the first step: the start-up opens the main menu from then on.
+TEST(TutorialMenu, LeftAtTheFirstStepLaterReturnsGoToTheMainMenu) {
+  TutorialMenuRig r;
+  r.open();
+  r.press("MainMenuButton");
+  EXPECT_EQ(r.t->activeScene().name(), "Menu");
+  EXPECT_EQ(r.t.prefs.getInt(keys::tut), 2);
+  r.t->openScene(0);
+  r.t.seconds(6.1);
+  EXPECT_EQ(r.t->activeScene().name(), "Menu");
 }
 
 }  // namespace

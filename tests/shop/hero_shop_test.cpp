@@ -9,6 +9,8 @@
 #include "heroes/hero_buy_button.hpp"
 #include "heroes/hero_card.hpp"
 #include "heroes/hero_choice.hpp"
+#include "scenes/shop/shop_names.hpp"
+#include "support/game_rig.hpp"
 #include "support/test_engine.hpp"
 
 namespace hx {
@@ -80,6 +82,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeroPrice,
                                            Price{"billion", 1'000'000'000, 2, std::numeric_limits<std::int32_t>::max()},
                                            Price{"zero", 0, 2, 1000}, Price{"negative", -50, 2, 1000}),
                          [](const auto& i) { return std::string(i.param.what); });
+
+// The starter hero, chosen before anything is bought, is owned from the start: on a new store,
+// and on one whose card already wrote it as not owned.
+TEST(HeroCard, TheStarterHeroIsOwned) {
+  for (const int stored : {-1, 1}) {
+    SCOPED_TRACE(stored);
+    CardRig r;
+    if (stored >= 0) r.p.setInt(keys::lvlhero(kStarterHero), stored);
+    r.p.setInt(keys::almaz, 1000);
+    r.open(kStarterHero, 1);
+    EXPECT_EQ(r.level->text, "1");
+    EXPECT_EQ(r.caption->text, "Up for");
+    EXPECT_EQ(r.price->text, "1000");
+    EXPECT_TRUE(r.choose->interactable);
+    r.buy->lvlupim();
+    r.t.frames(2);
+    EXPECT_EQ(r.p.getInt(keys::lvlhero(kStarterHero)), 3);
+    EXPECT_EQ(r.level->text, "2");
+  }
+}
 
 TEST(HeroCard, AFreshCardIsNotOwnedThenBuyingOwnsItAndLevellingRaisesIt) {
   CardRig r;
@@ -265,6 +287,38 @@ TEST(HeroChoice, SetOnceBodiesKeepTheHeroTheyStartedWith) {
   t.frames(3);
   EXPECT_TRUE(objects[4]->activeSelf());
   EXPECT_FALSE(objects[1]->activeSelf());
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+std::string chargesShown(test::GameRig& r, int hero) {
+  std::string out;
+  for (const GameObject* o : r.scene().findAll("HeroCard" + std::to_string(hero) + "Charge"))
+    out += o->get<Label>()->text + " ";
+  return out;
+}
+
+// The chosen card shows the charges a run gets: those stored at the choice, until it is chosen again.
+TEST(HeroCard, TheChosenCardShowsWhatARunGets) {
+  test::GameRig r;
+  r.prefs.setInt(keys::lvlhero(4), 2);  // owned at shown level 1: shrink 2, slow time 1, armour 1
+  r.prefs.setInt(keys::almaz, 100000);
+  r.open("Heroes");
+  r.frame(1.0f / 60.0f);
+  r.tap(names::heroChoose(4));
+  EXPECT_EQ(chargesShown(r, 4), "+2 +1 +1 ");
+  r.tap(names::heroBuy(4));
+  r.frame(1.0f / 60.0f);
+  ASSERT_EQ(r.prefs.getInt(keys::lvlhero(4)), 3);
+  EXPECT_EQ(chargesShown(r, 4), "+2 +1 +1 ") << "what the store, and so a run, holds";
+  EXPECT_EQ(r.prefs.getInt(keys::litlhero), 2);
+  r.tap(names::heroChoose(4));
+  EXPECT_EQ(chargesShown(r, 4), "+4 +2 +2 ");
+  EXPECT_EQ(chargesShown(r, 5), "+2 +1 +2 ") << "a card not chosen shows what choosing it would give";
 }
 
 }  // namespace

@@ -36,9 +36,13 @@ struct Plan {
 std::string scriptFor(const Plan& p) {
   std::ostringstream s;
   s << p.open << " click TwoPlayersButton\n";
-  for (int f = 0; f < kSpin; ++f) s << p.spin1 + f << " press P1 Left\n";
+  // A held turn button takes its hero from the pilot until it is let go.
+  s << p.spin1 << " press P1 Left\n" << p.spin1 + kSpin << " release P1 Left\n";
   for (int start : {p.spinBoth, p.spinBothAgain})
-    for (int f = 0; f < kSpin; ++f) s << start + f << " press P1 Right\n" << start + f << " press P2 Left\n";
+    s << start << " press P1 Right\n"
+      << start << " press P2 Left\n"
+      << start + kSpin << " release P1 Right\n"
+      << start + kSpin << " release P2 Left\n";
   s << p.resume << " click ResumeButton\n" << p.leave << " click OverMenuButton\n";
   return s.str();
 }

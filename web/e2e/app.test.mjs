@@ -185,6 +185,25 @@ describe('the installed web app', () => {
     }
   });
 
+  test('on a phone a wall hit vibrates', async () => {
+    const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    try {
+      const p = await phone.newPage();
+      await p.addInitScript(() => {
+        window.hxPulses = [];
+        navigator.vibrate = (ms) => { window.hxPulses.push(ms); return true; };
+      });
+      await p.goto(`${server.url}/hexorbit.html`);
+      await reachMenu(p);
+      await press(p, 'PlayButton');
+      await p.waitForFunction(() => window.hexorbit.scene() === 'Survival', null, { timeout: 10000 });
+      // Nobody steers: the first ring that closes on the hero is a wall hit, a 40 ms pulse (a pickup ticks 12).
+      await p.waitForFunction(() => window.hxPulses.includes(40), null, { timeout: 30000 });
+    } finally {
+      await phone.close();
+    }
+  });
+
   test('a new version is offered, and a restart runs it with the store kept', async () => {
     const before = await page.evaluate(() => window.hexorbit.version());
     const kept = 4000 + Math.floor(Math.random() * 1000);

@@ -2,8 +2,10 @@
 // buttons under touch, mouse and keys, the store across a reload, and two players' four fingers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { accessSync, constants, mkdirSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { findChromium } from './browser.mjs';
@@ -205,6 +207,38 @@ describe('the browser build', () => {
     report.leftTouchDegPer400ms = Math.round(held);
   });
 
+  test('a share code made by the desktop game verifies to the same score here, and one made here on the desktop',
+    async (t) => {
+      const bin = process.env.HX_BIN || join(here, '..', '..', 'build', 'release', 'hexorbit');
+      try {
+        accessSync(bin, constants.X_OK);
+      } catch {
+        t.skip(`no desktop build at ${bin}`);
+        return;
+      }
+      // The desktop's run, steered by its pilot for half a minute.
+      const store = join(mkdtempSync(join(tmpdir(), 'hexorbit-replay-')), 'prefs.db');
+      execFileSync(bin, ['--headless', '--frames', '1800', '--seed', '4', '--scene', 'Survival', '--autoplay',
+        '--store', store]);
+      const code = execFileSync(bin, ['replay', 'export', '1', '--store', store]).toString().trim();
+      const desktop = execFileSync(bin, ['replay', 'verify', code]).toString().trim();
+      assert.match(desktop, / score \d+ frames \d+$/);
+      assert.equal(await page.evaluate((c) => window.hexorbit.replayVerify(c), code), `ok ${desktop}`);
+
+      // This page's run, touched by the fingers above: lost, then restarted, which keeps it.
+      await freshRunIfLost();
+      await page.waitForFunction(() => window.hexorbit.buttons().some((x) => x.name === 'RestartButton'), null,
+        { timeout: 30000 });
+      await tap(await button('RestartButton'));
+      await page.waitForFunction(() => window.hexorbit.replayLatest() !== '', null, { timeout: 10000 });
+      const made = await page.evaluate(() => window.hexorbit.replayLatest());
+      const inPage = await page.evaluate((c) => window.hexorbit.replayVerify(c), made);
+      assert.match(inPage, /^ok survival seed [0-9a-f]{16} score \d+ frames \d+$/);
+      assert.equal(`ok ${execFileSync(bin, ['replay', 'verify', made]).toString().trim()}`, inPage);
+      report.replayFromDesktop = desktop;
+      report.replayFromPage = inPage.slice(3);
+    });
+
   test('mouse and keys turn the hero as on the desktop', async () => {
     // As above: an attempt that a wall cut short is measured again on a fresh run.
     const measure = async (press, release) => {
@@ -287,12 +321,13 @@ describe('the browser build', () => {
     }
     await tap(await button('RewardsButton'));
     await page.waitForFunction(() => window.hexorbit.scene() === 'Rewards', null, { timeout: 10000 });
-    await sleep(300);
-    if (!(await names()).includes('Streak Close')) {
-      await tap(await button('Daily Streak'));
-      await sleep(300);
-    }
-    assert.ok((await names()).includes('Streak Close'), 'the streak window is open');
+    // A new day opens the streak window by itself, and its close button takes taps once it has
+    // faded in; otherwise the window opens from its button.
+    const streakClose = () => window.hexorbit.buttons().some((b) => b.name === 'Streak Close');
+    await page.waitForFunction(() => window.hexorbit.buttons().some((b) => ['Streak Close', 'Daily Streak'].includes(b.name)),
+      null, { timeout: 5000 });
+    if (!(await names()).includes('Streak Close')) await tap(await button('Daily Streak'));
+    await page.waitForFunction(streakClose, null, { timeout: 5000 });
     await page.screenshot({ path: join(outDir, 'rewards-streak.png') });
     // A finger on MENU, not a press by name: the window must not take it.
     await tap(await button('Close'));

@@ -11,23 +11,26 @@ struct Recipe {
   Sound sound;
   std::string_view name;
   dsp::Buffer (*make)();
-  double peak;   // of full scale, after limiting
+  double peak;   // of full scale, after limiting: sets how loud the sound is played
   double drive;  // how hard the soft limiter leans on it
   bool loop;
 };
 
-// Effects peak near full scale; the music sits well under them.
+// Levels as heard at full volumes (bench/sound_levels.sh measures them): the music at -16 LUFS;
+// the one-shots 4 to 5 LU above it at their loudest 400 ms (the coin, heard often, 3), never
+// past -1 dBTP; the click, a few milliseconds long, and the turning hiss, held for most of a
+// run, under it.
 constexpr std::array<Recipe, kSoundCount> kRecipes{{
-    {Sound::Turn, "Turn", recipes::turn, 0.55, 1.2, true},
-    {Sound::Death, "Death", recipes::death, 0.9, 2.5, false},
-    {Sound::Click, "Click", recipes::click, 0.6, 1.2, false},
-    {Sound::Coin, "Coin", recipes::coin, 0.85, 1.5, false},
-    {Sound::PowerUp, "PowerUp", recipes::powerUp, 0.75, 1.3, false},
-    {Sound::Shield, "Shield", recipes::shield, 0.75, 1.3, false},
-    {Sound::ShieldBreak, "ShieldBreak", recipes::shieldBreak, 0.88, 2.0, false},
-    {Sound::Stage, "Stage", recipes::stage, 0.85, 1.6, false},
-    {Sound::NewRecord, "NewRecord", recipes::newRecord, 0.9, 1.6, false},
-    {Sound::Music, "Music", recipes::music, 0.35, 1.4, true},
+    {Sound::Turn, "Turn", recipes::turn, 0.28, 1.2, true},
+    {Sound::Death, "Death", recipes::death, 0.59, 2.5, false},
+    {Sound::Click, "Click", recipes::click, 0.5, 1.2, false},
+    {Sound::Coin, "Coin", recipes::coin, 0.39, 1.5, false},
+    {Sound::PowerUp, "PowerUp", recipes::powerUp, 0.34, 1.3, false},
+    {Sound::Shield, "Shield", recipes::shield, 0.46, 1.3, false},
+    {Sound::ShieldBreak, "ShieldBreak", recipes::shieldBreak, 0.5, 3.0, false},
+    {Sound::Stage, "Stage", recipes::stage, 0.54, 1.6, false},
+    {Sound::NewRecord, "NewRecord", recipes::newRecord, 0.49, 1.6, false},
+    {Sound::Music, "Music", recipes::music, music::ceiling(1), music::kDrive, true},
 }};
 
 constexpr std::size_t indexOf(Sound sound) noexcept { return static_cast<std::size_t>(sound); }

@@ -271,17 +271,17 @@ Buffer track(int n) {
 Clip trackClip(int n, std::size_t blockSamples) {
   if (n == 1) {
     const auto source = recipes::musicSource();
-    return dsp::finishLoop(*source, 0.35, 1.4, blockSamples);
+    return dsp::finishLoop(*source, ceiling(1), kDrive, blockSamples);
   }
   if (n < 2 || n > kTrackCount) return {};
   TrackSource source(n);
-  return dsp::finishLoop(source, 0.35, 1.4, blockSamples);
+  return dsp::finishLoop(source, ceiling(n), kDrive, blockSamples);
 }
 
 Clip trackStream(int n, std::size_t playBlock) {
-  if (n == 1) return dsp::streamLoop(recipes::musicSource(), 0.35, 1.4, kLoudestBlock, playBlock);
+  if (n == 1) return dsp::streamLoop(recipes::musicSource(), ceiling(1), kDrive, kLoudestBlock, playBlock);
   if (n < 2 || n > kTrackCount) return {};
-  return dsp::streamLoop(std::make_unique<TrackSource>(n), 0.35, 1.4, kLoudestBlock, playBlock);
+  return dsp::streamLoop(std::make_unique<TrackSource>(n), ceiling(n), kDrive, kLoudestBlock, playBlock);
 }
 
 }  // namespace hx::music

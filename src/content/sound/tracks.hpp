@@ -37,6 +37,15 @@ struct Style {
 // Styles of tracks 2 to 10.
 [[nodiscard]] const std::array<Style, kTrackCount - 1>& styles() noexcept;
 
+// How the tracks are finished (dsp::finish): the limiter's drive, and each track's loudest
+// sample, which sets it at -16 LUFS like the others (bench/sound_levels.sh measures them).
+inline constexpr double kDrive = 1.4;
+inline constexpr std::array<double, kTrackCount> kCeilings{0.402, 0.461, 0.362, 0.281, 0.350,
+                                                           0.426, 0.342, 0.426, 0.375, 0.354};
+[[nodiscard]] constexpr double ceiling(int n) noexcept {
+  return n >= 1 && n <= kTrackCount ? kCeilings[static_cast<std::size_t>(n - 1)] : 0.0;
+}
+
 // Track n, 1 to 10; anything else gives an empty buffer.
 [[nodiscard]] dsp::Buffer track(int n);
 // Track n as a clip: mixed under the effects, as the game plays it. It is made a block at a time

@@ -6,7 +6,8 @@ namespace hx {
 
 class Engine;
 
-// Plays one of the bank's clips once; silent when the engine has no audio or no such clip.
-void playEffect(Engine& engine, ClipId clip, float volume);
+// Plays one of the bank's clips once, at `volume` of its own level (the level is set where the
+// clip is made) times the effects volume; silent when the engine has no audio or no such clip.
+void playEffect(Engine& engine, ClipId clip, float volume = 1.0f);
 
 }  // namespace hx

@@ -55,6 +55,7 @@ void Engine::openScene(int index) {
   // Whatever the last scene left it at (a pause, slow time), a scene starts at full speed; its
   // own components may set another scale as they are created.
   time_.setTimeScale(1.0f);
+  if (beforeSceneBuild) beforeSceneBuild(index);
   active_ = std::make_unique<Scene>(*this, scenes_.at(static_cast<std::size_t>(index)).name, index);
   active_->beginBuild();
   scenes_[static_cast<std::size_t>(index)].build(*active_);
@@ -74,18 +75,24 @@ void Engine::frame(float realSeconds) {
   if (platform_.clock) platform_.clock->advance(std::chrono::microseconds(static_cast<long long>(
                            static_cast<double>(time_.unscaledDeltaTime()) * 1e6)));
   forEachScene([](Scene& s) { s.startPending(); });
+  if (onPhase) onPhase(FramePhase::Input);
   if (onInput) onInput();
   input_.dispatch(*this);
+  if (onPhase) onPhase(FramePhase::Steps);
   for (int i = 0; i < steps; ++i) forEachScene([](Scene& s) { s.runFixedStep(); });
   // The ad service moves on with real time, like the store's writer: videos load and play
   // even while the game is paused.
   if (platform_.ads) platform_.ads->update(time_.unscaledDeltaTime());
   if (platform_.notifications && platform_.clock) platform_.notifications->update(platform_.clock->utcNow());
-  forEachScene([](Scene& s) { s.runTicks(); });
+  if (onPhase) onPhase(FramePhase::Ticks);
+  persistent_->runTicks();
+  if (onPhase) onPhase(FramePhase::SceneTicks);
+  active_->runTicks();
   const float gameDelta = time_.deltaTime();
   forEachScene([gameDelta](Scene& s) { s.runTweens(gameDelta); });
   const double now = time_.gameTime();
   forEachScene([now](Scene& s) { s.runScheduled(now); });
+  if (onPhase) onPhase(FramePhase::End);
   forEachScene([](Scene& s) { s.sweepDestroyed(); });
   if (pendingLoad_) {
     const int index = *pendingLoad_;

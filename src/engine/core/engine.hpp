@@ -23,6 +23,14 @@ namespace hx {
 class Prefs;
 class Audio;
 class ClipBank;
+class Button;
+
+// What a button did when input reached it.
+enum class ButtonAction : std::uint8_t { Press, Release, Click };
+// Points of a frame the program may watch: before its input reaches the buttons, before the
+// fixed steps, before the kept scene's ticks, before the active scene's ticks, and before
+// destroyed objects are swept.
+enum class FramePhase : std::uint8_t { Input, Steps, Ticks, SceneTicks, End };
 
 // Services the program hands to the engine; it owns them and outlives the engine.
 struct Platform {
@@ -69,6 +77,7 @@ class Engine {
   void addScene(std::string name, SceneBuilder build);
   [[nodiscard]] int sceneCount() const noexcept { return static_cast<int>(scenes_.size()); }
   [[nodiscard]] int sceneIndex(std::string_view name) const noexcept;
+  [[nodiscard]] const std::string& sceneName(int index) const { return scenes_.at(static_cast<std::size_t>(index)).name; }
   // Takes effect after the current frame. An unknown scene is reported and ignored.
   bool loadScene(int index);
   bool loadScene(std::string_view name);
@@ -90,6 +99,11 @@ class Engine {
   // Hooks the program runs at each frame phase it owns.
   std::function<void()> onInput;
   std::function<void()> beforeSceneLoad;
+  // With the scene's index, once the previous scene is gone and before the new one is built.
+  std::function<void(int)> beforeSceneBuild;
+  std::function<void(FramePhase)> onPhase;
+  // A button acted on a press, a release or a click (recording runs).
+  std::function<void(Button&, ButtonAction)> onButton;
   // Adds what every scene has (its music) after the scene's own builder.
   std::function<void(Scene&)> afterSceneBuild;
 

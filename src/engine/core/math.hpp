@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/exact_math.hpp"
+
 namespace hx {
 
 struct Vec2 {
@@ -12,7 +14,7 @@ struct Vec2 {
   constexpr Vec2 operator-(Vec2 o) const noexcept { return {x - o.x, y - o.y}; }
   constexpr Vec2 operator*(float s) const noexcept { return {x * s, y * s}; }
   constexpr bool operator==(const Vec2&) const noexcept = default;
-  [[nodiscard]] float length() const noexcept { return std::hypot(x, y); }
+  [[nodiscard]] float length() const noexcept { return exact::hypot(x, y); }
 };
 
 struct Vec3 {
@@ -27,10 +29,8 @@ struct Vec3 {
 }
 
 [[nodiscard]] inline Vec2 rotated(Vec2 v, float degrees) noexcept {
-  const float r = toRadians(degrees);
-  const float c = std::cos(r);
-  const float s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
+  const exact::SinCos t = exact::sinCosDegrees(degrees);
+  return {v.x * t.cos - v.y * t.sin, v.x * t.sin + v.y * t.cos};
 }
 
 // Wraps an angle into (-180, 180].
@@ -46,9 +46,9 @@ struct Affine {
   float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
   [[nodiscard]] static Affine trs(Vec2 t, float degrees, Vec2 scale) noexcept {
-    const float r = toRadians(degrees);
-    const float cs = std::cos(r);
-    const float sn = std::sin(r);
+    const exact::SinCos turn = exact::sinCosDegrees(degrees);
+    const float cs = turn.cos;
+    const float sn = turn.sin;
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, t.x, t.y};
   }
   [[nodiscard]] constexpr Vec2 apply(Vec2 p) const noexcept {

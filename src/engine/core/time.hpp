@@ -4,6 +4,19 @@ namespace hx {
 
 class Time {
  public:
+  // What decides the next frames' steps and game times: a recorded run starts from it again.
+  struct State {
+    double gameTime = 0.0;
+    double accumulator = 0.0;
+    float timeScale = 1.0f;
+  };
+  [[nodiscard]] State state() const noexcept { return {gameTime_, accumulator_, timeScale_}; }
+  void restore(const State& s) noexcept {
+    gameTime_ = s.gameTime;
+    accumulator_ = s.accumulator;
+    setTimeScale(s.timeScale);
+  }
+
   static constexpr float kMaxFrame = 0.1f;  // caps catch-up after a stall
   static constexpr int kMaxStepsPerFrame = 8;
 

@@ -57,6 +57,20 @@ std::vector<Button*> focusable(Engine& engine) {
   return out;
 }
 
+bool isBackKey(int key) noexcept { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+// The back button a player sees on top: a panel's close rather than the screen's back beneath
+// its shade. None while the topmost panel has no way back.
+Button* topBack(Engine& engine) {
+  const auto list = drawList(engine);
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    auto* b = dynamic_cast<Button*>(*it);
+    if (!b || !b->back || !b->interactable || !b->live() || b->alpha <= 0.0f) continue;
+    if (buttonAt(engine, rectOf(*b).center) == b) return b;
+  }
+  return nullptr;
+}
+
 void releaseRef(const ObjectRef& ref) {
   if (GameObject* o = ref.get())
     if (auto* b = o->get<Button>()) b->release();
@@ -124,6 +138,11 @@ void Input::dispatch(Engine& engine) {
           held.emplace_back(b->object());
           b->press();
         }
+        if (held.empty() && isBackKey(e.key))
+          if (Button* b = topBack(engine)) {
+            held.emplace_back(b->object());
+            b->press();
+          }
         keyHolds_[e.key] = std::move(held);
         break;
       }

@@ -84,6 +84,9 @@ class Painter {
 
   // Additive blending for glows until the next call with false.
   void setAdditive(bool on);
+  // Texts drawn half a turn round their anchor (for a player across the table) until the next
+  // call with false. Shapes are not turned.
+  void setTurned(bool on) noexcept { turned_ = on; }
   void flush();
   void beginFrame();
   [[nodiscard]] bool hasFont() const noexcept { return fontOk_; }
@@ -227,6 +230,7 @@ class Painter {
   bool fontOk_ = false;
   bool ttfHeld_ = false;
   bool additive_ = false;
+  bool turned_ = false;
   bool measuring_ = false;
   bool software_ = false;
   Blend batchBlend_ = Blend::Normal;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <string>
 
@@ -37,8 +38,15 @@ float Painter::atlasTextAt(const std::string& s, Vec2 anchor, float pixelSize, S
       qy = std::round(qy);
     }
     const float qw = static_cast<float>(r.w) * k, qh = static_cast<float>(r.h) * k;
-    const float u0 = static_cast<float>(r.x) / kAtlasWidth, v0 = static_cast<float>(r.y) / kAtlasHeight;
-    const float u1 = static_cast<float>(r.x + r.w) / kAtlasWidth, v1 = static_cast<float>(r.y + r.h) / kAtlasHeight;
+    float u0 = static_cast<float>(r.x) / kAtlasWidth, v0 = static_cast<float>(r.y) / kAtlasHeight;
+    float u1 = static_cast<float>(r.x + r.w) / kAtlasWidth, v1 = static_cast<float>(r.y + r.h) / kAtlasHeight;
+    if (turned_) {
+      // Half a turn round the anchor: the box mirrored through it, its letters read from the far side.
+      qx = 2.0f * p.x - qx - qw;
+      qy = 2.0f * p.y - qy - qh;
+      std::swap(u0, u1);
+      std::swap(v0, v1);
+    }
     const SDL_Vertex a{{qx, qy}, col, {u0, v0}}, b{{qx + qw, qy}, col, {u1, v0}};
     const SDL_Vertex d{{qx + qw, qy + qh}, col, {u1, v1}}, e{{qx, qy + qh}, col, {u0, v1}};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});

@@ -98,9 +98,16 @@ float Painter::text(const std::string& s, Vec2 anchor, float pixelSize, Color c,
   if (align == Align::Right) x = p.x - static_cast<float>(g->w);
   if (g->inked.w > 0) {
     // Clear texels blend to nothing, and a large text's box is mostly clear: copy only its letters.
-    const SDL_FRect dst{x + static_cast<float>(g->inked.x), p.y - static_cast<float>(g->h) * 0.5f + static_cast<float>(g->inked.y),
-                        static_cast<float>(g->inked.w), static_cast<float>(g->inked.h)};
-    SDL_RenderCopyF(renderer_, g->texture, &g->inked, &dst);
+    SDL_FRect dst{x + static_cast<float>(g->inked.x), p.y - static_cast<float>(g->h) * 0.5f + static_cast<float>(g->inked.y),
+                  static_cast<float>(g->inked.w), static_cast<float>(g->inked.h)};
+    if (turned_) {
+      dst.x = 2.0f * p.x - dst.x - dst.w;
+      dst.y = 2.0f * p.y - dst.y - dst.h;
+      SDL_RenderCopyExF(renderer_, g->texture, &g->inked, &dst, 0.0, nullptr,
+                        static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
+    } else {
+      SDL_RenderCopyF(renderer_, g->texture, &g->inked, &dst);
+    }
     const float x0 = std::max(dst.x, 0.0f), x1 = std::min(dst.x + dst.w, static_cast<float>(width_));
     const float y0 = std::max(dst.y, 0.0f), y1 = std::min(dst.y + dst.h, static_cast<float>(height_));
     if (x1 > x0 && y1 > y0) countArea(static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0), true, true);

@@ -161,12 +161,17 @@ void drawWidget(const Widget& w, Painter& p) {
                                             {panel->borderWidth, fade(panel->border, w.alpha)}};
     p.outlinedRoundRect(r.center, r.half, panel->radius,
                         std::span<const Painter::OutlineLayer>(layers, panel->borderWidth > 0.0f ? 3 : 1));
+    if (!panel->icon.none()) p.icon(panel->icon, r.center, std::min(r.half.x, r.half.y) * 1.1f, fade(panel->border, w.alpha));
   } else if (const auto* label = dynamic_cast<const Label*>(&w)) {
     const CanvasRect r = rectOf(*label);
     const float scale = label->size.y > 0.0f ? r.half.y * 2.0f / label->size.y : 1.0f;
     Vec2 anchor = r.center;
     if (label->align == Align::Left) anchor.x -= r.half.x;
     if (label->align == Align::Right) anchor.x += r.half.x;
+    // Turned round the box's middle: the painter turns the letters round the anchor, so the
+    // anchor goes to its mirror place (a left-aligned text ends at the box's right edge).
+    if (label->turned) anchor = {2.0f * r.center.x - anchor.x, 2.0f * r.center.y - anchor.y};
+    p.setTurned(label->turned);
     const float size = label->pixelSize * scale;
     // Large text gets a drop shadow so it reads over the rings; small text sits on panels.
     constexpr Painter::TextShadow kDropShadow{3, 0.55f};
@@ -178,10 +183,15 @@ void drawWidget(const Widget& w, Painter& p) {
     } else {
       // The shadow follows the label's fading, not its own translucency: two passes.
       const auto off = static_cast<float>(kDropShadow.offset);
-      p.text(label->text, {anchor.x + off, anchor.y - off}, size, Color{0, 0, 0, kDropShadow.alpha * w.alpha},
+      const float side = label->turned ? -1.0f : 1.0f;  // down and right as its reader sees it
+      p.text(label->text, {anchor.x + side * off, anchor.y - side * off}, size, Color{0, 0, 0, kDropShadow.alpha * w.alpha},
              label->align, label->bold);
       p.text(label->text, anchor, size, color, label->align, label->bold);
     }
+    p.setTurned(false);
+  } else if (const auto* image = dynamic_cast<const IconImage*>(&w)) {
+    const CanvasRect r = rectOf(*image);
+    if (!image->icon.none()) p.icon(image->icon, r.center, 2.0f * std::min(r.half.x, r.half.y), fade(image->color, w.alpha));
   } else if (const auto* fill = dynamic_cast<const FillImage*>(&w)) {
     const CanvasRect r = rectOf(*fill);
     const float amount = std::clamp(std::isfinite(fill->fillAmount) ? fill->fillAmount : 0.0f, 0.0f, 1.0f);

@@ -13,7 +13,7 @@ namespace {
 
 void playClick(Engine& engine) {
   if (const ClipBank* bank = engine.sounds())
-    if (const auto click = bank->buttonClick()) playEffect(engine, *click, 0.35f);
+    if (const auto click = bank->buttonClick()) playEffect(engine, *click);
 }
 
 }  // namespace
@@ -23,6 +23,7 @@ void Button::press() {
   ++holders_;
   flash_ = 1.0f;
   if (clickSound) playClick(engine());
+  if (engine().onButton) engine().onButton(*this, ButtonAction::Press);
   if (onPress) onPress();
   if (onClick) onClick();
 }
@@ -30,6 +31,7 @@ void Button::press() {
 void Button::release() {
   if (holders_ == 0) return;
   --holders_;
+  if (engine().onButton) engine().onButton(*this, ButtonAction::Release);
   if (onRelease) onRelease();
 }
 
@@ -37,6 +39,7 @@ void Button::click() {
   if (!interactable || !live()) return;
   flash_ = 1.0f;
   if (clickSound) playClick(engine());
+  if (engine().onButton) engine().onButton(*this, ButtonAction::Click);
   if (onClick) onClick();
 }
 

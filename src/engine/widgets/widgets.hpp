@@ -30,6 +30,8 @@ class Panel : public Widget {
   Color border = Color::rgb(0x39E6FF);
   float radius = 28.0f;
   float borderWidth = 4.0f;
+  // Drawn in the middle in the border's colour: a badge that shows, and takes no press.
+  IconId icon;
 };
 
 class Label : public Widget {
@@ -44,6 +46,15 @@ class Label : public Widget {
   bool bold = true;
   // Soft glow behind the letters.
   bool glow = false;
+  // Drawn half a turn round, to be read from the far side of the screen (a second player's).
+  bool turned = false;
+};
+
+// One of the program's icons on its own, drawn to fit the widget's box.
+class IconImage : public Widget {
+ public:
+  IconId icon;
+  Color color{};
 };
 
 // A bar or ring that shows a 0..1 amount; larger amounts draw full.
@@ -73,6 +84,8 @@ class Button : public Widget {
   // Keyboard focus is on this button (drawn with a ring; Enter and Space press it).
   bool focused = false;
   std::vector<int> keys;  // keyboard keys that hold this button (SDL key codes)
+  // Goes back or closes: Escape and a phone's back key press the topmost such button in sight.
+  bool back = false;
   // A soft click on press; hold buttons that steer stay quiet.
   bool clickSound = true;
 

@@ -5,7 +5,7 @@
 namespace hx {
 
 enum class HeroesText {
-  Title, Tagline, Level, Choose, BuyFor, UpFor,
+  Title, Tagline, Level, Choose, Chosen, BuyFor, UpFor, Shrink, SlowTime, Armour,
   Hero1, Hero2, Hero3, Hero4, Hero5, Hero6, Hero7, Hero8, Hero9, Hero10, Hero11,
   Count
 };
@@ -15,8 +15,12 @@ inline constexpr auto kHeroesTexts = ui::textTable<HeroesText>({
     {HeroesText::Tagline, "Each hero brings free charges", "Герои дают бесплатные заряды"},
     {HeroesText::Level, "LV", "УР"},
     {HeroesText::Choose, "PICK", "ВЗЯТЬ"},
+    {HeroesText::Chosen, "CHOSEN", "ВЫБРАН"},
     {HeroesText::BuyFor, "Buy for", "Купить за"},
     {HeroesText::UpFor, "Up for", "Улучшить за"},
+    {HeroesText::Shrink, "shrink", "сжатие"},
+    {HeroesText::SlowTime, "slow time", "замедление"},
+    {HeroesText::Armour, "armour", "броня"},
     {HeroesText::Hero1, "SPARK", "ИСКРА"},
     {HeroesText::Hero2, "EMBER", "УГОЛЁК"},
     {HeroesText::Hero3, "FROST", "ИНЕЙ"},

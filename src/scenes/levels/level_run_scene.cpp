@@ -17,6 +17,7 @@
 #include "levels/level_scores.hpp"
 #include "levels/levels_pause_manager.hpp"
 #include "levels/stage_won_rewards.hpp"
+#include "levels/world_entries.hpp"
 #include "run/hero_controller.hpp"
 #include "run/shrinking_ring.hpp"
 #include "scenes/levels/gate_look.hpp"
@@ -90,6 +91,11 @@ Button& modalButton(Scene& s, const std::string& name, const std::string& captio
   b.captionSize = 44.0f;
   b.order = order + 3;
   return b;
+}
+
+// What a way back into a stage costs, on its button: the energy it takes, or that it is free.
+std::string pricedCaption(const Engine& e, levels::Text what) {
+  return say(e, what) + "  -" + std::to_string(LevelsPauseManager::kPrice);
 }
 
 template <class C>
@@ -179,6 +185,7 @@ GameObject& buildShortage(Scene& s) {
   auto& close = modalButton(s, "NoEnergyClose", say(e, T::close), Icon::Close, -180.0f, shortOf, palette::magenta,
                             kModal + 100);
   close.onClick = [r = ObjectRef(shortOf)] { r.setActive(false); };
+  close.back = true;
   return shortOf;
 }
 
@@ -209,18 +216,20 @@ void buildPause(Scene& s, RunParts& run, const levels::StageRow* row) {
   m.nonenergy = s.find("NoEnergyPanel");
   auto& pauseButton = *run.hud.pauseButton->get<Button>();
   bind(pauseButton, m, &LevelsPauseManager::PauseButton);
-  pauseButton.keys = {SDLK_ESCAPE, SDLK_p};
+  pauseButton.keys = {SDLK_p};
+  pauseButton.back = true;
 
   float y = priced ? 200.0f : 80.0f;
-  bind(modalButton(s, "ResumeButton", say(e, T::resume), Icon::Play, y, panel, palette::lime), m,
-       &LevelsPauseManager::ResumeButton);
+  auto& resume = modalButton(s, "ResumeButton", say(e, T::resume), Icon::Play, y, panel, palette::lime);
+  bind(resume, m, &LevelsPauseManager::ResumeButton);
+  resume.back = true;
   if (priced) {
     y -= 160.0f;
-    bind(modalButton(s, "PauseRetryButton", say(e, T::retry) + "  -5", Icon::Energy, y, panel, palette::gold), m,
+    bind(modalButton(s, "PauseRetryButton", pricedCaption(e, T::retry), Icon::Energy, y, panel, palette::gold), m,
          &LevelsPauseManager::ResButton);
     if (!next.empty()) {
       y -= 160.0f;
-      Button& nextButton = modalButton(s, "PauseNextButton", say(e, T::next) + "  -5", Icon::Energy, y, panel, palette::orange);
+      Button& nextButton = modalButton(s, "PauseNextButton", pricedCaption(e, T::next), Icon::Energy, y, panel, palette::orange);
       bind(nextButton, m, &LevelsPauseManager::nextlv);
       m.nextButton = nextButton;
     }
@@ -253,17 +262,67 @@ void wireGameOver(Scene& s, RunParts& run, int sceneIndex, bool toMap) {
   g.player = run.heroes.front().body;
   g.scene = sceneIndex;
   float y = toMap ? 90.0f : 20.0f;
-  bind(modalButton(s, "GameOverRestartButton", say(e, T::restart), Icon::Restart, y, panel, palette::lime), g,
+  // A lost stage is tried again for nothing, where a retry from the pause or won panel costs energy.
+  bind(modalButton(s, "GameOverRestartButton", say(e, T::restart) + "  " + say(e, T::free), Icon::Restart, y, panel,
+                   palette::lime),
+       g,
        &LevelsGameOverButtonManager::RestartButton);
   if (toMap) {
     y -= 160.0f;
-    modalButton(s, "GameOverMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan).onClick = [&e] {
-      e.loadScene(levels::kMap);
-    };
+    auto& map = modalButton(s, "GameOverMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan);
+    map.onClick = [&e] { e.loadScene(levels::kMap); };
+    map.back = true;
   }
   y -= 160.0f;
-  bind(modalButton(s, "GameOverMenuButton", say(e, T::menu), Icon::Home, y, panel, palette::magenta), g,
-       &LevelsGameOverButtonManager::MenuButton);
+  auto& menu = modalButton(s, "GameOverMenuButton", say(e, T::menu), Icon::Home, y, panel, palette::magenta);
+  bind(menu, g, &LevelsGameOverButtonManager::MenuButton);
+  menu.back = !toMap;  // a bonus level's way back; a stage's is its map
+}
+
+// A won bonus level stops the run and says what it won and where to collect it: the reward
+// waits on the level map's world entry.
+void buildBonusWonPanel(Scene& s, RunParts& run, int world) {
+  Engine& e = s.engine();
+  GameObject& panel = modal(s, "WinPanel", say(e, levels::bonusText::won), palette::lime, 760.0f);
+  GameObject& frame = *panel.children()[1];
+  run.won = &panel;
+  ui::label(s, {.name = "WinNote",
+                .text = say(e, levels::bonusText::wonNote),
+                .at = {0.0f, 170.0f},
+                .px = 38.0f,
+                .size = {820.0f, 52.0f},
+                .parent = &frame})
+      .order = kModal + 3;
+  const WorldReward reward = worldReward(world);
+  const bool tokens = reward.crystal > 0;
+  // Room for four digits and the sign.
+  const auto row = [&](const char* name, Icon icon, Color c, float x, int amount) {
+    Label* text = nullptr;
+    amountRow(s, name, icon, c, {x, 50.0f}, frame, text, false);
+    text->text = "+" + std::to_string(amount);
+    text->size.x = 240.0f;
+    text->object().localPosition.x = 100.0f;
+  };
+  row("WinCoins", Icon::Coin, palette::gold, tokens ? -220.0f : -60.0f, reward.Coins);
+  if (tokens) row("WinTokens", Icon::Token, palette::token, 180.0f, reward.crystal);
+  modalButton(s, "WinMapButton", say(e, T::map), Icon::Levels, -110.0f, panel, palette::lime).onClick = [&e] {
+    e.loadScene(levels::kMap);
+  };
+  modalButton(s, "WinMenuButton", say(e, T::menu), Icon::Home, -270.0f, panel, palette::magenta).onClick = [&e] {
+    e.loadScene(0);
+  };
+
+  RunHero& hero = run.heroes.front();
+  auto* score = hero.body->get<BonusRecord>();
+  if (!score) return;
+  // The hero leaves the rings, so no wall can end the run behind the panel.
+  score->onWon = [panel = ObjectRef(panel), body = ObjectRef(*hero.body), spawner = ObjectRef(*run.spawner),
+                  pause = ObjectRef(*run.hud.pauseButton), left = ObjectRef(hero.left->object()),
+                  right = ObjectRef(hero.right->object())] {
+    for (const ObjectRef& o : {pause, left, right, spawner}) o.setActive(false);
+    body.destroy();
+    panel.setActive(true);
+  };
 }
 
 // The level spawner, with the table's groups and rate, and trophies on the rings.
@@ -276,14 +335,18 @@ void buildLevelSpawner(Scene& s, RunParts& run, int trophyChance) {
 // The survival HUD made a level screen's: the top bar over it, the count under it, the
 // survival's best-score caption, coins and stage banners put away.
 void levelHud(Scene& s, RunParts& run) {
-  // The top bar of the level screens; its chips only show.
+  // The top bar of the level screens; its chips only show. A solid header under the bar and the
+  // stage's own row keeps the walls under them.
+  ui::panel(s, {.name = "StagePlate", .at = {0.0f, 820.0f}, .size = {1080.0f, 280.0f},
+                .border = palette::violet.withAlpha(0.35f), .fill = palette::night, .radius = 0.0f,
+                .borderWidth = 2.0f, .order = ui::order::kBackdrop, .bleed = true});
   buildLevelTopBar(s);
   for (const char* name : {"ScoreCaption", "CoinIcon", "CoinLabel", "CoinPlate"})
     if (GameObject* o = s.find(name)) o->setActive(false);
   // The plate follows the count and its star goals, so walls never sweep over them unbacked.
   if (auto* plate = s.find("ScorePlate")) {
-    plate->localPosition = {0.0f, 572.0f};
-    if (auto* panel = plate->get<Panel>()) panel->size = {600.0f, 210.0f};
+    plate->localPosition = {0.0f, 570.0f};
+    if (auto* panel = plate->get<Panel>()) panel->size = {600.0f, 206.0f};
   }
   for (GameObject* banner : run.hud.banners)
     if (banner) banner->setActive(false);
@@ -317,7 +380,7 @@ void buildWinPanel(Scene& s, const levels::StageRow& row, RunParts& run) {
     ui::label(s, {.name = "WinCapNote",
                   .text = say(e, T::cap),
                   .at = {200.0f, -12.0f},
-                  .px = 26.0f,
+                  .px = 34.0f,
                   .color = palette::violet,
                   .size = {200.0f, 34.0f},
                   .parent = &frame})
@@ -368,20 +431,22 @@ void buildWinPanel(Scene& s, const levels::StageRow& row, RunParts& run) {
   priced.nonenergy = buildShortage(s);
   float y = -130.0f;
   if (!next.empty()) {
-    Button& nextButton = modalButton(s, "WinNextButton", say(e, T::next) + "  -5", Icon::Energy, y, panel, palette::lime);
+    Button& nextButton = modalButton(s, "WinNextButton", pricedCaption(e, T::next), Icon::Energy, y, panel, palette::lime);
     bind(nextButton, static_cast<LevelsPauseManager&>(priced), &LevelsPauseManager::nextlv);
     priced.nextButton = nextButton;
     y -= 150.0f;
   }
-  bind(modalButton(s, "WinRetryButton", say(e, T::retry) + "  -5", Icon::Energy, y, panel, palette::gold),
+  bind(modalButton(s, "WinRetryButton", pricedCaption(e, T::retry), Icon::Energy, y, panel, palette::gold),
        static_cast<LevelsPauseManager&>(priced),
        &LevelsPauseManager::ResButton);
   y -= 150.0f;
   // Leaving a won stage clears its stars, so a survival run that follows is not taken for a win.
-  modalButton(s, "WinMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan).onClick = [&e] {
+  auto& map = modalButton(s, "WinMapButton", say(e, T::map), Icon::Levels, y, panel, palette::cyan);
+  map.onClick = [&e] {
     e.prefs().setInt(keys::gs, 0);
     e.loadScene(levels::kMap);
   };
+  map.back = true;
 }
 
 }  // namespace
@@ -508,6 +573,15 @@ void buildBonusScene(Scene& s, int world) {
                    .px = 34.0f,
                    .color = palette::dim,
                    .size = {900.0f, 48.0f}});
+    // The count comes first and says what it counts.
+    ui::label(sc, {.name = "BonusCounterCaption",
+                   .text = say(e, levels::bonusText::counter),
+                   .at = {0.0f, 656.0f},
+                   .px = 34.0f,
+                   .color = palette::dim,
+                   .size = {560.0f, 44.0f}});
+    run.hud.score->object().localPosition.y = 592.0f;
+    buildBonusWonPanel(sc, run, world);
   };
   buildRunScene(s, d);
 }

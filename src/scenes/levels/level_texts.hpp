@@ -28,8 +28,8 @@ inline constexpr Text dungeonTab{"DUNGEON", "ПОДЗЕМЕЛЬЕ"};
 inline constexpr Text world{"WORLD ", "МИР "};
 inline constexpr Text boss{"BOSS", "БОСС"};
 inline constexpr Text bonus{"BONUS LEVEL", "БОНУС-УРОВЕНЬ"};
-inline constexpr Text gateSurvival{"Find its gate in a survival run", "Найди портал в забеге"};
-inline constexpr Text gateStages{"Find its gate in stages ", "Найди портал на этапах "};
+inline constexpr Text gateSurvival{"Its gate: in a survival run", "Портал: в забеге"};
+inline constexpr Text gateStages{"Its gate: in stages ", "Портал: на этапах "};
 inline constexpr Text open{"The gate is open!", "Портал открыт!"};
 inline constexpr Text enter{"ENTER", "ВОЙТИ"};
 inline constexpr Text collect{"COLLECT", "ЗАБРАТЬ"};
@@ -42,7 +42,6 @@ inline constexpr Text energyShop{"ENERGY SHOP", "КУПИТЬ ЭНЕРГИЮ"};
 inline constexpr Text noKey{"NO KEY", "НЕТ КЛЮЧА"};
 inline constexpr Text noKeyNote{"Keys come from stage wins", "Ключи дают за победы"};
 inline constexpr Text close{"CLOSE", "ЗАКРЫТЬ"};
-inline constexpr Text soon{"SHOP: COMING SOON", "МАГАЗИН: СКОРО"};
 }  // namespace mapText
 
 namespace stageText {
@@ -61,6 +60,7 @@ inline constexpr Text lastWon{"TRACK COMPLETE", "ТРЕК ПРОЙДЕН"};
 inline constexpr Text lost{"STAGE FAILED", "ЭТАП ПРОВАЛЕН"};
 inline constexpr Text lostNote{"Pass rings to earn a star", "Проходи кольца ради звезды"};
 inline constexpr Text restart{"TRY AGAIN", "ЕЩЁ РАЗ"};
+inline constexpr Text free{"FREE", "ДАРОМ"};
 inline constexpr Text noEnergy{"LOW ENERGY", "МАЛО ЭНЕРГИИ"};
 inline constexpr Text noEnergyNote{"5 energy for a retry or the next stage", "5 энергии за повтор или этап"};
 inline constexpr Text close{"CLOSE", "ЗАКРЫТЬ"};
@@ -71,6 +71,9 @@ inline constexpr Text cap{"CAP", "ЛИМИТ"};
 namespace bonusText {
 inline constexpr Text title{"BONUS LEVEL ", "БОНУС-УРОВЕНЬ "};
 inline constexpr Text goal{"Pass the rings to win the reward", "Пройди кольца ради награды"};
+inline constexpr Text counter{"RINGS / GOAL", "КОЛЬЦА / ЦЕЛЬ"};
+inline constexpr Text won{"BONUS CLEAR", "БОНУС ПРОЙДЕН"};
+inline constexpr Text wonNote{"Collect your reward on the level map", "Забери награду на карте уровней"};
 }  // namespace bonusText
 
 }  // namespace hx::levels

@@ -6,7 +6,9 @@
 
 namespace hx {
 
-// `onBadge` answers a tap on a balance's badge, `onEnergy` one on the energy's (empty: nothing).
-GameObject& buildLevelTopBar(Scene& s, std::function<void()> onBadge = {}, std::function<void()> onEnergy = {});
+// With `shops`, a balance's badge opens where that balance is spent, as in the menu (coins and
+// keys the shop, crystals the heroes); without, the badges are plain. `onEnergy` answers a tap
+// on the energy's badge (empty: a plain badge too).
+GameObject& buildLevelTopBar(Scene& s, bool shops = false, std::function<void()> onEnergy = {});
 
 }  // namespace hx

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "core/energy_start_button.hpp"
 #include "core/key_start_button.hpp"
@@ -25,7 +27,6 @@
 #include "ui/neon_background.hpp"
 #include "ui/palette.hpp"
 #include "ui/pieces.hpp"
-#include "ui/toast.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx {
@@ -43,12 +44,7 @@ constexpr int kModal = 300;
 Color worldColor(int world) { return palette::stage(1 + (world - 1) % 5); }
 
 void buildTopBar(Scene& s, const ObjectRef& energyShop) {
-  Engine& e = s.engine();
-  Ref<Toast> toast = ui::toast(s, "Toast", {0.0f, -640.0f});
-  auto soon = [toast, &e] {
-    if (Toast* t = toast.get()) t->show(say(e, T::soon));
-  };
-  buildLevelTopBar(s, soon, [energyShop] { energyShop.setActive(true); });
+  buildLevelTopBar(s, true, [energyShop] { energyShop.setActive(true); });
 }
 
 // A small window over the map saying why a start did not happen.
@@ -104,6 +100,7 @@ ObjectRef shortPanel(Scene& s, const std::string& name, levels::Text title, leve
                                .onClick = [r = ObjectRef(root)] { r.setActive(false); },
                                .parent = &f});
   close.order = kModal + 3;
+  close.back = true;
   root.setActive(false);
   return root;
 }
@@ -219,7 +216,7 @@ void stageButton(Scene& s, GameObject& cell, Track track, int number, Vec2 at, c
     auto& tag = ui::label(s, {.name = names::of(name, "Boss"),
                               .text = say(e, T::boss),
                               .at = {0.0f, -kStageSize * 0.5f - 26.0f},
-                              .px = 30.0f,
+                              .px = 34.0f,
                               .color = palette::red,
                               .size = {160.0f, 40.0f},
                               .parent = &slot});
@@ -268,7 +265,7 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   auto& note = ui::label(s, {.name = names::of(w, "Hint"),
                              .text = hint,
                              .at = {-160.0f, -30.0f},
-                             .px = 30.0f,
+                             .px = 34.0f,
                              .color = palette::dim,
                              .align = Align::Left,
                              .size = {560.0f, 44.0f},
@@ -287,7 +284,7 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   ui::label(s, {.name = names::of(w, "OpenText"),
                 .text = say(e, T::open),
                 .at = {0.0f, 0.0f},
-                .px = 32.0f,
+                .px = 34.0f,
                 .color = palette::lime,
                 .align = Align::Left,
                 .size = {560.0f, 44.0f},
@@ -298,37 +295,59 @@ void worldEntry(Scene& s, GameObject& cell, int world, float y) {
   GameObject& openMark = ui::node(s, names::of(w, "EnterMark"), {125.0f, 10.0f}, &c);
   auto& enter = ui::button(s, {.name = names::of(w, "Enter"),
                                .caption = say(e, T::enter),
-                               .icon = Icon::Play,
                                .at = {0.0f, 0.0f},
                                .size = {200.0f, 96.0f},
                                .accent = palette::lime,
                                .parent = &openMark});
-  enter.captionSize = 28.0f;
+  enter.captionSize = 34.0f;
   enter.order = 71;
   openMark.setActive(false);
 
   GameObject& wonMark = ui::node(s, names::of(w, "CollectMark"), {355.0f, 10.0f}, &c);
   auto& collect = ui::button(s, {.name = names::of(w, "Collect"),
                                  .caption = say(e, T::collect),
-                                 .icon = Icon::Gift,
                                  .at = {0.0f, 0.0f},
                                  .size = {230.0f, 96.0f},
                                  .accent = palette::gold,
                                  .parent = &wonMark});
-  collect.captionSize = 25.0f;
+  collect.captionSize = 34.0f;
   collect.order = 71;
+  // What the collect pays, each amount behind the icon of its balance: coins, and revive tokens
+  // (the resume balance) from the second world on.
   const WorldReward reward = worldReward(world);
-  std::string amount = "+";
-  amount.append(std::to_string(reward.Coins));
-  if (reward.crystal > 0) amount.append(" +").append(std::to_string(reward.crystal));
-  ui::label(s, {.name = names::of(w, "Reward"),
-                .text = amount,
-                .at = {0.0f, -62.0f},
-                .px = 26.0f,
-                .color = palette::gold,
-                .size = {260.0f, 34.0f},
-                .parent = &wonMark})
-      .order = 72;
+  struct Part {
+    Icon icon;
+    Color color;
+    std::string amount;
+    float width;
+  };
+  std::vector<Part> parts;
+  for (const auto& [icon, color, value] : {std::tuple{Icon::Coin, palette::gold, reward.Coins},
+                                           std::tuple{Icon::Token, palette::token, reward.crystal}})
+    if (value > 0) {
+      std::string amount = "+" + std::to_string(value);
+      const float width = 24.0f * static_cast<float>(amount.size()) + 4.0f;
+      parts.push_back({icon, color, std::move(amount), width});
+    }
+  constexpr float kIcon = 28.0f, kGap = 4.0f, kBetween = 14.0f;
+  float total = -kBetween;
+  for (const Part& p : parts) total += kIcon + kGap + p.width + kBetween;
+  float left = -total * 0.5f;
+  for (const Part& p : parts) {
+    const bool coin = p.icon == Icon::Coin;
+    ui::icon(s, {.name = names::of(w, coin ? "RewardCoin" : "RewardToken"), .icon = p.icon,
+                 .at = {left + kIcon * 0.5f, -62.0f}, .px = kIcon, .color = p.color, .parent = &wonMark, .order = 72});
+    ui::label(s, {.name = names::of(w, coin ? "Reward" : "RewardTokens"),
+                  .text = p.amount,
+                  .at = {left + kIcon + kGap + p.width * 0.5f, -62.0f},
+                  .px = 34.0f,
+                  .color = p.color,
+                  .align = Align::Left,
+                  .size = {p.width, 34.0f},
+                  .parent = &wonMark})
+        .order = 72;
+    left += kIcon + kGap + p.width + kBetween;
+  }
   wonMark.setActive(false);
 
   Entry* entry = &c.add<Entry>();
@@ -419,7 +438,7 @@ MapScroller& dungeonTrack(Scene& s, const Starts& starts) {
   ui::label(s, {.name = std::string(names::kDungeonPrice),
                 .text = say(e, T::dungeonPrice),
                 .at = {0.0f, -36.0f},
-                .px = 32.0f,
+                .px = 34.0f,
                 .color = palette::dim,
                 .size = {960.0f, 44.0f},
                 .parent = &head});
@@ -523,7 +542,7 @@ void buildLevelsScene(Scene& s) {
                               .accent = palette::magenta,
                               .onClick = [&e] { e.loadScene("Menu"); }});
   back.captionSize = 44.0f;
-  back.keys = {SDLK_ESCAPE};
+  back.back = true;
 }
 
 }  // namespace hx

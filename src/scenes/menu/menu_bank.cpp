@@ -15,13 +15,13 @@ Bank& buildMenuBank(Scene& s, Vec2 at, Vec2 size) {
                                 .fill = Color::rgb(0x1E1608, 0.88f)});
   GameObject& b = button.object();
   constexpr int kText = ui::order::kButton + 1;
-  ui::label(s, {.name = "BankCaption", .text = t[BankText::Caption], .at = {0.0f, 44.0f}, .px = 32.0f,
+  ui::label(s, {.name = "BankCaption", .text = t[BankText::Caption], .at = {0.0f, 44.0f}, .px = 34.0f,
                 .color = palette::dim, .size = {size.x - 30.0f, 44.0f}, .parent = &b, .order = kText});
-  canvasIcon(s, "BankCoin", {-90.0f, -8.0f}, &b, kText, false);
+  canvasCoin(s, "BankCoin", {-90.0f, -8.0f}, &b, kText);
   auto& value = ui::label(s, {.name = "BankValue", .text = "0", .at = {55.0f, -8.0f}, .px = 60.0f,
                               .color = palette::gold, .align = Align::Left, .size = {200.0f, 74.0f}, .glow = true,
                               .parent = &b, .order = kText});
-  auto& hint = ui::label(s, {.name = "BankHint", .text = "", .at = {0.0f, -54.0f}, .px = 26.0f, .color = palette::white,
+  auto& hint = ui::label(s, {.name = "BankHint", .text = "", .at = {0.0f, -54.0f}, .px = 34.0f, .color = palette::white,
                              .size = {size.x - 30.0f, 38.0f}, .parent = &b, .order = kText});
 
   auto& bank = b.add<Bank>();

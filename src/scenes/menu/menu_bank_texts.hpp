@@ -12,7 +12,7 @@ enum class BankText { Caption, Ready, Empty, Count };
 inline constexpr auto kBankTexts = ui::textTable<BankText>({
     {BankText::Caption, "COIN BANK", "КОПИЛКА"},
     {BankText::Ready, "TAP TO COLLECT", "НАЖМИ, ЧТОБЫ ЗАБРАТЬ"},
-    {BankText::Empty, "EARNED IN RUNS", "ДАЮТСЯ ЗА ЗАБЕГИ"},
+    {BankText::Empty, "EARNED IN RUNS", "ИЗ ЗАБЕГОВ"},
 });
 
 }  // namespace hx

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <cstdlib>
 #include <string>
 
 #include "core/energy_countdown.hpp"
@@ -104,7 +105,7 @@ void buildRecord(Scene& s, const MenuTexts& t) {
   auto& panel = ui::panel(s, {.name = "RecordPanel", .at = {-195.0f, 10.0f}, .size = {370.0f, 150.0f},
                               .border = palette::gold, .fill = Color::rgb(0x0B0820, 0.8f)});
   GameObject& p = panel.object();
-  ui::label(s, {.name = "RecordCaption", .text = t[MenuText::BestRun], .at = {0.0f, 40.0f}, .px = 32.0f,
+  ui::label(s, {.name = "RecordCaption", .text = t[MenuText::BestRun], .at = {0.0f, 40.0f}, .px = 34.0f,
                 .color = palette::dim, .size = {340.0f, 44.0f}, .parent = &p});
   auto& best = ui::label(s, {.name = "textRecord", .text = "0", .at = {0.0f, -18.0f}, .px = 68.0f,
                              .color = palette::gold, .size = {340.0f, 84.0f}, .glow = true, .parent = &p});
@@ -140,7 +141,8 @@ void buildRecord(Scene& s, const MenuTexts& t) {
                  .onClick = [close = ui::call(r, &RecordMenu::Exit), windowRef] {
                    close();
                    windowRef.setActive(false);
-                 }});
+                 },
+                 .back = true});
 }
 
 void buildPlay(Scene& s, const MenuTexts& t, Menu& menu) {
@@ -163,14 +165,24 @@ void showChosenHero(Scene& s, GameObject& button) {
 
 // A video for players who want to support the game; it pays nothing, and says so.
 void buildSupportVideo(Scene& s, const MenuTexts& t) {
-  GameObject& holder = ui::node(s, "SupportVideo", {405.0f, 330.0f});
+  GameObject& holder = ui::node(s, "SupportVideo", {395.0f, 350.0f});
   auto& button = ui::button(s, {.name = "SupportVideoButton", .icon = Icon::Video,
                                 .size = {ui::kTouchTarget, ui::kTouchTarget}, .accent = palette::violet,
                                 .parent = &holder, .round = true, .interactable = false});
-  ui::label(s, {.name = "SupportVideoCaption", .text = t[MenuText::SupportUs], .at = {0.0f, -88.0f}, .px = 28.0f,
-                .size = {250.0f, 40.0f}, .parent = &holder});
-  ui::label(s, {.name = "SupportVideoNote", .text = t[MenuText::NoReward], .at = {0.0f, -122.0f}, .px = 22.0f,
-                .color = palette::dim, .size = {250.0f, 32.0f}, .parent = &holder});
+  ui::label(s, {.name = "SupportVideoCaption", .text = t[MenuText::SupportUs], .at = {0.0f, -88.0f}, .px = 34.0f,
+                .size = {290.0f, 46.0f}, .parent = &holder});
+  // The note in two lines, split at its middle space: one line at a size a phone reads runs off the screen.
+  const std::string note = t[MenuText::NoReward];
+  std::size_t cut = std::string::npos;
+  for (std::size_t i = note.find(' '); i != std::string::npos; i = note.find(' ', i + 1))
+    if (cut == std::string::npos || std::abs(static_cast<long>(2 * i) - static_cast<long>(note.size())) <
+                                        std::abs(static_cast<long>(2 * cut) - static_cast<long>(note.size())))
+      cut = i;
+  const std::string lines[2] = {note.substr(0, cut), cut == std::string::npos ? "" : note.substr(cut + 1)};
+  for (int i = 0; i < 2; ++i)
+    ui::label(s, {.name = i == 0 ? "SupportVideoNote" : "SupportVideoNote2", .text = lines[i],
+                  .at = {0.0f, -128.0f - 38.0f * static_cast<float>(i)}, .px = 34.0f, .color = palette::dim,
+                  .size = {290.0f, 40.0f}, .parent = &holder});
   auto& ads = holder.add<AdsButton>();
   ads.ads = button.object();
   ui::bind(button, ads, &AdsButton::ShowAds);
@@ -212,7 +224,7 @@ void buildEntries(Scene& s, const MenuTexts& t, const Ref<Toast>& toast) {
     entries[i] = &b;
     if (i == 1) showChosenHero(s, b.object());
     ui::label(s, {.name = std::string(entry.name) + "Caption", .text = t[entry.caption], .at = {at.x, at.y - 102.0f},
-                  .px = 30.0f, .size = {250.0f, 44.0f}});
+                  .px = 34.0f, .size = {250.0f, 44.0f}});
   }
   addRewardBadges(s, entries[3]->object(), entries[4]->object(), entries[5]->object());
 }

@@ -77,16 +77,16 @@ Row missionRow(Scene& s, const T& t, GameObject& list, const std::string& id, co
   // Outlines only: fifteen filled rows would cost more than the whole run's frame.
   ui::panel(s, {.name = id + "Back", .size = {1020.0f, kRowHeight}, .border = solidOver(accent.withAlpha(0.55f)),
                 .fill = Color{0.0f, 0.0f, 0.0f, 0.0f}, .radius = 18.0f, .borderWidth = 2.0f, .parent = r.root});
-  ui::label(s, {.name = id + "Goal", .text = t[look.text], .at = {-235.0f, 0.0f}, .px = 30.0f, .align = Align::Left,
-                .size = {500.0f, 44.0f}, .parent = r.root});
+  ui::label(s, {.name = id + "Goal", .text = t[look.text], .at = {-220.0f, 0.0f}, .px = 34.0f, .align = Align::Left,
+                .size = {530.0f, 46.0f}, .parent = r.root});
   if (look.goal) {
-    r.counter = &ui::label(s, {.name = id + "Count", .text = "0", .at = {90.0f, 0.0f}, .px = 30.0f,
-                               .color = palette::white, .align = Align::Right, .size = {130.0f, 40.0f}, .parent = r.root});
+    r.counter = &ui::label(s, {.name = id + "Count", .text = "0", .at = {90.0f, 0.0f}, .px = 34.0f,
+                               .color = palette::white, .align = Align::Right, .size = {130.0f, 46.0f}, .parent = r.root});
   }
-  ui::label(s, {.name = id + "Pay", .text = fmt::format("+{}", look.pay), .at = {290.0f, 0.0f}, .px = 32.0f,
-                .color = payColor(look.payKey), .size = {140.0f, 44.0f}, .parent = r.root});
-  r.claim = &ui::button(s, {.name = claimName, .icon = Icon::Gift, .at = {440.0f, 0.0f},
-                            .size = {120.0f, 52.0f}, .accent = palette::lime,
+  ui::label(s, {.name = id + "Pay", .text = fmt::format("+{}", look.pay), .at = {262.0f, 0.0f}, .px = 34.0f,
+                .color = payColor(look.payKey), .size = {140.0f, 46.0f}, .parent = r.root});
+  r.claim = &ui::button(s, {.name = claimName, .caption = t[MissionsText::Claim], .at = {420.0f, 0.0f},
+                            .size = {170.0f, 54.0f}, .accent = palette::lime, .captionSize = 34.0f,
                             .parent = r.root, .interactable = false});
   fillWhenEnabled(*r.claim);
   return r;
@@ -154,7 +154,7 @@ void buildTimed(Scene& s, const T& t) {
   fillWhenEnabled(refresh);
   ui::bind(refresh, m, &VremenieMisions::refreshAll);
   m.RewardButton = refresh;
-  ui::label(s, {.name = "TimedRefreshIn", .text = t[MissionsText::RefreshIn], .at = {-370.0f, -748.0f}, .px = 28.0f,
+  ui::label(s, {.name = "TimedRefreshIn", .text = t[MissionsText::RefreshIn], .at = {-370.0f, -748.0f}, .px = 34.0f,
                 .color = palette::dim, .align = Align::Right, .size = {300.0f, 40.0f}});
   m.Timertext = &ui::label(s, {.name = "TimedCountdown", .text = "", .at = {-70.0f, -748.0f}, .px = 34.0f,
                                .color = palette::white, .align = Align::Left, .size = {260.0f, 44.0f}});

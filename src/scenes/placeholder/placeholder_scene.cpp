@@ -21,7 +21,7 @@ void buildPlaceholderScene(Scene& s, PlaceholderText title, PlaceholderText note
   ui::label(s, {.name = "Note", .text = t.format(note, {n}), .at = {0.0f, 20.0f}, .px = 38.0f, .color = palette::dim,
                 .parent = &root});
   ui::button(s, {.name = "MenuButton", .caption = t[PlaceholderText::Back], .icon = Icon::Home, .at = {0.0f, -200.0f},
-                 .size = {520.0f, 140.0f}, .onClick = [&s] { s.engine().loadScene(0); }, .parent = &root});
+                 .size = {520.0f, 140.0f}, .onClick = [&s] { s.engine().loadScene(0); }, .parent = &root, .back = true});
 }
 
 }  // namespace hx

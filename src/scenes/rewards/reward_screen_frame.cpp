@@ -11,6 +11,7 @@
 #include "rewards/reward_tables.hpp"
 #include "ui/neon_background.hpp"
 #include "ui/pieces.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx {
@@ -24,7 +25,7 @@ RewardScreenFrame buildRewardScreenFrame(Scene& s, const std::string& title, con
                                             {.name = "Keys", .icon = Icon::Key, .accent = palette::orange, .width = 240.0f}}});
   const std::string_view counted[] = {keys::coin, keys::almaz, keys::key};
   for (std::size_t i = 0; i < bar.chips.size() && i < 3; ++i) {
-    auto& c = bar.chips[i].root->add<KeyCounter>();
+    auto& c = bar.chips[i].root->add<ui::ShownBalance>();
     c.key = std::string(counted[i]);
     c.label = bar.chips[i].value;
   }
@@ -34,7 +35,7 @@ RewardScreenFrame buildRewardScreenFrame(Scene& s, const std::string& title, con
   Engine& e = s.engine();
   f.close = &ui::button(s, {.name = "Close", .caption = close, .icon = Icon::Home, .at = {0.0f, -850.0f},
                             .size = {380.0f, 110.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); },
-                            .fill = kSolidButton})
+                            .fill = kSolidButton, .back = true})
                  .object();
   f.toast = &ui::toast(s, {.name = "Toast", .at = {0.0f, -700.0f}});
   return f;
@@ -47,7 +48,7 @@ void badge(Scene& s, GameObject& entry, std::function<bool()> due) {
   auto& disc = ui::panel(s, {.name = entry.name() + "BadgeDot", .size = {44.0f, 44.0f}, .border = palette::white,
                              .fill = palette::red, .radius = 22.0f, .borderWidth = 3.0f, .parent = &dot,
                              .order = ui::order::kBadge});
-  ui::label(s, {.name = entry.name() + "BadgeMark", .text = "!", .px = 32.0f, .size = {44.0f, 44.0f},
+  ui::label(s, {.name = entry.name() + "BadgeMark", .text = "!", .px = 34.0f, .size = {44.0f, 44.0f},
                 .parent = &disc.object(), .order = ui::order::kBadge + 1});
   dot.setActive(false);
   auto& b = entry.add<RewardBadge>();

@@ -24,6 +24,7 @@
 #include "services/notification_manager.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx {
@@ -39,6 +40,7 @@ class ClaimButtonState : public Component {
  public:
   Ref<DailyRewards> daily;
   Ref<Button> button;
+  void onStart() override { tick(); }
   void tick() override {
     if (auto* d = daily.get())
       if (auto* b = button.get()) b->interactable = d->canClaimReward;
@@ -60,15 +62,18 @@ class CalendarStatus : public Component {
   }
 };
 
-// Puts the screen beneath away while the streak window is up, growing or shrinking included:
-// drawing both at once would cost twice a frame of either.
+// Puts the screen beneath away while the streak window is up or growing: drawing both at once
+// would cost twice a frame of either, and the window's card is clear. As it closes, the screen
+// comes back once the window has faded most of the way, so no blank screen follows the fade.
 class BeneathWindow : public Component {
  public:
   Ref<RewardWindowTween> window;
   std::vector<ObjectRef> beneath;
+  // Put away before the first press too, or a tap in the first frame reaches the calendar.
+  void onStart() override { tick(); }
   void tick() override {
     const auto* w = window.get();
-    const bool covered = w && w->object().activeInHierarchy();
+    const bool covered = w && w->object().activeInHierarchy() && !(w->closing() && w->alpha() < 0.4f);
     for (const ObjectRef& o : beneath) o.setActive(!covered);
   }
 };
@@ -106,13 +111,19 @@ void streakTile(Scene& s, ui::Modal& m, const T& t, DailyRewards& daily, int i) 
                       .borderWidth = 0.0f, .parent = &o, .order = ui::order::Card});
   const int text = m.order(ui::order::ControlText);
   ui::label(s, {.name = id + "Day", .text = t.format(RewardsText::Day, {n}), .at = {0.0f, 70.0f},
-                .px = 30.0f, .color = palette::dim, .size = {200.0f, 44.0f}, .parent = &o, .order = text});
-  ui::label(s, {.name = id + "Amount", .text = amountText(r.Value), .at = {0.0f, 8.0f}, .px = 54.0f,
-                .color = coins ? palette::gold : palette::cyan, .size = {200.0f, 74.0f}, .parent = &o,
+                .px = 34.0f, .color = palette::dim, .size = {200.0f, 44.0f}, .parent = &o, .order = text});
+  // Revive tokens show their icon beside the amount: they are not crystals.
+  const float amountX = coins ? 0.0f : 24.0f;
+  if (!coins)
+    ui::icon(s, {.name = id + "Token", .icon = Icon::Token, .at = {-48.0f, 8.0f}, .px = 50.0f, .color = palette::token,
+                 .parent = &o, .order = text});
+  ui::label(s, {.name = id + "Amount", .text = amountText(r.Value), .at = {amountX, 8.0f}, .px = 54.0f,
+                .color = coins ? palette::gold : palette::token, .size = {200.0f - 2.0f * amountX, 74.0f}, .parent = &o,
                 .order = text});
-  ui::label(s, {.name = id + "Goes", .text = t[coins ? RewardsText::ToBank : RewardsText::ForResumes],
-                .at = {0.0f, -60.0f}, .px = 21.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &o,
-                .order = text});
+  const std::string goes = coins ? std::string(t[RewardsText::ToBank])
+                                 : std::string(t.plural(r.Value, std::array{RewardsText::Token1, RewardsText::Token2, RewardsText::Token5}));
+  ui::label(s, {.name = id + "Goes", .text = goes, .at = {0.0f, -60.0f}, .px = 34.0f, .color = palette::white,
+                .size = {200.0f, 40.0f}, .parent = &o, .order = text});
   GameObject& taken = ui::node(s, id + "Taken", {0.0f, 0.0f}, &o);
   m.panel({.name = id + "Veil", .size = {206.0f, 206.0f}, .fill = Color::rgb(0x05030F, 0.6f),
            .radius = 24.0f, .borderWidth = 0.0f, .parent = &taken, .order = ui::order::Top});
@@ -160,19 +171,21 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
   daily.status = &m.label({.name = "StreakStatus", .text = "", .at = {0.0f, -190.0f}, .px = 64.0f,
                            .color = palette::white, .size = {900.0f, 84.0f}});
 
-  // Where the streak's rewards go: the bank of run coins and the crystals that pay for resumes.
+  // Where the streak's rewards go: the bank of run coins and the revive tokens that pay for resumes.
   const std::array<std::pair<RewardsText, std::string_view>, 2> goes{
-      {{RewardsText::Bank, keys::Coins}, {RewardsText::Resume, keys::crystal}}};
+      {{RewardsText::Bank, keys::Coins}, {RewardsText::Tokens, keys::crystal}}};
   for (std::size_t i = 0; i < goes.size(); ++i) {
     const float x = i == 0 ? -235.0f : 235.0f;
-    const Color c = i == 0 ? palette::gold : palette::cyan;
+    const Color c = i == 0 ? palette::gold : palette::token;
     auto& chip = m.panel({.name = i == 0 ? "StreakBank" : "StreakResume", .at = {x, -300.0f}, .size = {440.0f, 86.0f},
                           .border = c, .fill = kSolidPanel, .radius = 43.0f, .borderWidth = 3.0f});
-    m.label({.name = chip.object().name() + "Caption", .text = t[goes[i].first], .at = {-70.0f, 0.0f}, .px = 26.0f,
-             .color = palette::dim, .size = {280.0f, 44.0f}, .parent = &chip.object()});
+    ui::icon(s, {.name = chip.object().name() + "Icon", .icon = i == 0 ? Icon::Coin : Icon::Token, .at = {-182.0f, 0.0f},
+                 .px = 46.0f, .color = c, .parent = &chip.object(), .order = m.order(ui::order::Text)});
+    m.label({.name = chip.object().name() + "Caption", .text = t[goes[i].first], .at = {-20.0f, 0.0f}, .px = 34.0f,
+             .color = palette::dim, .size = {260.0f, 44.0f}, .parent = &chip.object()});
     auto& value = m.label({.name = chip.object().name() + "Value", .text = "0", .at = {150.0f, 0.0f}, .px = 44.0f,
                            .color = c, .size = {180.0f, 60.0f}, .parent = &chip.object()});
-    auto& counter = chip.object().add<KeyCounter>();
+    auto& counter = chip.object().add<ui::ShownBalance>();
     counter.key = std::string(goes[i].second);
     counter.label = value;
   }
@@ -188,7 +201,7 @@ GameObject& buildStreakWindow(Scene& s, const T& t) {
   auto& tween = root.add<RewardWindowTween>();
   auto& close = m.button({.name = std::string(rewardnames::kStreakClose), .caption = t[RewardsText::CloseWindow], .icon = Icon::Close,
                           .at = {270.0f, -460.0f}, .size = {300.0f, 130.0f}, .accent = palette::magenta,
-                          .captionSize = 48.0f, .onClick = ui::call(tween, &RewardWindowTween::Close)});
+                          .captionSize = 48.0f, .onClick = ui::call(tween, &RewardWindowTween::Close), .back = true});
   fillWhenEnabled(close);
   tween.box = m.card();
   tween.background = root;
@@ -232,26 +245,28 @@ GameObject& buildCalendar(Scene& s, const T& t) {
     auto& item = day.object().add<RewardItem>(pay.key, pay.coin, pay.almaz);
     Ref<RewardItem> itemRef = item;
     // One press records the day and pays it.
-    day.onClick = [calRef, itemRef, h = handlers[i]] {
-      if (auto* c = calRef.get()) (c->*h)();
+    day.onClick = [calRef, itemRef, h = handlers[i], d = static_cast<int>(i) + 1] {
+      // Paid only with the claim it goes with: the day's own press, once the wait is over.
+      Rewardx2* c = calRef.get();
+      if (!c || !c->claimable(d)) return;
+      (c->*h)();
       if (auto* p = itemRef.get()) p->day();
     };
     *buttons[i] = day;
     const int amount = pay.coin ? pay.coin : pay.almaz ? pay.almaz : pay.key;
     const Color c = pay.coin ? palette::gold : pay.almaz ? palette::cyan : palette::orange;
-    using R = RewardsText;
-    const std::array<R, 3> unit = pay.coin    ? std::array{R::Coin1, R::Coin2, R::Coin5}
-                                  : pay.almaz ? std::array{R::Crystal1, R::Crystal2, R::Crystal5}
-                                              : std::array{R::Key1, R::Key2, R::Key5};
-    ui::label(s, {.name = id + "Name", .text = t.format(RewardsText::Day, {n}), .at = {0.0f, 70.0f},
-                  .px = 24.0f, .color = palette::dim, .size = {134.0f, 36.0f}, .parent = &day.object(),
+    // The day's number over its amount and the balance's picture: words at a size a phone reads
+    // do not fit seven tiles across.
+    ui::label(s, {.name = id + "Name", .text = n, .at = {0.0f, 70.0f},
+                  .px = 40.0f, .color = palette::dim, .size = {134.0f, 50.0f}, .parent = &day.object(),
                   .order = ui::order::kButton + 1});
     ui::label(s, {.name = id + "Amount", .text = amountText(amount), .at = {0.0f, 4.0f},
                   .px = amount >= 1000 ? 36.0f : 42.0f, .color = c, .size = {134.0f, 60.0f},
                   .parent = &day.object(), .order = ui::order::kButton + 1});
-    ui::label(s, {.name = id + "Unit", .text = std::string(t.plural(amount, unit)),
-                  .at = {0.0f, -62.0f}, .px = 19.0f, .color = c, .size = {134.0f, 50.0f}, .parent = &day.object(),
-                  .order = ui::order::kButton + 1});
+    ui::panel(s, {.name = id + "Unit", .at = {0.0f, -60.0f}, .size = {76.0f, 76.0f}, .border = c,
+                  .fill = Color{0.0f, 0.0f, 0.0f, 0.0f}, .borderWidth = 0.0f, .parent = &day.object(),
+                  .order = ui::order::kButton + 1})
+        .icon = pay.coin ? Icon::Coin : pay.almaz ? Icon::Crystal : Icon::Key;
     if (i < 6) {
       GameObject& tick = ui::node(s, id + "Done", at, &root);
       ui::panel(s, {.name = id + "Veil", .size = {138.0f, 206.0f}, .fill = Color::rgb(0x05030F, 0.62f),

@@ -5,7 +5,7 @@
 namespace hx {
 
 enum class RewardsText {
-  Title, Tagline, StreakTitle, StreakHint, ClaimCall, NextIn, Claim, Day, ToBank, ForResumes, Bank, Resume,
+  Title, Tagline, StreakTitle, StreakHint, ClaimCall, NextIn, Claim, Day, ToBank, Token1, Token2, Token5, Bank, Tokens,
   CloseWindow, Menu, CalendarTitle, CalendarReady, CalendarWait, OpenStreak, Coin1, Coin2, Coin5, Crystal1, Crystal2, Crystal5, Key1, Key2, Key5, Count
 };
 inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
@@ -18,9 +18,11 @@ inline constexpr auto kRewardsTexts = ui::textTable<RewardsText>({
     {RewardsText::Claim, "CLAIM", "ЗАБРАТЬ"},
     {RewardsText::Day, "DAY {}", "ДЕНЬ {}"},
     {RewardsText::ToBank, "to bank", "в банк"},
-    {RewardsText::ForResumes, "for resumes", "на жизни"},
+    {RewardsText::Token1, "token", "жетон"},
+    {RewardsText::Token2, "tokens", "жетона"},
+    {RewardsText::Token5, "tokens", "жетонов"},
     {RewardsText::Bank, "BANK", "БАНК"},
-    {RewardsText::Resume, "RESUMES", "ЖИЗНИ"},
+    {RewardsText::Tokens, "TOKENS", "ЖЕТОНЫ"},
     {RewardsText::CloseWindow, "OK", "ОК"},
     {RewardsText::Menu, "MENU", "МЕНЮ"},
     {RewardsText::CalendarTitle, "7-DAY CALENDAR", "КАЛЕНДАРЬ НА 7 ДНЕЙ"},

@@ -176,7 +176,7 @@ Prefab makeRing(int number, int stage, RingDesign design, bool pickups) {
                       wall.setTag("Dead");
                       const PolygonShape shape = piece(band.inner, band.outer, side, t0, t1);
                       wall.add<Collider>(shape);
-                      auto& sprite = wall.add<Sprite>(shape, wallColor, 10);
+                      auto& sprite = wall.add<Sprite>(shape, wallColor, kRingWallOrder);
                       sprite.glow = 0.035f;
                     }
                     outermost = std::max(outermost, band.outer);

@@ -8,6 +8,8 @@ namespace hx {
 
 // Orbit radius of the hero, in world units; rings are sized around it.
 inline constexpr float kOrbitRadius = 1.5f;
+// The draw order of a ring's walls among the world sprites.
+inline constexpr int kRingWallOrder = 10;
 
 // `pickups` false leaves out the coins and power-ups (level stages carry trophies instead);
 // every ring has a "TrophyPoint" inside an opening.

@@ -77,7 +77,8 @@ void buildStagedSpawner(Scene& s, RunParts& run) {
 RunHero buildHero(Scene& s, RunParts& run, const HeroPlace& place) {
   GameObject& root = s.create(place.name);
   root.localPosition = place.start;
-  auto& turnSound = root.add<AudioSource>(sound(s, Sound::Turn), 0.55f, true);
+  // At the level its recipe sets, as every effect: under the music, since it is held for most of a run.
+  auto& turnSound = root.add<AudioSource>(sound(s, Sound::Turn), 1.0f, true);
   auto& deathSound = root.add<AudioSource>(sound(s, Sound::Death), 1.0f, false);
   // The turn sound follows the effects slider as it moves; the death sound takes it once.
   root.add<SoundVolume1>().source = turnSound;
@@ -176,7 +177,7 @@ void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place) {
                               .size = place.buttonSize,
                               .accent = at.accent,
                               .keys = at.keys,
-                              .fill = palette::deep.withAlpha(0.6f),
+                              .fill = palette::deep,  // solid: a wall passes under the button, not through it
                               .discSize = place.discSize,
                               .discOffset = {at.at.x < 0.0f ? place.discOffset.x : -place.discOffset.x,
                                              place.discOffset.y},
@@ -201,7 +202,8 @@ void wirePause(Scene& s, RunParts& run) {
 
   auto& button = *run.hud.pauseButton->get<Button>();
   ui::bind(button, pause, &PauseManager::PauseButton);
-  button.keys = {SDLK_ESCAPE, SDLK_p};
+  button.keys = {SDLK_p};
+  button.back = true;
   ui::bind(*run.pause.resume, pause, &PauseManager::ResumeButton);
   ui::bind(*run.pause.menu, pause, &PauseManager::MenuButton);
 }
@@ -228,13 +230,8 @@ void wireGameOver(RunParts& run) {
   stats.score = hero.body->get<RecordPlayer>();
   stats.coins = hero.body->get<MoneyPlayer>();
   stats.over = over;
-  stats.scoreText = parts.score;
-  stats.bestText = parts.best;
-  stats.newBest = parts.newBest;
+  showAccountOn(stats, parts, run.texts);
   stats.coinsText = parts.coins;
-  stats.offer = resumeOffer(parts, run.texts[RunText::YourCrystals]);
-  stats.scorePattern = run.texts[RunText::Score];
-  stats.bestPattern = run.texts[RunText::Best];
   stats.coinsPattern = run.texts[RunText::ToBank];
 }
 

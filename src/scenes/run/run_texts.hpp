@@ -8,7 +8,7 @@ enum class RunText {
   Stage, Stage1Tag, Stage2Tag, Stage3Tag, Stage4Tag, Stage5Tag, BestScore,
   Paused, PausedHint, Continue, Menu,
   GameOver, Resume, PlayAgain,
-  Score, Best, NewBest, ToBank, YourCrystals, CrystalsFrom, SkillsEmpty,
+  Score, Best, NewBest, ToBank, YourTokens, TokensFrom, SkillsEmpty,
   Count
 };
 
@@ -31,11 +31,11 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
     {RunText::Best, "BEST {}", "РЕКОРД {}"},
     {RunText::NewBest, "NEW BEST!", "НОВЫЙ РЕКОРД!"},
     {RunText::ToBank, "+{} TO THE BANK", "+{} В КОПИЛКУ"},
-    {RunText::YourCrystals, "YOUR CRYSTALS: {} / {}", "ТВОИ КРИСТАЛЛЫ: {} / {}"},
-    {RunText::CrystalsFrom, "Crystals come from daily rewards and bonus levels",
-     "Кристаллы — из наград дня и бонус-уровней"},
-    {RunText::SkillsEmpty, "Empty skills: buy them in the SHOP or bring a HERO",
-     "Пустые умения: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
+    {RunText::YourTokens, "REVIVE TOKENS: {} / {}", "ЖЕТОНЫ: {} / {}"},
+    {RunText::TokensFrom, "From the daily streak and bonus levels",
+     "За серию дней и бонус-уровни"},
+    {RunText::SkillsEmpty, "No skills: buy in the SHOP or bring a HERO",
+     "Нет умений: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
 });
 
 using RunTexts = ui::Texts<RunText, static_cast<std::size_t>(RunText::Count)>;

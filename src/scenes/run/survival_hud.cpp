@@ -60,24 +60,15 @@ SkillSlot skillSlot(Scene& s, GameObject& bar, const char* name, Icon icon, Colo
 
 }  // namespace
 
-GameObject& canvasIcon(Scene& s, std::string name, Vec2 at, GameObject* parent, int order, bool crystal) {
+GameObject& canvasCoin(Scene& s, std::string name, Vec2 at, GameObject* parent, int order) {
   GameObject& o = ui::node(s, std::move(name), at, parent);
   auto& sprite = o.add<Sprite>();
   sprite.space = Space::Canvas;
   sprite.order = order;
   sprite.glow = 6.0f;
-  if (crystal) {
-    const Color c = Color::rgb(0x7FE8FF);
-    sprite.layers.push_back({PolygonShape{{{0.0f, -30.0f}, {26.0f, 6.0f}, {15.0f, 22.0f}, {-15.0f, 22.0f}, {-26.0f, 6.0f}}},
-                             c, 0.0f});
-    sprite.layers.push_back({PolygonShape{{{0.0f, -30.0f}, {10.0f, 6.0f}, {-10.0f, 6.0f}}}, palette::white.withAlpha(0.6f), 0.0f});
-    sprite.layers.push_back({PolygonShape{{{-15.0f, 22.0f}, {-26.0f, 6.0f}, {26.0f, 6.0f}, {15.0f, 22.0f}}},
-                             Color::rgb(0xC8F6FF), 0.0f});
-  } else {
-    sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 30.0f}, palette::gold, 0.0f});
-    sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 23.0f}, Color::rgb(0xB8860B), 0.0f});
-    sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 10.0f}, palette::gold, 0.0f});
-  }
+  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 30.0f}, palette::gold, 0.0f});
+  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 23.0f}, Color::rgb(0xB8860B), 0.0f});
+  sprite.layers.push_back({CircleShape{{0.0f, 0.0f}, 10.0f}, palette::gold, 0.0f});
   return o;
 }
 
@@ -85,46 +76,46 @@ SurvivalHud buildSurvivalHud(Scene& s) { return buildSurvivalHud(s, RunTexts(s, 
 
 SurvivalHud buildSurvivalHud(Scene& s, const RunTexts& t) {
   SurvivalHud hud;
+  const Color solidFill{ui::ButtonDef{}.fill.r, ui::ButtonDef{}.fill.g, ui::ButtonDef{}.fill.b, 1.0f};
 
-  // Dark plates under the score and the coins keep them readable when a wall sweeps past.
+  // Solid plates under the score and the coins: a wall sweeping past goes under them, never
+  // through them.
   ui::panel(s, {.name = "ScorePlate", .at = {0.0f, kTop + 18.0f}, .size = {470.0f, 196.0f},
-                .border = palette::violet.withAlpha(0.35f), .fill = palette::night.withAlpha(0.88f), .radius = 40.0f,
+                .border = palette::violet.withAlpha(0.35f), .fill = palette::night, .radius = 40.0f,
                 .borderWidth = 2.0f, .order = ui::order::kBackdrop});
   ui::panel(s, {.name = "CoinPlate", .at = {-395.0f, kTop}, .size = {250.0f, 104.0f},
-                .border = palette::gold.withAlpha(0.35f), .fill = palette::night.withAlpha(0.88f), .radius = 52.0f,
+                .border = palette::gold.withAlpha(0.35f), .fill = palette::night, .radius = 52.0f,
                 .borderWidth = 2.0f, .order = ui::order::kBackdrop});
 
   // Score, centred at the top: best first, then this run.
-  ui::label(s, {.name = "ScoreCaption", .text = t[RunText::BestScore], .at = {0.0f, kTop + 62.0f}, .px = 30.0f,
+  ui::label(s, {.name = "ScoreCaption", .text = t[RunText::BestScore], .at = {0.0f, kTop + 62.0f}, .px = 34.0f,
                 .color = palette::dim});
   hud.score = &ui::label(s, {.name = "ScoreLabel", .text = "0 / 0", .at = {0.0f, kTop - 10.0f}, .px = 92.0f,
                              .glow = true});
 
   // Coins of this run, top left.
-  canvasIcon(s, "CoinIcon", {-462.0f, kTop}, nullptr, ui::order::kLabel + 1, false);
+  canvasCoin(s, "CoinIcon", {-462.0f, kTop}, nullptr, ui::order::kLabel + 1);
   hud.coins = &ui::label(s, {.name = "CoinLabel", .text = "0", .at = {-262.0f, kTop}, .px = 60.0f,
                              .color = palette::gold, .align = Align::Left, .size = {280.0f, 80.0f}});
 
   hud.pauseButton =
-      &ui::button(s, {.name = "PauseButton", .icon = Icon::Pause, .at = {440.0f, kTop}, .size = {130.0f, 130.0f}})
+      &ui::button(s, {.name = "PauseButton", .icon = Icon::Pause, .at = {440.0f, kTop}, .size = {130.0f, 130.0f},
+                      .fill = solidFill})
            .object();
   for (int i = 1; i <= 5; ++i) hud.banners[static_cast<std::size_t>(i - 1)] = &banner(s, t, i);
 
-  // Skill bar above the turn buttons: shrink, armour, slow time.
+  // Skill bar above the turn buttons: shrink, armour, slow time, on a solid strip that also
+  // holds the hint line above them (solid, so it is one plain fill and no blend).
   hud.skillBar = &ui::node(s, "SkillBar", {0.0f, -520.0f});
-  auto& strip = hud.skillBar->add<Panel>();
-  strip.size = {900.0f, 236.0f};
-  strip.fill = palette::deep.withAlpha(0.0f);  // an outline only: a filled strip is the costliest thing on screen in software
-  strip.border = palette::violet.withAlpha(0.55f);
-  strip.borderWidth = 2.0f;
-  strip.radius = 118.0f;
-  strip.order = ui::order::kBackdrop;
+  ui::panel(s, {.name = "SkillStrip", .at = {0.0f, 30.0f}, .size = {920.0f, 300.0f},
+                .border = palette::violet.withAlpha(0.55f), .fill = palette::night, .radius = 118.0f,
+                .borderWidth = 2.0f, .parent = hud.skillBar, .order = ui::order::kBackdrop});
   hud.shrink = skillSlot(s, *hud.skillBar, "SkillShrink", Icon::Shrink, palette::lime, -270.0f);
   hud.armour = skillSlot(s, *hud.skillBar, "SkillArmor", Icon::Shield, palette::cyan, 0.0f);
   hud.slowTime = skillSlot(s, *hud.skillBar, "SkillTime", Icon::Clock, palette::violet, 270.0f);
   // An empty slot says how to fill it.
-  auto& hint = ui::label(s, {.name = "SkillTrayHint", .text = t[RunText::SkillsEmpty], .at = {0.0f, 142.0f}, .px = 27.0f,
-                             .color = palette::dim, .size = {900.0f, 40.0f}, .parent = hud.skillBar});
+  auto& hint = ui::label(s, {.name = "SkillTrayHint", .text = t[RunText::SkillsEmpty], .at = {0.0f, 142.0f}, .px = 34.0f,
+                             .color = palette::dim, .size = {1000.0f, 46.0f}, .parent = hud.skillBar});
   hint.object().add<SkillTrayHint>().text = hint;
   return hud;
 }

@@ -26,7 +26,7 @@ struct SurvivalHud {
 SurvivalHud buildSurvivalHud(Scene& s, const RunTexts& t);
 SurvivalHud buildSurvivalHud(Scene& s);
 
-// A small shape drawn on the canvas, for icons beside labels.
-GameObject& canvasIcon(Scene& s, std::string name, Vec2 at, GameObject* parent, int order, bool crystal);
+// A coin drawn on the canvas, for the coin counts beside labels.
+GameObject& canvasCoin(Scene& s, std::string name, Vec2 at, GameObject* parent, int order);
 
 }  // namespace hx

@@ -39,7 +39,7 @@ PausePanel buildPausePanel(Scene& s, const RunTexts& t) {
   p.root = &root;
   auto resume = cardButton("ContinueButton", t[RunText::Continue], Icon::Play, -10.0f, palette::lime);
   resume.parent = &root;
-  resume.keys = {SDLK_ESCAPE};
+  resume.back = true;
   p.resume = &m.button(std::move(resume));
   auto menu = cardButton("MenuButton", t[RunText::Menu], Icon::Home, -200.0f, palette::magenta);
   menu.parent = &root;
@@ -68,13 +68,13 @@ GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t) {
   g.newBest->localPosition.y = 208.0f;
   g.newBest->setActive(false);
   const int text = m.order(ui::order::Text);
-  canvasIcon(s, "GameOverCoinIcon", {-190.0f, 144.0f}, &root, text, false);
+  canvasCoin(s, "GameOverCoinIcon", {-190.0f, 144.0f}, &root, text);
   g.coins = &m.label({.name = "GameOverCoins", .text = "", .at = {40.0f, 144.0f}, .px = 44.0f, .color = palette::gold,
                       .align = Align::Left, .size = {420.0f, 60.0f}, .parent = &root});
   g.coins->object().localPosition.x = 60.0f;
 
   // The resume button draws its own words: the caption on the left, the price on the right.
-  auto resume = cardButton("ResumeButton", "", Icon::None, 35.0f, palette::cyan);
+  auto resume = cardButton("ResumeButton", "", Icon::None, 35.0f, palette::token);
   resume.parent = &root;
   resume.size.y = 130.0f;
   g.resume = &m.button(std::move(resume));
@@ -83,15 +83,16 @@ GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t) {
                                    .px = 50.0f, .parent = &g.resume->object(), .order = top});
   GameObject& chip = ui::node(s, "ResumePrice", {180.0f, 0.0f}, &g.resume->object());
   auto& divider = chip.add<Sprite>(PolygonShape{{{-88.0f, -44.0f}, {-85.0f, -44.0f}, {-85.0f, 44.0f}, {-88.0f, 44.0f}}},
-                                   palette::cyan.withAlpha(0.5f), top);
+                                   palette::token.withAlpha(0.5f), top);
   divider.space = Space::Canvas;
-  canvasIcon(s, "ResumeCrystal", {-36.0f, 0.0f}, &chip, top, true);
+  ui::icon(s, {.name = "ResumeToken", .icon = Icon::Token, .at = {-36.0f, 0.0f}, .px = 58.0f, .color = palette::token,
+               .parent = &chip, .order = top});
   g.price = &ui::label(s, {.name = "ResumePriceLabel", .text = "0", .at = {34.0f, 0.0f}, .px = 52.0f,
-                           .color = Color::rgb(0x9BEFFF), .size = {90.0f, 70.0f}, .parent = &chip, .order = top});
+                           .color = palette::token, .size = {90.0f, 70.0f}, .parent = &chip, .order = top});
   // What the player has against the price, and where more come from.
   g.crystals = &m.label({.name = "ResumeCrystals", .text = "", .at = {0.0f, -62.0f}, .px = 36.0f,
-                         .color = Color::rgb(0x9BEFFF), .size = {780.0f, 50.0f}, .parent = &root});
-  m.label({.name = "ResumeCrystalsFrom", .text = t[RunText::CrystalsFrom], .at = {0.0f, -108.0f}, .px = 27.0f,
+                         .color = palette::token, .size = {780.0f, 50.0f}, .parent = &root});
+  m.label({.name = "ResumeCrystalsFrom", .text = t[RunText::TokensFrom], .at = {0.0f, -108.0f}, .px = 34.0f,
            .color = palette::dim, .size = {800.0f, 40.0f}, .parent = &root});
 
   auto restart = cardButton("RestartButton", t[RunText::PlayAgain], Icon::Restart, -215.0f, palette::lime);
@@ -101,7 +102,7 @@ GameOverPanelParts buildGameOverPanel(Scene& s, const RunTexts& t) {
   auto menu = cardButton("OverMenuButton", t[RunText::Menu], Icon::Home, -370.0f, palette::magenta);
   menu.parent = &root;
   menu.size.y = 130.0f;
-  menu.keys = {SDLK_ESCAPE};
+  menu.back = true;
   g.menu = &m.button(std::move(menu));
   root.setActive(false);
   return g;
@@ -115,6 +116,15 @@ ResumeOffer resumeOffer(const GameOverPanelParts& panel, std::string crystalsPat
   o.price = panel.price;
   o.crystalsPattern = std::move(crystalsPattern);
   return o;
+}
+
+void showAccountOn(GameOverAccount& account, const GameOverPanelParts& panel, const RunTexts& t) {
+  account.scoreText = panel.score;
+  account.bestText = panel.best;
+  account.newBest = panel.newBest;
+  account.offer = resumeOffer(panel, t[RunText::YourTokens]);
+  account.scorePattern = t[RunText::Score];
+  account.bestPattern = t[RunText::Best];
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "scenes/run/run_texts.hpp"
+#include "ui/game_over_account.hpp"
 #include "ui/resume_offer.hpp"
 
 namespace hx {
@@ -37,5 +38,8 @@ GameOverPanelParts buildGameOverPanel(Scene& s);
 
 // The offer made of the game-over panel's pieces.
 [[nodiscard]] ResumeOffer resumeOffer(const GameOverPanelParts& panel, std::string crystalsPattern);
+// Gives the panel's score, best, new-best mark and resume offer, with their patterns, to the
+// run's account of them.
+void showAccountOn(GameOverAccount& account, const GameOverPanelParts& panel, const RunTexts& t);
 
 }  // namespace hx

@@ -91,7 +91,7 @@ Toggle& toggle(ui::Modal& m, const SettingsTexts& t, const std::string& name, Se
                float y, std::string_view key, int unset = 0) {
   m.label({.name = name + " Caption", .text = t[caption], .at = {kRowLeft + 600.0f / 2.0f, y + 20.0f}, .px = 40.0f,
            .align = Align::Left, .size = {600.0f, 56.0f}});
-  m.label({.name = name + " Hint", .text = t[hint], .at = {kRowLeft + 650.0f / 2.0f, y - 26.0f}, .px = 30.0f, .color = palette::dim,
+  m.label({.name = name + " Hint", .text = t[hint], .at = {kRowLeft + 650.0f / 2.0f, y - 26.0f}, .px = 34.0f, .color = palette::dim,
            .align = Align::Left, .size = {650.0f, 44.0f}});
   Button& b = m.button({.name = name, .caption = t[SettingsText::Off], .at = {330.0f, y}, .size = {190.0f, 84.0f},
                         .captionSize = 40.0f});
@@ -154,7 +154,7 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
                   kDefaultTurnSpeed);
   slider<mSpeedR>(m, s, speedRightName, t[SettingsText::SpeedRight], 290.0f, 90.0f, 400.0f, palette::magenta,
                   speedText, kDefaultTurnSpeed);
-  m.label({.name = "SpeedDefaultNote", .text = t[SettingsText::SpeedDefault], .at = {kRowLeft + 420.0f / 2.0f, 190.0f}, .px = 30.0f,
+  m.label({.name = "SpeedDefaultNote", .text = t[SettingsText::SpeedDefault], .at = {kRowLeft + 420.0f / 2.0f, 190.0f}, .px = 34.0f,
            .color = palette::gold, .align = Align::Left, .size = {420.0f, 44.0f}});
 
   // The live preview: a hero dot turning on a small orbit at the chosen speeds.
@@ -212,7 +212,7 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
   ui::bind(link, url, &openurl::openUrl);
   Button& close = m.button({.name = "Settings Close", .caption = t[SettingsText::Close], .icon = Icon::Close,
                             .at = {230.0f, bottomRow}, .size = {400.0f, 100.0f}, .accent = palette::red,
-                            .captionSize = 40.0f, .keys = {}});
+                            .captionSize = 40.0f, .keys = {}, .back = true});
   ui::bind(close, settings, &Settings::ExitSettings);
 
   // Opening slides and fades the card in, then reports that the panel is open; closing ("go")

@@ -14,7 +14,7 @@ enum class SettingsText {
 inline constexpr auto kSettingsTexts = ui::textTable<SettingsText>({
     {SettingsText::Title, "SETTINGS", "НАСТРОЙКИ"},
     {SettingsText::TwoPlayers, "Two-player mode", "Режим для двоих"},
-    {SettingsText::TwoPlayersHint, "Two-player best shown; shop closed", "Рекорд для двоих; магазин закрыт"},
+    {SettingsText::TwoPlayersHint, "The pair's best shown; no shop", "Рекорд пары; без магазина"},
     {SettingsText::On, "ON", "ВКЛ"},
     {SettingsText::Off, "OFF", "ВЫКЛ"},
     {SettingsText::SpeedLeft, "Turn left speed", "Скорость влево"},

@@ -22,7 +22,7 @@ namespace {
 
 Button& offer(ui::Modal& m, const char* name, std::string caption, Icon icon, Color accent, float y,
               std::function<void()> action) {
-  return m.button({.name = name, .caption = std::move(caption), .icon = icon, .at = {0.0f, y}, .size = {760.0f, 132.0f},
+  return m.button({.name = name, .caption = std::move(caption), .icon = icon, .at = {0.0f, y}, .size = {860.0f, 132.0f},
                    .accent = accent, .captionSize = 40.0f, .onClick = std::move(action)});
 }
 
@@ -58,12 +58,24 @@ ObjectRef buildEnergyShop(Scene& s) {
   auto& close = m.button({.name = "CloseEnergyShop", .icon = Icon::Close, .at = {370.0f, 510.0f},
                           .size = {100.0f, 100.0f}, .accent = palette::magenta,
                           .onClick = [windowRef] { windowRef.setActive(false); }, .round = true,
-                          .keys = {SDLK_ESCAPE}});
-  // The close button appears two seconds after the shop first opens; a dim disc holds its place.
+                          .back = true});
+  // The close button works two seconds after the shop first opens; until then its place shows
+  // a dim cross with the wait running round it.
   auto& wait = m.panel({.name = "CloseEnergyShopWait", .at = {370.0f, 510.0f}, .size = {100.0f, 100.0f},
                         .border = palette::dim.withAlpha(0.5f), .fill = Color::rgb(0x140F2E), .radius = 50.0f,
                         .borderWidth = 3.0f, .order = ui::order::Top});
-  wait.object().add<offinvok2>().gob = close.object();
+  ui::icon(s, {.name = "CloseEnergyShopWaitCross", .icon = Icon::Close, .px = 52.0f, .color = palette::magenta.withAlpha(0.45f),
+               .parent = &wait.object(), .order = m.order(ui::order::Top) + 1});
+  auto& running = ui::node(s, "CloseEnergyShopWaitRing", {}, &wait.object()).add<FillImage>();
+  running.style = FillImage::Style::Radial;
+  running.size = {112.0f, 112.0f};
+  running.color = palette::magenta;
+  running.back = Color{0.0f, 0.0f, 0.0f, 0.0f};
+  running.fillAmount = 0.0f;
+  running.order = m.order(ui::order::Top) + 1;
+  auto& reveal = wait.object().add<offinvok2>();
+  reveal.gob = close.object();
+  reveal.ring = running;
 
   // The balance as it is now, and when the next point comes.
   GameObject& status = ui::node(s, "EnergyShopStatus", {0.0f, 370.0f}, &f);
@@ -95,8 +107,8 @@ ObjectRef buildEnergyShop(Scene& s) {
   auto& coins = offer(m, "BuyEnergyCoins",
                       t.format(EnergyShopText::EnergyForCoins, {step, n(BuyEnergyAds::kCoinPrice), limit}),
                       Icon::Coin, palette::gold, -70.0f, ui::call(gate, &EnergyOfferGate::pressCoins));
-  video.captionSize = 31.0f;
-  coins.captionSize = 31.0f;
+  video.captionSize = 34.0f;
+  coins.captionSize = 34.0f;
   gate.video = video;
   gate.coins = coins;
   gate.toast = ui::toast(s, "EnergyShopToast", {0.0f, -775.0f}, &root);
@@ -111,7 +123,7 @@ ObjectRef buildEnergyShop(Scene& s) {
         palette::cyan, -450.0f, ui::call(shop, &BuyEnergyAds::klickadsAlmaz));
 
   GameObject& hintObject = ui::node(s, "EnergyShopVideoHint", {0.0f, -535.0f}, &f);
-  auto& hintText = m.label({.name = "EnergyShopVideoText", .px = 32.0f, .color = palette::dim,
+  auto& hintText = m.label({.name = "EnergyShopVideoText", .px = 34.0f, .color = palette::dim,
                             .size = {800.0f, 44.0f}, .parent = &hintObject});
   auto& hint = hintObject.add<VideoHint>();
   hint.text = hintText;

@@ -15,7 +15,7 @@ inline constexpr auto kEnergyShopTexts = ui::textTable<EnergyShopText>({
     {EnergyShopText::NextPointIn, "NEXT POINT IN", "+1 ЧЕРЕЗ"},
     {EnergyShopText::Limit, "Top up to {} energy", "Пополнение до {} энергии"},
     {EnergyShopText::EnergyForVideo, "+{} ENERGY FOR A VIDEO, UP TO {}", "+{} ЭНЕРГИИ ЗА ВИДЕО, ДО {}"},
-    {EnergyShopText::EnergyForCoins, "+{} ENERGY, {} COINS, UP TO {}", "+{} ЭНЕРГИИ ЗА {} МОНЕТ, ДО {}"},
+    {EnergyShopText::EnergyForCoins, "+{} ENERGY FOR {} COINS, UP TO {}", "+{} ЭНЕРГИИ ЗА {} МОНЕТ, ДО {}"},
     {EnergyShopText::FreeRewards, "FREE REWARDS", "БЕСПЛАТНЫЕ НАГРАДЫ"},
     {EnergyShopText::CoinsForVideo, "+{} COINS FOR A VIDEO", "+{} МОНЕТ ЗА ВИДЕО"},
     {EnergyShopText::CrystalsForVideo, "+{} CRYSTALS FOR A VIDEO", "+{} КРИСТАЛЛА ЗА ВИДЕО"},

@@ -14,7 +14,7 @@
 #include "shop/shop_icons.hpp"
 #include "shop/upgrade_row_look.hpp"
 #include "shop/upgrade_shop.hpp"
-#include "ui/balance_label.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/bind.hpp"
 #include "ui/neon_background.hpp"
 #include "ui/pieces.hpp"
@@ -70,7 +70,7 @@ RowParts buildRow(Scene& s, const ShopTexts& t, const RowDef& d, float y, Shop& 
   auto& badge = ui::panel(s, {.name = std::string(d.name) + "Badge", .at = {-452.0f, 80.0f}, .size = {64.0f, 64.0f},
                               .border = d.accent, .fill = palette::night, .radius = 32.0f, .borderWidth = 3.0f,
                               .parent = &row, .order = ui::order::kBadge});
-  parts.level = &ui::label(s, {.name = std::string(d.name) + "Level", .px = 32.0f, .size = {64.0f, 44.0f},
+  parts.level = &ui::label(s, {.name = std::string(d.name) + "Level", .px = 34.0f, .size = {64.0f, 44.0f},
                                .parent = &badge.object(), .order = ui::order::kBadge + 1});
   auto& effect = ui::label(s, {.name = std::string(d.name) + "Effect", .at = {-110.0f, -8.0f}, .px = 34.0f,
                                .color = palette::white, .align = Align::Left, .size = {460.0f, 44.0f}, .parent = &row});
@@ -110,7 +110,7 @@ void buildBalances(Scene& s) {
                       {.name = "Keys", .icon = Icon::Key, .accent = palette::orange, .width = 300.0f}}});
   const std::string_view shown[] = {keys::coin, keys::almaz, keys::key};
   for (std::size_t i = 0; i < bar.chips.size(); ++i) {
-    auto& b = bar.chips[i].root->add<BalanceLabel>();
+    auto& b = bar.chips[i].root->add<ui::ShownBalance>();
     b.key = shown[i];
     b.label = *bar.chips[i].value;
   }
@@ -151,7 +151,8 @@ void buildShopScene(Scene& s) {
 
   Engine& e = s.engine();
   ui::button(s, {.name = "MenuButton", .caption = t[ShopText::Menu], .icon = Icon::Home, .at = {0.0f, -820.0f},
-                 .size = {460.0f, 130.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); }});
+                 .size = {460.0f, 130.0f}, .accent = palette::magenta, .onClick = [&e] { e.loadScene("Menu"); },
+                 .back = true});
 }
 
 }  // namespace hx

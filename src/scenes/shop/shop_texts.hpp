@@ -26,7 +26,7 @@ inline constexpr auto kShopTexts = ui::textTable<ShopText>({
     {ShopText::ArmorEffectFew, "shield takes {} hits", "щит держит {} удара"},
     {ShopText::ArmorEffect, "shield takes {} hits", "щит держит {} ударов"},
     {ShopText::TimeEffect, "slow time lasts {} s", "замедление длится {} с"},
-    {ShopText::CharacterHint, "Psst! Boosts for one run?", "Псст! Бонусы на забег?"},
+    {ShopText::CharacterHint, "Psst! Run boosts?", "Псст! Бонус на забег?"},
     {ShopText::TemporaryTitle, "BOOSTS", "БОНУСЫ"},
     {ShopText::TemporaryHint, "One charge for one use in a run", "Один заряд на одно применение"},
     {ShopText::TimeCharge, "SLOW TIME", "ЗАМЕДЛЕНИЕ"},

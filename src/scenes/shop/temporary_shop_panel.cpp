@@ -10,7 +10,7 @@
 #include "shop/shop_icons.hpp"
 #include "shop/shopkeeper.hpp"
 #include "shop/temporary_shop.hpp"
-#include "ui/balance_label.hpp"
+#include "ui/shown_balance.hpp"
 #include "ui/bind.hpp"
 #include "ui/modal.hpp"
 #include "ui/widgets.hpp"
@@ -119,9 +119,9 @@ void buildTemporaryShop(Scene& s, const ShopTexts& t) {
     shopIcon(s, base + "Icon", o.icon, {-330.0f, 0.0f}, 80.0f, &r, text);
     m.label({.name = base + "Name", .text = t[o.name], .at = {-70.0f, 26.0f}, .px = 40.0f, .color = o.accent,
              .align = Align::Left, .size = {380.0f, 56.0f}, .parent = &r});
-    auto& owned = m.label({.name = base + "Owned", .at = {-70.0f, -30.0f}, .px = 30.0f, .color = palette::dim,
+    auto& owned = m.label({.name = base + "Owned", .at = {-70.0f, -30.0f}, .px = 34.0f, .color = palette::dim,
                            .align = Align::Left, .size = {380.0f, 44.0f}, .parent = &r});
-    auto& count = r.add<BalanceLabel>();
+    auto& count = r.add<ui::ShownBalance>();
     count.key = o.owned;
     count.label = owned;
     count.pattern = t[ShopText::Owned];
@@ -146,7 +146,7 @@ void buildTemporaryShop(Scene& s, const ShopTexts& t) {
   animate(anim, face);
   auto& bubble = ui::panel(s, {.name = "KeeperBubble", .at = {380.0f, 40.0f}, .size = {460.0f, 130.0f},
                                .border = palette::magenta, .radius = 40.0f, .parent = &keeper});
-  ui::label(s, {.name = "KeeperHint", .text = t[ShopText::CharacterHint], .px = 28.0f, .size = {430.0f, 50.0f},
+  ui::label(s, {.name = "KeeperHint", .text = t[ShopText::CharacterHint], .px = 34.0f, .size = {430.0f, 50.0f},
                 .parent = &bubble.object()});
 
   auto& opener = keeper.add<Aktivshopvremenii>();
@@ -166,7 +166,7 @@ void buildTemporaryShop(Scene& s, const ShopTexts& t) {
               panel.setActive(false);
               keeperRef.setActive(true);
               if (Animator* a = faceAnim.get()) a->play("idle");
-            }});
+            }, .back = true});
 }
 
 }  // namespace hx

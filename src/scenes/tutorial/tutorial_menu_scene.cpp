@@ -7,6 +7,8 @@
 #include "scenes/startup/startup_texts.hpp"
 #include "scenes/tutorial/tutorial_steps.hpp"
 #include "ui/neon_background.hpp"
+#include "settings/tutorial.hpp"
+#include "ui/bind.hpp"
 #include "ui/pieces.hpp"
 #include "ui/widgets.hpp"
 
@@ -32,12 +34,13 @@ void buildTutorialMenuScene(Scene& s) {
 
   ui::title(s, {.text = t[TutorialMenuText::Title], .tagline = t[TutorialMenuText::Welcome], .taglineName = "Welcome",
                 .taglinePx = 44.0f, .taglineHeight = 60.0f});
-  buildTutorialSteps(s, {0.0f, 60.0f});
+  Tutoriall& tut = buildTutorialSteps(s, {0.0f, 20.0f});
 
-  ui::playButton(s, {.caption = t[TutorialMenuText::Play], .onClick = [&e] { e.loadScene(1); }, .at = {0.0f, -500.0f}});
-  ui::button(s, {.name = "MainMenuButton", .caption = t[TutorialMenuText::MainMenu], .icon = Icon::Home,
-                 .at = {0.0f, -740.0f}, .size = {460.0f, 110.0f}, .captionSize = 40.0f,
-                 .onClick = [&e] { e.loadScene("Menu"); }});
+  ui::playButton(s, {.caption = t[TutorialMenuText::Play], .onClick = [&e] { e.loadScene(1); }, .at = {0.0f, -550.0f}});
+  Button& leave = ui::button(s, {.name = "MainMenuButton", .caption = t[TutorialMenuText::MainMenu], .icon = Icon::Home,
+                                 .at = {0.0f, -740.0f}, .size = {460.0f, 110.0f}, .captionSize = 40.0f, .back = true});
+  ui::bind(leave, tut, &Tutoriall::leave);
+  tut.skip = leave.object();
 }
 
 }  // namespace hx

@@ -2,14 +2,18 @@
 #include "scenes/tutorial/tutorial_steps.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "core/keys.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/store/prefs.hpp"
 #include "scenes/tutorial/tutorial_texts.hpp"
 #include "settings/language.hpp"
 #include "settings/speed_preview.hpp"
 #include "settings/tutorial.hpp"
 #include "ui/bind.hpp"
+#include "ui/carry_over.hpp"
 #include "ui/order.hpp"
 #include "ui/widgets.hpp"
 
@@ -19,6 +23,8 @@ namespace {
 constexpr int kCardOrder = ui::order::kPanel;
 constexpr int kArtOrder = ui::order::kPanel + 2;
 constexpr int kTextOrder = ui::order::kLabel;
+// The step a replay was on when a change of language rebuilt the screen (0: a first run).
+constexpr std::string_view kCarriedStep = "TutorialStepCarried";
 
 Panel& dot(Scene& s, const std::string& name, Vec2 at, float size, Color c, GameObject& parent, int order) {
   return ui::panel(s, {.name = name, .at = at, .size = {size, size}, .border = palette::white, .fill = c,
@@ -30,8 +36,8 @@ void badge(Scene& s, const std::string& name, Icon icon, Color accent, const std
            GameObject& parent) {
   ui::button(s, {.name = name, .icon = icon, .at = at, .size = {130.0f, 130.0f}, .accent = accent, .parent = &parent,
                  .round = true, .order = kArtOrder}).clickSound = false;
-  ui::label(s, {.name = name + "Caption", .text = caption, .at = {at.x, at.y - 100.0f}, .px = 30.0f,
-                .size = {240.0f, 44.0f}, .parent = &parent, .order = kTextOrder});
+  ui::label(s, {.name = name + "Caption", .text = caption, .at = {at.x, at.y - 100.0f}, .px = 34.0f,
+                .size = {250.0f, 46.0f}, .parent = &parent, .order = kTextOrder});
 }
 
 // A small orbit with a hero turning on it, between the two turn arrows.
@@ -63,10 +69,10 @@ void wallArt(Scene& s, GameObject& step) {
 
 }  // namespace
 
-void buildTutorialSteps(Scene& s, Vec2 at) {
+Tutoriall& buildTutorialSteps(Scene& s, Vec2 at) {
   const TutorialTexts t(s, kTutorialTexts);
   Engine& e = s.engine();
-  auto& card = ui::panel(s, {.name = "TutorialCard", .at = at, .size = {920.0f, 820.0f}, .border = palette::violet,
+  auto& card = ui::panel(s, {.name = "TutorialCard", .at = at, .size = {920.0f, 860.0f}, .border = palette::violet,
                              .order = kCardOrder});
   GameObject& c = card.object();
   auto& tut = c.add<Tutoriall>();
@@ -86,7 +92,7 @@ void buildTutorialSteps(Scene& s, Vec2 at) {
   constexpr std::array<Step, kTutorialSteps> kSteps{{
       {TutorialText::TurnTitle, TutorialText::TurnLine1, TutorialText::TurnLine2},
       {TutorialText::EndTitle, TutorialText::EndLine1, TutorialText::EndLine2},
-      {TutorialText::PickupsTitle, TutorialText::Count, TutorialText::Count},
+      {TutorialText::PickupsTitle, TutorialText::PickupsLine1, TutorialText::PickupsLine2},
       {TutorialText::SkillsTitle, TutorialText::SkillsLine1, TutorialText::SkillsLine2},
       {TutorialText::EnergyTitle, TutorialText::EnergyLine1, TutorialText::EnergyLine2},
   }};
@@ -94,14 +100,14 @@ void buildTutorialSteps(Scene& s, Vec2 at) {
     const Step& step = kSteps[static_cast<std::size_t>(i - 1)];
     GameObject& o = ui::node(s, "TutorialStep" + std::to_string(i), {}, &c);
     ui::label(s, {.name = "StepNumber", .text = t.format(TutorialText::StepOf, {std::to_string(i), std::to_string(kTutorialSteps)}),
-                  .at = {0.0f, 350.0f}, .px = 32.0f, .color = palette::dim, .size = {600.0f, 44.0f}, .parent = &o,
+                  .at = {0.0f, 370.0f}, .px = 34.0f, .color = palette::dim, .size = {600.0f, 44.0f}, .parent = &o,
                   .order = kTextOrder});
-    ui::label(s, {.name = "StepTitle", .text = t[step.title], .at = {0.0f, 290.0f}, .px = 60.0f, .color = palette::gold,
+    ui::label(s, {.name = "StepTitle", .text = t[step.title], .at = {0.0f, 310.0f}, .px = 60.0f, .color = palette::gold,
                   .size = {860.0f, 76.0f}, .glow = true, .parent = &o, .order = kTextOrder});
     if (step.line1 != TutorialText::Count) {
-      ui::label(s, {.name = "StepLine1", .text = t[step.line1], .at = {0.0f, -95.0f}, .px = 38.0f,
+      ui::label(s, {.name = "StepLine1", .text = t[step.line1], .at = {0.0f, -85.0f}, .px = 38.0f,
                     .size = {860.0f, 54.0f}, .parent = &o, .order = kTextOrder});
-      ui::label(s, {.name = "StepLine2", .text = t[step.line2], .at = {0.0f, -150.0f}, .px = 38.0f,
+      ui::label(s, {.name = "StepLine2", .text = t[step.line2], .at = {0.0f, -135.0f}, .px = 38.0f,
                     .size = {860.0f, 54.0f}, .parent = &o, .order = kTextOrder});
     }
     switch (i) {
@@ -131,14 +137,11 @@ void buildTutorialSteps(Scene& s, Vec2 at) {
     }
     const bool last = i == kTutorialSteps;
     Button& next = ui::button(s, {.name = "Next", .caption = t[last ? TutorialText::Done : TutorialText::Next],
-                                  .icon = last ? Icon::Home : Icon::Play, .at = {0.0f, -250.0f}, .size = {440.0f, 100.0f},
+                                  .icon = last ? Icon::Home : Icon::Play, .at = {0.0f, -235.0f}, .size = {440.0f, 100.0f},
                                   .accent = last ? palette::lime : palette::cyan, .captionSize = 44.0f, .parent = &o,
                                   .order = ui::order::kButton});
     // The last step leaves for the menu rather than stepping past the chain.
-    if (last)
-      next.onClick = [&e] { e.loadScene("Menu"); };
-    else
-      ui::bind(next, tut, &Tutoriall::tutPlus);
+    ui::bind(next, tut, last ? &Tutoriall::leave : &Tutoriall::tutPlus);
     next.setEnabled(false);
     o.setActive(false);
     tut.gamObj.emplace_back(o);
@@ -146,7 +149,7 @@ void buildTutorialSteps(Scene& s, Vec2 at) {
   }
 
   // The language can be picked from step 3 on; a press rebuilds the screen in it.
-  GameObject& langs = ui::node(s, "TutorialLanguage", {0.0f, -350.0f}, &c);
+  GameObject& langs = ui::node(s, "TutorialLanguage", {0.0f, -355.0f}, &c);
   Button& en = ui::button(s, {.name = "English", .caption = t[TutorialText::English], .at = {-150.0f, 0.0f}, .size = {270.0f, 80.0f},
                               .captionSize = 34.0f, .parent = &langs});
   Button& ru = ui::button(s, {.name = "Russian", .caption = t[TutorialText::Russian], .at = {150.0f, 0.0f}, .size = {270.0f, 80.0f},
@@ -158,10 +161,21 @@ void buildTutorialSteps(Scene& s, Vec2 at) {
   auto& select = langs.add<SelectLanguage>();
   select.Lang1 = en;
   select.Lang2 = ru;
+  // The rebuilt screen goes on where this one was: a replay at its step, a first run by "tut".
   const int index = s.index();
-  select.onChanged = [&e, index] { e.loadScene(index); };
+  select.onChanged = [&e, index, ref = Ref<Tutoriall>(tut)] {
+    if (const Tutoriall* x = ref.get()) ui::carryOver(e, kCarriedStep, x->replaying() ? x->step() : 0);
+    e.loadScene(index);
+  };
   ui::bind(en, select, &SelectLanguage::en);
   ui::bind(ru, select, &SelectLanguage::ru);
+
+  if (const std::optional<int> carried = ui::takeCarried(e, kCarriedStep)) {
+    if (*carried > 0) tut.replayFrom(*carried);
+  } else if (e.prefs().getInt(keys::tut) >= 2) {
+    tut.replayFrom(1);
+  }
+  return tut;
 }
 
 }  // namespace hx

@@ -15,7 +15,7 @@ GameObject& buildTwoPlayerRecordPanel(Scene& s, bool shown) {
                               .border = palette::red, .fill = Color::rgb(0x0B0820, 0.8f)});
   GameObject& p = panel.object();
   ui::label(s, {.name = "Record2PlayerCaption", .text = t[TwoPlayerText::MenuBest], .at = {0.0f, 40.0f},
-                .px = 32.0f, .color = palette::dim, .size = {340.0f, 44.0f}, .parent = &p});
+                .px = 34.0f, .color = palette::dim, .size = {350.0f, 46.0f}, .parent = &p});
   auto& best = ui::label(s, {.name = "textRecord2P", .text = "0", .at = {0.0f, -18.0f}, .px = 68.0f,
                              .color = palette::cyan, .size = {340.0f, 84.0f}, .glow = true, .parent = &p});
 
@@ -51,7 +51,38 @@ GameObject& buildTwoPlayerRecordPanel(Scene& s, bool shown) {
                  .onClick = [close = ui::call(records, &Record2PlayerMenu::Exit), windowRef] {
                    close();
                    windowRef.setActive(false);
-                 }});
+                 },
+                 .back = true});
+
+  // Resetting the pair's best asks first: one stray tap must not take it.
+  ui::Modal confirm(s, {.name = "Reset2PWindow",
+                        .base = ui::order::kPopup,
+                        .cardSize = {880.0f, 560.0f},
+                        .border = palette::red,
+                        .borderWidth = 4.0f,
+                        .cardFill = Color::rgb(0x0E0A26),
+                        .shade = Color::rgb(0x03020C, 0.75f),
+                        .shadeName = "Reset2PCover",
+                        .cardOnRoot = true});
+  confirm.label({.name = "Reset2PTitle", .text = t[TwoPlayerText::ResetBest], .at = {0.0f, 160.0f}, .px = 64.0f,
+                 .color = palette::red, .size = {780.0f, 90.0f}, .glow = true});
+  confirm.label({.name = "Reset2PNote", .text = t[TwoPlayerText::ResetSure], .at = {0.0f, 60.0f}, .px = 40.0f,
+                 .color = palette::dim, .size = {780.0f, 60.0f}});
+  const ObjectRef confirmRef = confirm.root();
+  confirm.button({.name = "Reset2PYes", .caption = t[TwoPlayerText::Reset], .icon = Icon::Restart, .at = {-210.0f, -120.0f},
+                  .size = {400.0f, 130.0f}, .accent = palette::red,
+                  .onClick = [reset = ui::call(records, &Record2PlayerMenu::Reset), confirmRef] {
+                    reset();
+                    confirmRef.setActive(false);
+                  }});
+  confirm.button({.name = "Reset2PNo", .caption = t[TwoPlayerText::Keep], .icon = Icon::Close, .at = {210.0f, -120.0f},
+                  .size = {400.0f, 130.0f}, .accent = palette::lime,
+                  .onClick = [confirmRef] { confirmRef.setActive(false); }, .back = true});
+  auto& reset = ui::button(s, {.name = "Reset2PBest", .icon = Icon::Restart, .at = {140.0f, -34.0f},
+                               .size = {124.0f, 124.0f}, .accent = palette::red,
+                               .onClick = [confirmRef] { confirmRef.setActive(true); }, .parent = &p, .round = true});
+  reset.discSize = 64.0f;
+
   p.setActive(shown);
   return p;
 }

@@ -26,6 +26,7 @@
 #include "twoplayer/shrink_power_up.hpp"
 #include "twoplayer/slow_time_power_up.hpp"
 #include "ui/bind.hpp"
+#include "ui/echo_text.hpp"
 #include "ui/order.hpp"
 #include "ui/widgets.hpp"
 
@@ -161,6 +162,61 @@ void wireScore(Scene& s, RunParts& run, GameObject& hero1, GameObject& hero2) {
   }
 }
 
+// Player 2 sits across the table: the top half's words are turned to face that side. The score
+// is shown twice, each player's copy in their own half; each stage banner too, player 1's in the
+// bottom half, player 2's turned in the top half, both popping from the middle.
+void faceTheFarSide(Scene& s, RunParts& run) {
+  GameObject* plate = s.find("ScorePlate");
+  GameObject* caption = s.find("ScoreCaption");
+  if (plate && caption) {
+    const auto* platePanel = plate->get<Panel>();
+    auto& farPlate = ui::panel(s, {.name = "ScorePlate2", .at = {0.0f, 440.0f}, .size = platePanel->size,
+                                   .border = platePanel->border, .fill = platePanel->fill, .radius = platePanel->radius,
+                                   .borderWidth = platePanel->borderWidth, .order = platePanel->order});
+    (void)farPlate;
+    const auto* near = caption->get<Label>();
+    auto& farCaption = ui::label(s, {.name = "ScoreCaption2", .text = near->text, .at = {0.0f, 420.0f},
+                                     .px = near->pixelSize, .color = near->color, .size = near->size});
+    farCaption.turned = true;
+  }
+  const Label& score = *run.hud.score;
+  auto& farScore = ui::label(s, {.name = "ScoreLabel2", .text = score.text, .at = {0.0f, 485.0f}, .px = score.pixelSize,
+                                 .color = score.color, .size = score.size, .glow = score.glow});
+  farScore.turned = true;
+  auto& echo = s.create("ScoreEcho").add<EchoText>();
+  echo.from = *run.hud.score;
+  echo.to = farScore;
+
+  constexpr float kNear = -600.0f, kSubtitleBelow = -75.0f;
+  for (GameObject* banner : run.hud.banners) {
+    if (!banner) continue;
+    banner->localPosition = {0.0f, 0.0f};
+    const std::vector<GameObject*> words = banner->children();
+    for (GameObject* word : words) {
+      const auto* l = word->get<Label>();
+      if (!l) continue;
+      const float y = word->name() == "Subtitle" ? kNear + kSubtitleBelow : kNear;
+      auto& mine = ui::label(s, {.name = word->name() + "1", .text = l->text, .at = {0.0f, y}, .px = l->pixelSize,
+                                 .color = l->color, .size = l->size, .glow = l->glow, .parent = banner});
+      (void)mine;
+      word->localPosition = {0.0f, -y};
+      word->get<Label>()->turned = true;
+    }
+  }
+}
+
+// Without the run's coins the game-over panel had a row's gap under the score: the card gives it up.
+void closeTheGap(Scene& s) {
+  constexpr float kGap = 80.0f;
+  for (const char* name : {"GameOverTitle", "GameOverScore", "GameOverBest", "GameOverNewBest"})
+    if (GameObject* o = s.find(name)) o->localPosition.y -= kGap;
+  if (GameObject* card = s.find("GameOverPanelCard"))
+    if (auto* p = card->get<Panel>()) {
+      p->size.y -= kGap;
+      card->localPosition.y -= kGap * 0.5f;
+    }
+}
+
 // The survival HUD, for two: no coins and no skill bar; the score moves below the orbit (the
 // stage banner keeps the space above it) and the pause button to the side, clear of both
 // players' buttons and of the heroes' circle.
@@ -174,6 +230,8 @@ void fitHud(Scene& s, RunParts& run) {
   run.hud.score->pixelSize = 64.0f;
   run.hud.score->size = {420.0f, 80.0f};
   run.hud.pauseButton->localPosition = {440.0f, 0.0f};
+  faceTheFarSide(s, run);
+  closeTheGap(s);
 }
 
 void buildPair(Scene& s, RunParts& run) {
@@ -213,7 +271,8 @@ void buildPair(Scene& s, RunParts& run) {
   pause.player2 = hero2;
   auto& pauseButton = *run.hud.pauseButton->get<Button>();
   ui::bind(pauseButton, pause, &Player2PauseManager::PauseButton);
-  pauseButton.keys = {SDLK_ESCAPE, SDLK_p};
+  pauseButton.keys = {SDLK_p};
+  pauseButton.back = true;
   ui::bind(*run.pause.resume, pause, &Player2PauseManager::ResumeButton);
   ui::bind(*run.pause.menu, pause, &Player2PauseManager::MenuButton);
 
@@ -234,12 +293,7 @@ void buildPair(Scene& s, RunParts& run) {
   auto& stats = g.root->add<TwoPlayerOverStats>();
   stats.score = s.find("Score")->get<Record2PlayerManager>();
   stats.over = over;
-  stats.scoreText = g.score;
-  stats.bestText = g.best;
-  stats.newBest = g.newBest;
-  stats.offer = resumeOffer(g, run.texts[RunText::YourCrystals]);
-  stats.scorePattern = run.texts[RunText::Score];
-  stats.bestPattern = run.texts[RunText::Best];
+  showAccountOn(stats, g, run.texts);
 }
 
 }  // namespace

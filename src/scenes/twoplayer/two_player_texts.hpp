@@ -7,7 +7,7 @@ namespace hx {
 
 enum class TwoPlayerText {
   PausedHint, Revive,
-  MenuBest, NewRecord, NewRecordNote, Great,
+  MenuBest, NewRecord, NewRecordNote, Great, ResetBest, ResetSure, Reset, Keep,
   Count
 };
 
@@ -18,6 +18,10 @@ inline constexpr auto kTwoPlayerTexts = ui::textTable<TwoPlayerText>({
     {TwoPlayerText::NewRecord, "NEW RECORD!", "НОВЫЙ РЕКОРД!"},
     {TwoPlayerText::NewRecordNote, "Together you beat your best", "Вместе вы побили рекорд"},
     {TwoPlayerText::Great, "GREAT", "ОТЛИЧНО"},
+    {TwoPlayerText::ResetBest, "RESET THE BEST?", "СБРОСИТЬ РЕКОРД?"},
+    {TwoPlayerText::ResetSure, "The pair's best goes back to 0", "Рекорд пары станет 0"},
+    {TwoPlayerText::Reset, "RESET", "СБРОСИТЬ"},
+    {TwoPlayerText::Keep, "KEEP", "ОСТАВИТЬ"},
 });
 
 using TwoPlayerTexts = ui::Texts<TwoPlayerText, static_cast<std::size_t>(TwoPlayerText::Count)>;

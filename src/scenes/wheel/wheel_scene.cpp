@@ -49,9 +49,16 @@ Vec2 onCircle(float degrees, float r) {
   return {std::cos(a) * r, std::sin(a) * r};
 }
 
-Color sectorColor(int k) {
-  if (wheel::kPrizes[static_cast<std::size_t>(k)].jackpot) return Color::rgb(0x6B4A00);
-  return k % 2 == 0 ? Color::rgb(0x2A145E) : Color::rgb(0x12264E);
+// Every sector alike at rest: only the one that won lights, once it has won.
+Color sectorColor(int k) { return k % 2 == 0 ? Color::rgb(0x2A145E) : Color::rgb(0x12264E); }
+
+// The wedge of sector k, from the hub out, a little inside its spokes.
+std::vector<Vec2> wedge(int k, float inset) {
+  const float mid = 90.0f + 45.0f * static_cast<float>(k);
+  std::vector<Vec2> pts{{0.0f, 0.0f}};
+  for (int j = 0; j <= 6; ++j)
+    pts.push_back(onCircle(mid - 22.5f + inset + (45.0f - 2.0f * inset) / 6.0f * static_cast<float>(j), kRadius - inset));
+  return pts;
 }
 
 Color prizeColor(const wheel::Prize& p) {
@@ -74,12 +81,7 @@ void buildFace(GameObject& wheelObject) {
   face.glow = 10.0f;
   // The rim as an outline: a full disc under the wedges would be drawn for nothing.
   face.layers.push_back({CircleShape{{0.0f, 0.0f}, kRadius + 7.0f}, palette::violet, 14.0f});
-  for (int k = 0; k < wheel::kSectors; ++k) {
-    const float mid = 90.0f + 45.0f * static_cast<float>(k);
-    std::vector<Vec2> pts{{0.0f, 0.0f}};
-    for (int j = 0; j <= 6; ++j) pts.push_back(onCircle(mid - 22.5f + 7.5f * static_cast<float>(j), kRadius));
-    face.layers.push_back({PolygonShape{std::move(pts)}, sectorColor(k), 0.0f});
-  }
+  for (int k = 0; k < wheel::kSectors; ++k) face.layers.push_back({PolygonShape{wedge(k, 0.0f)}, sectorColor(k), 0.0f});
   // Spokes between the sectors.
   for (int k = 0; k < wheel::kSectors; ++k) {
     const float edge = 90.0f + 45.0f * static_cast<float>(k) - 22.5f;
@@ -121,7 +123,7 @@ void buildWheelScene(Scene& s) {
                   .at = {0.0f, 14.0f}, .px = p.jackpot ? 64.0f : 54.0f, .color = prizeColor(p),
                   .size = {200.0f, 76.0f}, .glow = p.jackpot, .parent = &spot});
     ui::label(s, {.name = "Sector" + std::to_string(k + 1) + "Unit", .text = std::string(t.plural(p.amount, unitOf(p))), .at = {0.0f, -36.0f},
-                  .px = 26.0f, .color = palette::white, .size = {200.0f, 40.0f}, .parent = &spot});
+                  .px = 34.0f, .color = palette::white, .size = {232.0f, 46.0f}, .parent = &spot});
     spots.push_back(&spot);
   }
   std::vector<ObjectRef> spotRefs(spots.begin(), spots.end());
@@ -133,7 +135,6 @@ void buildWheelScene(Scene& s) {
         o->localPosition = onCircle(90.0f + 45.0f * static_cast<float>(k) + turned, kLabelRadius);
   };
   place();
-  wheel.onTurned = place;
 
   // The pointer, fixed above the wheel.
   GameObject& pointer = ui::node(s, "WheelPointer", {kCentre.x, kCentre.y + kRadius + 6.0f});
@@ -161,7 +162,7 @@ void buildWheelScene(Scene& s) {
   fillWhenEnabled(timer);
   wheel.TimerButton = timer;
   GameObject& countdown = ui::node(s, "WheelCountdown", {-250.0f, -725.0f});
-  ui::label(s, {.name = "WheelCountdownCaption", .text = t[WheelText::FreeIn], .at = {0.0f, 0.0f}, .px = 26.0f,
+  ui::label(s, {.name = "WheelCountdownCaption", .text = t[WheelText::FreeIn], .at = {0.0f, 0.0f}, .px = 34.0f,
                 .color = palette::dim, .size = {460.0f, 36.0f}, .parent = &countdown});
   wheel.Timertext = &ui::label(s, {.name = "WheelCountdownValue", .text = "", .at = {0.0f, -36.0f}, .px = 34.0f,
                                    .color = palette::white, .size = {460.0f, 44.0f}, .parent = &countdown});
@@ -176,7 +177,7 @@ void buildWheelScene(Scene& s) {
                             .onClick = ui::call(wheel, &ruletkafortun::klickads)});
   fillWhenEnabled(ad);
   wheel.ads = ad.object();
-  ui::label(s, {.name = "AdsLeftCaption", .text = t[WheelText::AdsLeft], .at = {250.0f, -725.0f}, .px = 26.0f,
+  ui::label(s, {.name = "AdsLeftCaption", .text = t[WheelText::AdsLeft], .at = {250.0f, -725.0f}, .px = 34.0f,
                 .color = palette::dim, .size = {460.0f, 36.0f}});
   wheel.xads = &ui::label(s, {.name = "AdsLeftValue", .text = "0", .at = {180.0f, -762.0f}, .px = 36.0f,
                               .color = palette::cyan, .align = Align::Right, .size = {120.0f, 46.0f}});
@@ -185,8 +186,31 @@ void buildWheelScene(Scene& s) {
   wheel.xtext = &ui::label(s, {.name = "AdsAllowance", .text = "8", .at = {320.0f, -762.0f}, .px = 36.0f,
                                .color = palette::dim, .align = Align::Left, .size = {120.0f, 46.0f}});
 
+  // The sector that won lights until the next spin starts; the message shows over the wheel's
+  // lower half, clear of the timers and the buttons.
+  std::vector<ObjectRef> lit;
+  for (int k = 0; k < wheel::kSectors; ++k) {
+    GameObject& o = ui::node(s, "Sector" + std::to_string(k + 1) + "Lit", {}, &wheelObject);
+    // Between the hub and the rim, as quads (each convex) that follow the arc.
+    auto& glow = o.add<Sprite>();
+    glow.space = Space::Canvas;
+    glow.order = ui::order::kPanel + 1;
+    const std::vector<Vec2> rim = wedge(k, 1.5f);
+    constexpr float kHub = 86.0f / (kRadius - 1.5f);
+    for (std::size_t j = 1; j + 1 < rim.size(); ++j)
+      glow.layers.push_back({PolygonShape{{rim[j] * kHub, rim[j], rim[j + 1], rim[j + 1] * kHub}},
+                             palette::gold.withAlpha(0.4f), 0.0f});
+    o.setActive(false);
+    lit.emplace_back(o);
+  }
+  wheel.onTurned = [place, lit] {
+    place();
+    for (const ObjectRef& o : lit) o.setActive(false);
+  };
+  frame.toast->object().localPosition = {kCentre.x, kCentre.y - 210.0f};
   Ref<Toast> toast = *frame.toast;
-  wheel.onLanded = [toast, t](int sector) {
+  wheel.onLanded = [toast, t, lit](int sector) {
+    if (sector >= 0 && sector < static_cast<int>(lit.size())) lit[static_cast<std::size_t>(sector)].setActive(true);
     const wheel::Prize& p = wheel::kPrizes[static_cast<std::size_t>(sector)];
     const std::string amount = fmt::format("+{} {}", p.amount, t.plural(p.amount, unitOf(p)));
     if (Toast* x = toast.get()) x->show(t.format(p.jackpot ? WheelText::Jackpot : WheelText::Won, {amount}));

@@ -1,5 +1,7 @@
 #include "services/notifications/reminder_store.hpp"
 
+#include "engine/store/side_table.hpp"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -24,39 +26,17 @@ std::string textColumn(sqlite3_stmt* row, int i) {
 
 }  // namespace
 
-ReminderStore::ReminderStore() { openMemory(); }
+ReminderStore::ReminderStore() { take(memorySideTable(kCreate)); }
 
-ReminderStore::ReminderStore(const std::filesystem::path& file, bool readOnly) : readOnly_(readOnly) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
-    if (!readOnly) warning_ = "reminders: no preferences file; reminders last this session only";
-    openMemory();
-    return;
-  }
-  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  sql::Db db;
-  sql::Status s = sql::Db::open(sql::fileUri(file), flags, db);
-  if (s.ok()) {
-    sqlite3_busy_timeout(db.get(), 2000);
-    if (!readOnly) s = db.exec(kCreate);
-  }
-  if (!s.ok()) {
-    warning_ = "reminders: cannot keep them in the preferences file (" + s.message + "); this session only";
-    openMemory();
-    return;
-  }
-  db_ = std::move(db);
-  persistent_ = true;
+ReminderStore::ReminderStore(const std::filesystem::path& file, bool readOnly) {
+  take(openSideTable(file, readOnly, kCreate, "reminders"));
 }
 
-bool ReminderStore::openMemory() {
-  readOnly_ = false;
-  persistent_ = false;
-  sql::Db db;
-  if (!sql::Db::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db).ok()) return false;
-  if (!db.exec(kCreate).ok()) return false;
-  db_ = std::move(db);
-  return true;
+void ReminderStore::take(SideTable t) {
+  db_ = std::move(t.db);
+  persistent_ = t.persistent;
+  readOnly_ = t.readOnly;
+  warning_ = std::move(t.warning);
 }
 
 void ReminderStore::add(std::string_view channel, const LocalNotification& n) {

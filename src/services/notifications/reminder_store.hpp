@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/notifications.hpp"
+#include "engine/store/side_table.hpp"
 #include "engine/store/sqlite_handle.hpp"
 
 namespace hx {
@@ -41,7 +42,7 @@ class ReminderStore {
   [[nodiscard]] const std::string& warning() const noexcept { return warning_; }
 
  private:
-  bool openMemory();
+  void take(SideTable t);
   [[nodiscard]] std::vector<StoredReminder> select(std::string_view where, std::int64_t bound) const;
 
   mutable sql::Db db_;
