@@ -8,6 +8,7 @@
 
 #include "app/frame_stats.hpp"
 #include "app/options.hpp"
+#include "store/store_test_support.hpp"
 #include "support/shell.hpp"
 
 namespace hx {
@@ -84,7 +85,8 @@ std::map<std::string, std::string> keyValues(const std::string& text) {
 TEST(Stats, WindowedRunPrintsEveryFigure) {
   const char* bin = std::getenv("HX_BIN");
   if (!bin || !*bin) GTEST_SKIP() << "HX_BIN names the hexorbit binary (ctest sets it)";
-  const std::string store = ::testing::TempDir() + "hx-stats.db";
+  const test::TempDir dir;
+  const std::string store = (dir / "stats.db").string();
   const auto r = test::shell("SDL_RENDER_VSYNC=0 " + std::string(bin) + " --frames 80 --stats --seed 1 --store " +
                              store + " --scene Survival --window 270x480");
   ASSERT_EQ(r.code, 0) << r.out;

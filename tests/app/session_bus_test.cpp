@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "store/store_test_support.hpp"
+
 namespace hx {
 namespace {
 
@@ -37,8 +39,9 @@ class EnvVar {
 
 // A known bus is never touched; only with none at all is it marked absent, so SDL launches nothing.
 TEST(SessionBus, MarkedAbsentOnlyWhenNoBusIsKnown) {
-  const std::filesystem::path withBus = std::filesystem::path(::testing::TempDir()) / "hx-run-with-bus";
-  const std::filesystem::path withoutBus = std::filesystem::path(::testing::TempDir()) / "hx-run-without-bus";
+  const test::TempDir dir;
+  const std::filesystem::path withBus = dir / "with-bus";
+  const std::filesystem::path withoutBus = dir / "without-bus";
   std::filesystem::create_directories(withBus);
   std::filesystem::create_directories(withoutBus);
   std::ofstream{withBus / "bus"};
@@ -60,8 +63,6 @@ TEST(SessionBus, MarkedAbsentOnlyWhenNoBusIsKnown) {
     keepSessionBusUnstarted();
     EXPECT_EQ(sessionBusAddress(), c.after) << c.address.value_or("(unset)") << " " << c.runtimeDir.value_or("(unset)");
   }
-  std::filesystem::remove_all(withBus);
-  std::filesystem::remove_all(withoutBus);
 }
 
 }  // namespace

@@ -65,6 +65,40 @@ TEST(EngineObjects, ObjectsCreatedDuringATickStartNextTick) {
   EXPECT_EQ(maker->made->ticks, 1);
 }
 
+// Starts run before the frame's input, each once: a disabled component's once it is enabled, none
+// for one destroyed first, and one moved to the kept scene before it started starts there.
+TEST(EngineObjects, StartsRunOnceBeforeTheFramesInput) {
+  journal.clear();
+  test::TestEngine t;
+  Probe* off = nullptr;
+  Probe* moved = nullptr;
+  GameObject* doomed = nullptr;
+  Scene& scene = t.open([&](Scene& s) {
+    s.create("A").add<Probe>("a");
+    off = &s.create("Off").add<Probe>("off");
+    off->setEnabled(false);
+    doomed = &s.create("D");
+    doomed->add<Probe>("d");
+    moved = &s.create("M").add<Probe>("m");
+    moved->setEnabled(false);
+  });
+  t->onInput = [] { journal.push_back("input"); };
+  doomed->destroy();
+  scene.moveTo(moved->object(), t->persistentScene());
+  journal.clear();
+  t.frames(1);  // the destroy and the move take effect at the end of this frame
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.start", "input"}));
+  off->setEnabled(true);
+  journal.clear();
+  t.frames(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"off.start", "input", "input"}));
+  t.open([](Scene&) {});  // the first scene is gone; the moved object lives on
+  moved->setEnabled(true);
+  journal.clear();
+  t.frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"m.start", "input"}));
+}
+
 TEST(EngineObjects, RotateAroundAndRefsThatOutliveTheirObject) {
   test::TestEngine t;
   GameObject* o = nullptr;

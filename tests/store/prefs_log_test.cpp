@@ -141,6 +141,22 @@ TEST_F(StoreLog, DamagedOrMissingLogIsSaidAndKeptAside) {
   }
 }
 
+// A store opened while another game has it open leaves the log to that game, which may be writing
+// it: only the first opener says what the killed session left and keeps a copy.
+TEST_F(StoreLog, OnlyAnOpenerAloneOnTheStoreTakesTheLogForALeftover) {
+  killedSession();
+  std::string log = test::readBytes(wal());
+  log[32 + 24 + 200] = static_cast<char>(log[32 + 24 + 200] ^ 0x5A);  // frames after the first are dropped
+  test::writeBytes(wal(), log);
+  ::testing::internal::CaptureStderr();
+  const Prefs first(file());
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
+  std::string said;
+  EXPECT_EQ(reopen(said), 500);
+  EXPECT_EQ(said.find("log"), std::string::npos) << said;
+  EXPECT_EQ(dir_.matching("prefs.db.damaged-").size(), 2u) << "one copy: the store and its log";
+}
+
 TEST_F(StoreLog, BackupIsRefreshedAtExitAndEveryFewMinutesOfPlay) {
   const fs::path bak = dir_ / "prefs.db.bak";
   const auto backedUp = [&] {

@@ -5,6 +5,7 @@
 #include "app/app.hpp"
 #include "engine/core/engine.hpp"
 #include "run/hero_controller.hpp"
+#include "store/store_test_support.hpp"
 
 namespace hx {
 namespace {
@@ -15,11 +16,7 @@ struct Outcome {
 };
 
 Outcome play(std::uint64_t seed, long long frames) {
-  std::string name = "hx-autoplay-";
-  name += std::to_string(seed);
-  const auto dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const test::TempDir dir;
   AppOptions o;
   o.headless = true;
   o.frames = frames;
@@ -36,7 +33,6 @@ Outcome play(std::uint64_t seed, long long frames) {
     out.alive = player && player->live();
     out.heroAngle = app.debugValue("heroAngle");
   }
-  std::filesystem::remove_all(dir);
   return out;
 }
 

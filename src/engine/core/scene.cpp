@@ -14,6 +14,7 @@ Scene::~Scene() {
   scheduler_.clear();
   tweens_.clear();
   live_.clear();
+  unstarted_.clear();
   pending_.clear();
   // Children before parents is not needed: objects hold no owning links to each other.
   objects_.clear();
@@ -63,6 +64,7 @@ void Scene::createComponent(Component& c) {
   if (c.created_) return;
   c.created_ = true;
   live_.push_back(&c);
+  unstarted_.push_back(&c);
   c.onCreate();
   if (c.enabled_ && c.owner_->activeInHierarchy() && !c.owner_->destroyed()) c.onEnable();
 }
@@ -92,7 +94,24 @@ void Scene::runEach(void (Component::*hook)()) {
   }
 }
 
-void Scene::startPending() { runEach(nullptr); }
+void Scene::startPending() {
+  // Only the components not started yet: most frames there are none. One that is not live
+  // waits here for the pass after it becomes live; one a tick or step started is dropped.
+  const std::size_t n = unstarted_.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = unstarted_[i];  // by index: a start may create components, which wait their turn
+    if (c->started_) continue;
+    if (!c->live()) {
+      unstarted_[kept++] = c;
+      continue;
+    }
+    c->started_ = true;
+    c->onStart();
+  }
+  unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
+                   unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
+}
 
 void Scene::runFixedStep() {
   runEach(&Component::fixedStep);
@@ -135,6 +154,7 @@ void Scene::sweepDestroyed() {
         if (auto* col = dynamic_cast<Collider*>(comp.get())) contacts_.remove(*col);
     }
     std::erase_if(live_, [](const Component* c) { return c->owner_->destroyed(); });
+    std::erase_if(unstarted_, [](const Component* c) { return c->owner_->destroyed(); });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); });
   }
   for (const Move& m : moves) carryOut(*m.root, *m.target);
@@ -169,6 +189,7 @@ void Scene::carryOut(GameObject& root, Scene& target) {
     for (const auto& comp : o->components_) {
       Component* c = comp.get();
       if (std::erase(live_, c) > 0) target.live_.push_back(c);
+      if (std::erase(unstarted_, c) > 0) target.unstarted_.push_back(c);
       if (std::erase(pending_, c) > 0) target.pending_.push_back(c);
       if (auto* col = dynamic_cast<Collider*>(c)) {
         contacts_.remove(*col);

@@ -89,7 +89,8 @@ class Scene {
   std::string name_;
   int index_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> live_;  // created components, in creation order
+  std::vector<Component*> live_;       // created components, in creation order
+  std::vector<Component*> unstarted_;  // created and not started yet (or started since), in order
   std::vector<Component*> pending_;
   std::vector<GameObject*> destroyQueue_;
   struct Move {

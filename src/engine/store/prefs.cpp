@@ -33,6 +33,7 @@ struct Prefs::Impl {
   std::chrono::steady_clock::time_point firstDirty;
   std::chrono::milliseconds interval{250};
   std::function<std::chrono::steady_clock::time_point()> clock;
+  StoreClaim claim;                       // outlives the backend's connection
   std::unique_ptr<PrefsBackend> backend;  // null: memory only
   std::string openWarning;                // why there is no backend, if there should be one
 
@@ -86,6 +87,7 @@ Prefs::Prefs(const std::filesystem::path& file, PrefsOptions options) : impl_(st
   OpenedStore opened = openLiveStore(file, options.maxPageCount);
   impl_->entries.reserve(opened.loaded.values.size() + 64);
   for (auto& [key, value] : opened.loaded.values) impl_->entries.emplace(key, Impl::Entry{std::move(value), false});
+  impl_->claim = std::move(opened.claim);
   if (opened.persist) {
     PrefsBackend::Settings settings;
     settings.backupFirst = opened.verified;

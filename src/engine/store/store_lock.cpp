@@ -9,34 +9,10 @@
 #include <cerrno>
 #endif
 
+#include "engine/store/file_lock.hpp"
 #include "engine/store/store_file.hpp"
 
 namespace hx {
-namespace {
-
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-// Locks of the open file rather than of the process where the system has them: closing some
-// other descriptor of the file never lets go, and two holders in one process still exclude
-// each other.
-#ifdef F_OFD_SETLK
-constexpr int kSetLock = F_OFD_SETLK;
-constexpr int kGetLock = F_OFD_GETLK;
-#else
-constexpr int kSetLock = F_SETLK;
-constexpr int kGetLock = F_GETLK;
-#endif
-
-struct flock wholeFile(short type) {
-  struct flock fl {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = 0;
-  fl.l_len = 0;  // to the end, however long
-  return fl;
-}
-#endif
-
-}  // namespace
 
 std::filesystem::path StoreLock::lockFileOf(const std::filesystem::path& store) { return withSuffix(store, ".running"); }
 
@@ -62,16 +38,12 @@ StoreLock StoreLock::take([[maybe_unused]] const std::filesystem::path& store, O
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
   const int fd = ::open(lockFileOf(store).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return lock;
-  struct flock fl = wholeFile(F_WRLCK);
-  int rc = 0;
-  while ((rc = ::fcntl(fd, kSetLock, &fl)) != 0 && errno == EINTR) {
-  }
-  if (rc == 0) {
+  const int why = filelock::lock(fd, F_WRLCK, 0, 0, filelock::kTry);
+  if (why == 0) {
     lock.fd_ = fd;
     outcome = Outcome::Taken;
     return lock;
   }
-  const int why = errno;
   ::close(fd);
   if (why == EACCES || why == EAGAIN) outcome = Outcome::Held;
 #endif
@@ -82,8 +54,8 @@ bool StoreLock::held([[maybe_unused]] const std::filesystem::path& store) {
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
   const int fd = ::open(lockFileOf(store).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct flock fl = wholeFile(F_RDLCK);
-  const bool held = ::fcntl(fd, kGetLock, &fl) == 0 && fl.l_type != F_UNLCK;
+  struct flock fl = filelock::range(F_RDLCK, 0, 0);
+  const bool held = ::fcntl(fd, filelock::kTest, &fl) == 0 && fl.l_type != F_UNLCK;
   ::close(fd);
   return held;
 #else

@@ -3,16 +3,9 @@
 #include <fmt/chrono.h>
 #include <fmt/core.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <system_error>
-
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
 
 #include "engine/store/wal_check.hpp"
 
@@ -95,34 +88,6 @@ void removeStaleTemps(const std::filesystem::path& file) {
   }
 }
 
-// Held while a game decides what its store is: a second game launched at the same moment
-// waits here and then finds the first one's file instead of making its own.
-class OpenLock {
- public:
-  explicit OpenLock(const std::filesystem::path& file) {
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-    fd_ = ::open(withSuffix(file, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // Without a lock file (read-only folder) nothing can be created anyway.
-    if (fd_ >= 0) {
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-    }
-#else
-    (void)file;
-#endif
-  }
-  ~OpenLock() {
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-#endif
-  }
-  OpenLock(const OpenLock&) = delete;
-  OpenLock& operator=(const OpenLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
-
 StoreOpenSettings checkedSettings(std::uint32_t maxPageCount) {
   StoreOpenSettings s;
   s.maxPageCount = maxPageCount;
@@ -195,15 +160,14 @@ StoreOpenSettings liveWriteSettings(std::uint32_t maxPageCount) {
   return s;
 }
 
-OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPageCount) {
+namespace {
+
+// What the store is, decided during the opening turn. `alone`: no other game has it open, so
+// its log is a leftover.
+OpenedStore openDuringTurn(const std::filesystem::path& file, std::uint32_t maxPageCount, bool alone) {
   OpenedStore out;
-  if (const auto dir = file.parent_path(); !dir.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);  // a failure shows below
-  }
-  const OpenLock lock(file);
   removeStaleTemps(file);
-  if (present(file)) checkLeftoverLog(file);
+  if (alone && present(file)) checkLeftoverLog(file);
   const auto settings = checkedSettings(maxPageCount);
   Attempt a = openAndLoad(file, settings);
 
@@ -278,6 +242,20 @@ OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPa
   if (out.loaded.dropped > 0) {
     say(fmt::format("ignored {} unreadable value(s) in {}", out.loaded.dropped, file.string()));
   }
+  return out;
+}
+
+}  // namespace
+
+OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPageCount) {
+  if (const auto dir = file.parent_path(); !dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);  // a failure shows when the store is opened
+  }
+  StoreClaim claim(file);
+  OpenedStore out = openDuringTurn(file, maxPageCount, claim.alone());
+  claim.endTurn();
+  out.claim = std::move(claim);
   return out;
 }
 

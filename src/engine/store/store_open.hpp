@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/store_claim.hpp"
 #include "engine/store/store_file.hpp"
 
 namespace hx {
@@ -22,13 +23,15 @@ struct OpenedStore {
   LoadedPrefs loaded;
   // One line for the player, empty when all is well.
   std::string warning;
+  // Held for as long as the store may be written from here.
+  StoreClaim claim;
 };
 
 [[nodiscard]] std::filesystem::path backupPathFor(const std::filesystem::path& file);
 
 // What a killed session left in its write-ahead log, said on stderr before SQLite silently drops
-// any of it; a damaged log is first copied aside with its store. Only for a store no game holds:
-// a running game's log is not a leftover.
+// any of it; a damaged log is first copied aside with its store. Only for a store nobody else has
+// open: a running game's log is not a leftover.
 void checkLeftoverLog(const std::filesystem::path& file);
 
 [[nodiscard]] OpenedStore openLiveStore(const std::filesystem::path& file, std::uint32_t maxPageCount);
