@@ -1,5 +1,6 @@
 // The run's HUD stays above the rings: a wall the size of the screen, drawn as a ring's walls
-// are, shows nowhere inside the HUD's plates, on the survival run, a stage and a bonus level.
+// are, shows nowhere inside the HUD's plates, on the survival run, a stage, a bonus level and
+// the two-player run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,7 @@ TEST(RunHud, AWallSweepingPastGoesUnderEveryPlate) {
       {"Survival", {"ScorePlate", "CoinPlate", "SkillStrip", "PauseButton", "LeftButton"}},
       {"Level 12", {"ScorePlate", "StagePlate", "SkillStrip", "PauseButton"}},
       {"Bonus1", {"ScorePlate", "StagePlate", "SkillStrip"}},
+      {"TwoPlayers", {"ScorePlate", "PauseButton", "P1 Left", "P2 Right"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

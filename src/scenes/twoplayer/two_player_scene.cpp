@@ -135,7 +135,7 @@ TurnPair buildTurnButtons(Scene& s, DPlayer_2& player, bool top, Color accent, s
                               .size = {440.0f, 300.0f},
                               .accent = accent,
                               .keys = {key},
-                              .fill = palette::deep.withAlpha(0.6f),
+                              .fill = palette::deep,  // solid: a wall passes under the button
                               .discSize = 200.0f});
   };
   using namespace twoplayer_names;
