@@ -13,7 +13,7 @@
 # A complete prefix is reused as it is: the stamp file records the recipe.
 set -euo pipefail
 
-recipe="hexorbit-web-deps 3: sdl2(trimmed) freetype sdl2_ttf sdl2_mixer(wave) box2d sqlite3 zlib fmt tweeny; -Os"
+recipe="hexorbit-web-deps 5: sdl2(trimmed) freetype sdl2_ttf sdl2_mixer(wave) box2d sqlite3 zlib fmt tweeny; -Os"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix}"
@@ -205,20 +205,23 @@ Cflags: -I\${includedir}
 EOF
 }
 build_zlib() {
-  # The few files that deflate and inflate (share codes of recorded runs), compiled as they are.
+  # The few files that deflate and inflate (share codes of recorded runs). FreeType carries an
+  # inflater of its own under the same names, so ours is built with zlib's z_ prefix (and its one
+  # table the prefix leaves alone renamed), and its installed zconf.h asks for the prefix too.
   local dir b
   dir="$(srcdir zlib)"
   b="$work/build/zlib"
   mkdir -p "$b"
   local f objs=()
   for f in adler32 crc32 deflate inflate inftrees inffast trees zutil; do
-    (cd "$b" && step "zlib: $f" emcc -Os -DNDEBUG -c "$dir/$f.c" -o "$f.o")
+    (cd "$b" && step "zlib: $f" emcc -Os -DNDEBUG -DZ_PREFIX -Dz_errmsg=hx_z_errmsg -c "$dir/$f.c" -o "$f.o")
     objs+=("$f.o")
   done
   (cd "$b" && step "zlib: archive" emar rcs libz.a "${objs[@]}")
   mkdir -p "$prefix/lib" "$prefix/include"
   cp "$b/libz.a" "$prefix/lib/"
-  cp "$dir/zlib.h" "$dir/zconf.h" "$prefix/include/"
+  cp "$dir/zlib.h" "$prefix/include/"
+  sed '0,/#define ZCONF_H/s//#define ZCONF_H\n#define Z_PREFIX/' "$dir/zconf.h" >"$prefix/include/zconf.h"
 }
 build_tweeny() {
   mkdir -p "$prefix/include"
