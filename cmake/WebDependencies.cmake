@@ -4,9 +4,9 @@
 if(DEFINED ENV{HX_WEB_PREFIX})
   set(_hx_web_prefix_default "$ENV{HX_WEB_PREFIX}")
 elseif(DEFINED ENV{XDG_CACHE_HOME})
-  set(_hx_web_prefix_default "$ENV{XDG_CACHE_HOME}/hexorbit-web-prefix-4")
+  set(_hx_web_prefix_default "$ENV{XDG_CACHE_HOME}/hexorbit-web-prefix-6")
 else()
-  set(_hx_web_prefix_default "$ENV{HOME}/.cache/hexorbit-web-prefix-4")
+  set(_hx_web_prefix_default "$ENV{HOME}/.cache/hexorbit-web-prefix-6")
 endif()
 set(HX_WEB_PREFIX "${_hx_web_prefix_default}" CACHE PATH "Prefix holding the WebAssembly builds of the libraries")
 

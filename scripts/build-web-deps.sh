@@ -6,7 +6,7 @@
 # cannot be fetched; we build the same versions the desktop build links.
 #
 #   scripts/build-web-deps.sh [--force]
-#   HX_WEB_PREFIX   install prefix (default ${XDG_CACHE_HOME:-~/.cache}/hexorbit-web-prefix-4)
+#   HX_WEB_PREFIX   install prefix (default ${XDG_CACHE_HOME:-~/.cache}/hexorbit-web-prefix-6)
 #   HX_WEB_WORK     scratch folder for sources and builds (default: a temp folder, removed after)
 #   HX_WEB_JOBS     parallel compile jobs (default: nproc)
 #
@@ -15,10 +15,10 @@
 # rebuild one shared prefix in turn.
 set -euo pipefail
 
-recipe="hexorbit-web-deps 4: sdl2(trimmed) freetype(truetype, no gzip) sdl2_ttf sdl2_mixer(wave) box2d sqlite3(trimmed) zlib fmt tweeny; -Oz"
+recipe="hexorbit-web-deps 6: sdl2(trimmed) freetype(truetype, no gzip) sdl2_ttf sdl2_mixer(wave) box2d sqlite3(trimmed) zlib fmt tweeny; -Oz"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix-4}"
+prefix="${HX_WEB_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hexorbit-web-prefix-6}"
 jobs="${HX_WEB_JOBS:-$(nproc)}"
 stamp="$prefix/.hexorbit-web-deps.stamp"
 force=0
@@ -168,7 +168,7 @@ build_sdl2() {
 build_freetype() {
   # The one font is TrueType, drawn anti-aliased with its own hinting: the other font
   # formats, the auto-hinter and the other renderers are never asked for. Nor are
-  # compressed fonts: FreeType's own copy of zlib would clash with the game's.
+  # compressed fonts, which would need FreeType's own copy of zlib.
   sed -i 's|^#define FT_CONFIG_OPTION_USE_ZLIB$|/* #undef FT_CONFIG_OPTION_USE_ZLIB */|' \
     "$(srcdir freetype)/include/freetype/config/ftoption.h"
   cat >"$(srcdir freetype)/include/freetype/config/ftmodule.h" <<'EOF'
@@ -223,20 +223,23 @@ Cflags: -I\${includedir}
 EOF
 }
 build_zlib() {
-  # The few files that deflate and inflate (share codes of recorded runs), compiled as they are.
+  # The few files that deflate and inflate (share codes of recorded runs). FreeType carries an
+  # inflater of its own under the same names, so ours is built with zlib's z_ prefix (and its one
+  # table the prefix leaves alone renamed), and its installed zconf.h asks for the prefix too.
   local dir b
   dir="$(srcdir zlib)"
   b="$work/build/zlib"
   mkdir -p "$b"
   local f objs=()
   for f in adler32 crc32 deflate inflate inftrees inffast trees zutil; do
-    (cd "$b" && step "zlib: $f" emcc -Oz -DNDEBUG -c "$dir/$f.c" -o "$f.o")
+    (cd "$b" && step "zlib: $f" emcc -Oz -DNDEBUG -DZ_PREFIX -Dz_errmsg=hx_z_errmsg -c "$dir/$f.c" -o "$f.o")
     objs+=("$f.o")
   done
   (cd "$b" && step "zlib: archive" emar rcs libz.a "${objs[@]}")
   mkdir -p "$prefix/lib" "$prefix/include"
   cp "$b/libz.a" "$prefix/lib/"
-  cp "$dir/zlib.h" "$dir/zconf.h" "$prefix/include/"
+  cp "$dir/zlib.h" "$prefix/include/"
+  sed '0,/#define ZCONF_H/s//#define ZCONF_H\n#define Z_PREFIX/' "$dir/zconf.h" >"$prefix/include/zconf.h"
 }
 build_tweeny() {
   mkdir -p "$prefix/include"

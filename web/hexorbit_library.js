@@ -126,4 +126,13 @@ mergeInto(LibraryManager.library, {
   hx_web_vibrate: function (ms) {
     try { navigator.vibrate(ms); } catch (e) { /* not allowed before a gesture */ }
   },
+  // A replay's share code: the share sheet where the browser has one, else the clipboard.
+  hx_web_share: function (text) {
+    var t = UTF8ToString(text);
+    window.hxShared = t;
+    try {
+      if (navigator.share) navigator.share({ text: t }).catch(function () {});
+      else if (navigator.clipboard) navigator.clipboard.writeText(t).catch(function () {});
+    } catch (e) { /* not allowed before a gesture */ }
+  },
 });

@@ -34,6 +34,7 @@
 #include "engine/store/store_file.hpp"
 #include "replay/playback.hpp"
 #include "replay/recorder.hpp"
+#include "replay/replay_desk.hpp"
 #include "replay/replay_table.hpp"
 #include "replay/share_code.hpp"
 #include "twoplayer/hero_controller.hpp"
@@ -215,7 +216,12 @@ void App::startEngine(int first) {
   } else {
     recorder_ = std::make_unique<replay::Recorder>(*engine_, [this](replay::Recording&& r) {
       replays_->add(r, clock_->utcNow());
+      if (auto* desk = replay::ReplayDesk::of(*engine_)) desk->noteDaily(r);
     });
+    // The screens reach the recordings through the desk in the kept scene.
+    auto& desk = engine_->persistentScene().create("Replays").add<replay::ReplayDesk>();
+    desk.recorder = recorder_.get();
+    desk.table = replays_.get();
     engine_->openScene(first);
   }
   lastTick_ = SDL_GetPerformanceCounter();
@@ -345,14 +351,7 @@ bool App::openReplay(const std::filesystem::path& storePath) {
   read.integrityCheck = false;
   StoreFile file;
   LoadedPrefs loaded;
-  if (StoreFile::open(storePath, read, file).ok() && file.load(loaded).ok()) {
-    for (std::string_view key : replay::lookKeys())
-      if (auto it = loaded.values.find(key); it != loaded.values.end()) {
-        if (const auto* i = std::get_if<std::int32_t>(&it->second)) prefs_->setInt(key, *i);
-        else if (const auto* f = std::get_if<float>(&it->second)) prefs_->setFloat(key, *f);
-        else prefs_->setString(key, std::get<std::string>(it->second));
-      }
-  }
+  if (StoreFile::open(storePath, read, file).ok() && file.load(loaded).ok()) replay::copyLooks(loaded.values, *prefs_);
   replay::seedSandbox(*prefs_, *watched_);
   // Headless, the run plays to its end.
   if (options_.headless && options_.frames <= 0) options_.frames = watched_->frames;

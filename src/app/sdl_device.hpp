@@ -11,6 +11,8 @@ class SdlDevice final : public DeviceService {
   // The page's Vibration API on a phone; a desktop has no motor.
   [[nodiscard]] bool canVibrate() const override;
   void vibrate(int ms) override;
+  // The clipboard; in a page, its share sheet where the browser has one.
+  void share(std::string_view text) override;
 };
 
 }  // namespace hx

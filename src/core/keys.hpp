@@ -88,6 +88,13 @@ inline constexpr std::string_view calmVisuals = "calmVisuals";
 inline constexpr std::string_view highContrast = "highContrast";
 // Pulses on a wall hit and a pickup where the device vibrates (0 off, 1 on; absent: on).
 inline constexpr std::string_view vibration = "vibration";
+// The faint hero of the best run beside the player's (0 off, 1 on; absent: on).
+inline constexpr std::string_view ghost = "ghost";
+// The day's challenge: the last day played (days since 1970-01-01, UTC), its best, and the
+// days played in a row up to it.
+inline constexpr std::string_view dailyDay = "dailyDay";
+inline constexpr std::string_view dailyBest = "dailyBest";
+inline constexpr std::string_view dailyStreak = "dailyStreak";
 
 // Families built from a positive number: 12curentLVL, 7curentLVL1, 10lvlhero.
 [[nodiscard]] inline std::string curentLVL(int stage) { return std::to_string(stage) + "curentLVL"; }

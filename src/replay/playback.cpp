@@ -18,12 +18,23 @@ std::span<const std::string_view> lookKeys() noexcept {
   return kKeys;
 }
 
+namespace {
+
+void put(Prefs& p, std::string_view key, const PrefValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) p.setInt(key, *i);
+  else if (const auto* f = std::get_if<float>(&value)) p.setFloat(key, *f);
+  else p.setString(key, std::get<std::string>(value));
+}
+
+}  // namespace
+
 void seedSandbox(Prefs& sandbox, const Recording& r) {
-  for (const auto& [key, value] : r.settings) {
-    if (const auto* i = std::get_if<std::int32_t>(&value)) sandbox.setInt(key, *i);
-    else if (const auto* f = std::get_if<float>(&value)) sandbox.setFloat(key, *f);
-    else sandbox.setString(key, std::get<std::string>(value));
-  }
+  for (const auto& [key, value] : r.settings) put(sandbox, key, value);
+}
+
+void copyLooks(const std::map<std::string, PrefValue, std::less<>>& mine, Prefs& sandbox) {
+  for (std::string_view key : lookKeys())
+    if (auto it = mine.find(key); it != mine.end()) put(sandbox, key, it->second);
 }
 
 Playback::Playback(Engine& engine, const Recording& recording) : engine_(engine), recording_(recording) {

@@ -4,6 +4,7 @@
 // spoil (a sandbox): the run writes into it as it did when it was played.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "replay/recording.hpp"
@@ -15,6 +16,8 @@ namespace hx::replay {
 [[nodiscard]] std::span<const std::string_view> lookKeys() noexcept;
 // Writes the recording's settings into a fresh sandbox store.
 void seedSandbox(Prefs& sandbox, const Recording& r);
+// Copies the player's look keys (lookKeys) from their values into a sandbox.
+void copyLooks(const std::map<std::string, PrefValue, std::less<>>& mine, Prefs& sandbox);
 
 class Playback {
  public:

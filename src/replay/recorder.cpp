@@ -112,15 +112,12 @@ std::uint16_t Recorder::buttonIndex(Button& button) {
 }
 
 void Recorder::onButton(Button& button, ButtonAction action) {
-  if (!current_ || window_ == Window::None || &button.scene() != &engine_.activeScene()) return;
+  if (!current_ || window_ == Window::None || !button.partOfRun || &button.scene() != &engine_.activeScene()) return;
   const std::uint16_t index = buttonIndex(button);
   current_->events.push_back({frame_, index, action, window_ == Window::Kept});
 }
 
-void Recorder::finish() {
-  if (!current_) return;
-  Recording r = std::move(*current_);
-  current_.reset();
+Recording Recorder::closed(Recording r) const {
   if (end_.frame > 0) {
     r.frames = end_.frame;
     r.claimed = endOutcome_;
@@ -130,6 +127,18 @@ void Recorder::finish() {
     r.claimed = {previous_.score, false, 0};
   }
   std::erase_if(r.events, [&r](const RecordedEvent& e) { return e.frame > r.frames; });
+  return r;
+}
+
+std::optional<Recording> Recorder::snapshot() const {
+  if (!current_) return std::nullopt;
+  return closed(*current_);
+}
+
+void Recorder::finish() {
+  if (!current_) return;
+  Recording r = closed(std::move(*current_));
+  current_.reset();
   if (r.frames == 0) return;
   if (finished_) finished_(std::move(r));
 }

@@ -28,11 +28,17 @@ class Recorder {
   void armDaily() noexcept { dailyArmed_ = true; }
   // Ends the run being recorded now (the program is closing).
   void finish();
+  // The run being recorded as it would be kept if it ended now; none between runs.
+  [[nodiscard]] std::optional<Recording> snapshot() const;
   [[nodiscard]] bool recording() const noexcept { return current_.has_value(); }
+  // The run being recorded has ended (lost, or won), as far as the frames so far show.
+  [[nodiscard]] bool runOver() const noexcept { return current_ && end_.frame > 0; }
   [[nodiscard]] const Recording* current() const noexcept { return current_ ? &*current_ : nullptr; }
 
  private:
   void start(int sceneIndex);
+  // The recording as it stands: to the run's end, or to the frame before this one.
+  [[nodiscard]] Recording closed(Recording r) const;
   void onPhase(FramePhase phase);
   void onButton(Button& button, ButtonAction action);
   std::uint16_t buttonIndex(Button& button);

@@ -1,6 +1,6 @@
 #include "replay/recording.hpp"
 
-#include <bit>
+#include "replay/bits.hpp"
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -101,9 +101,9 @@ std::string encode(const Recording& r) {
   if (r.daily) w.fixed(r.seed, 8);
   for (std::uint64_t word : r.random) w.fixed(word, 8);
   w.signedVarint(r.startMicros);
-  w.fixed(std::bit_cast<std::uint64_t>(r.time.gameTime), 8);
-  w.fixed(std::bit_cast<std::uint64_t>(r.time.accumulator), 8);
-  w.fixed(std::bit_cast<std::uint32_t>(r.time.timeScale), 4);
+  w.fixed(bitsAs<std::uint64_t>(r.time.gameTime), 8);
+  w.fixed(bitsAs<std::uint64_t>(r.time.accumulator), 8);
+  w.fixed(bitsAs<std::uint32_t>(r.time.timeScale), 4);
   w.varint(r.settings.size());
   for (const auto& [key, value] : r.settings) {
     w.text(key);
@@ -112,7 +112,7 @@ std::string encode(const Recording& r) {
       w.signedVarint(*i);
     } else if (const auto* f = std::get_if<float>(&value)) {
       w.byte(kFloat);
-      w.fixed(std::bit_cast<std::uint32_t>(*f), 4);
+      w.fixed(bitsAs<std::uint32_t>(*f), 4);
     } else {
       w.byte(kText);
       w.text(std::get<std::string>(value));
@@ -154,16 +154,16 @@ std::variant<Recording, DecodeError> decode(std::string_view bytes) {
   if (r.daily) r.seed = in.fixed(8);
   for (std::uint64_t& word : r.random) word = in.fixed(8);
   r.startMicros = in.signedVarint();
-  r.time.gameTime = std::bit_cast<double>(in.fixed(8));
-  r.time.accumulator = std::bit_cast<double>(in.fixed(8));
-  r.time.timeScale = std::bit_cast<float>(static_cast<std::uint32_t>(in.fixed(4)));
+  r.time.gameTime = bitsAs<double>(in.fixed(8));
+  r.time.accumulator = bitsAs<double>(in.fixed(8));
+  r.time.timeScale = bitsAs<float>(static_cast<std::uint32_t>(in.fixed(4)));
   const std::uint64_t settings = in.varint();
   if (!in.ok() || settings > kMaxSettings) return unreadable("too many settings");
   for (std::uint64_t i = 0; i < settings && in.ok(); ++i) {
     std::string key = in.text();
     const std::uint8_t kind = in.byte();
     if (kind == kInt) r.settings.emplace_back(std::move(key), static_cast<std::int32_t>(in.signedVarint()));
-    else if (kind == kFloat) r.settings.emplace_back(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(in.fixed(4))));
+    else if (kind == kFloat) r.settings.emplace_back(std::move(key), bitsAs<float>(static_cast<std::uint32_t>(in.fixed(4))));
     else if (kind == kText) r.settings.emplace_back(std::move(key), in.text());
     else return unreadable("a setting of unknown kind");
   }

@@ -100,6 +100,12 @@ std::optional<StoredRun> ReplayTable::get(std::int64_t id) const {
   return std::move(rows.front());
 }
 
+std::vector<StoredRun> ReplayTable::bests() const {
+  return select("WHERE id IN (SELECT (SELECT r.id FROM replays r WHERE r.mode = m.mode ORDER BY r.score DESC, r.id LIMIT 1) "
+                "FROM (SELECT DISTINCT mode FROM replays) m) ORDER BY score DESC, id",
+                {}, 0);
+}
+
 std::optional<StoredRun> ReplayTable::best(std::string_view mode) const {
   auto rows = select("WHERE mode = ? ORDER BY score DESC, id LIMIT 1", mode, 0);
   if (rows.empty()) return std::nullopt;

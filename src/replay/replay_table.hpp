@@ -40,6 +40,8 @@ class ReplayTable {
   // Newest first.
   [[nodiscard]] std::vector<StoredRun> all() const;
   [[nodiscard]] std::optional<StoredRun> get(std::int64_t id) const;
+  // The best of each mode, best first.
+  [[nodiscard]] std::vector<StoredRun> bests() const;
   // The best of a mode (the earliest of equal scores).
   [[nodiscard]] std::optional<StoredRun> best(std::string_view mode) const;
 

@@ -1,7 +1,7 @@
 #include "replay/run_probe.hpp"
 
 #include <array>
-#include <bit>
+#include "replay/bits.hpp"
 
 #include "core/keys.hpp"
 #include "engine/contacts/collider.hpp"
@@ -71,12 +71,12 @@ std::uint32_t RunProbe::digest(Scene& scene, std::int32_t score) {
     }
   };
   mix(static_cast<std::uint32_t>(score));
-  mix(std::bit_cast<std::uint32_t>(scene.engine().time().timeScale()));
+  mix(bitsAs<std::uint32_t>(scene.engine().time().timeScale()));
   for (Collider* c : scene.findComponents<Collider>()) {
     if (!c->object().activeInHierarchy()) continue;
     const GameObject& o = c->object();
     const Affine m = o.worldMatrix();
-    for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) mix(std::bit_cast<std::uint32_t>(v));
+    for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) mix(bitsAs<std::uint32_t>(v));
     mix(static_cast<std::uint32_t>(c->enabled()));
   }
   return h;

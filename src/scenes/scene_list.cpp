@@ -9,6 +9,8 @@
 #include "scenes/levels/stage_table.hpp"
 #include "scenes/menu/menu_scene.hpp"
 #include "scenes/missions/missions_scene.hpp"
+#include "scenes/replay/best_runs_scene.hpp"
+#include "scenes/replay/replay_scene.hpp"
 #include "scenes/rewards/reward_names.hpp"
 #include "scenes/rewards/rewards_scene.hpp"
 #include "scenes/run/survival_scene.hpp"
@@ -40,6 +42,8 @@ void registerScenes(Engine& engine) {
   engine.addScene(std::string(rewardnames::kRewardsScene), buildRewardsScene);
   engine.addScene(std::string(rewardnames::kMissionsScene), buildMissionsScene);
   engine.addScene(std::string(rewardnames::kWheelScene), buildWheelScene);
+  engine.addScene("Replay", buildReplayScene);
+  engine.addScene("Best Runs", buildBestRunsScene);
   engine.afterSceneBuild = addSceneMusic;
 }
 

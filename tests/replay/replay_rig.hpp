@@ -1,6 +1,8 @@
 #pragma once
 // A run recorded the way the game records it: the game's scenes on an in-memory store, the
 // autopilot and scripted presses steering, a recorder keeping what finishes.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,7 +52,8 @@ struct RecordingRig {
   replay::Recording leave() {
     t->loadScene("Menu");
     t->frame(1.0f / 60.0f);
-    return kept.back();
+    EXPECT_FALSE(kept.empty()) << "no recording was kept";
+    return kept.empty() ? replay::Recording{} : kept.back();
   }
 };
 

@@ -29,7 +29,7 @@ struct Seen {
 };
 
 // Texts that are the same in both languages on purpose: names, the title, symbols.
-const std::set<std::string> kSameInBoth{"HEXORBIT", "ENGLISH", "РУССКИЙ", "OK", "VS", "P1", "P2", "x2",
+const std::set<std::string> kSameInBoth{"HEXORBIT", "ENGLISH", "РУССКИЙ", "OK", "VS", "P1", "P2", "x1", "x2", "x4",
                                      "★"};  // a star mark is a picture, not a word
 
 // Latin or Cyrillic letters: a text of digits and symbols (a star, a crystal glyph) needs no

@@ -41,6 +41,9 @@ class DeviceService {
   // A phone's vibration motor: whether there is one, and one pulse of `ms` milliseconds.
   [[nodiscard]] virtual bool canVibrate() const { return false; }
   virtual void vibrate(int /*ms*/) {}
+  // Hands a text to the player to pass on: the page's share sheet where there is one, else the
+  // clipboard.
+  virtual void share(std::string_view /*text*/) {}
 };
 
 // Does nothing; used when a platform lacks the service.
@@ -56,12 +59,14 @@ class NullDevice final : public DeviceService {
  public:
   void keepScreenOn(bool on) override { screenOn = on; }
   void openLink(std::string_view url) override { lastLink = std::string(url); }
+  void share(std::string_view text) override { shared = std::string(text); }
   [[nodiscard]] bool canVibrate() const override { return vibrates; }
   void vibrate(int ms) override {
     if (vibrates) pulses.push_back(ms);
   }
   bool screenOn = false;
   std::string lastLink;
+  std::string shared;
   bool vibrates = false;    // a test's phone
   std::vector<int> pulses;  // what it felt, in milliseconds
 };

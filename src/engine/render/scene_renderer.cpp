@@ -210,10 +210,8 @@ void drawWidget(const Widget& w, Painter& p) {
   }
 }
 
-}  // namespace
-
-void drawScenes(Engine& engine, Painter& painter) {
-  painter.beginFrame();
+// An engine's scenes as drawScenes draws them, inside a frame already begun.
+void drawContent(Engine& engine, Painter& painter) {
   const auto list = drawList(engine);
   std::vector<Vec2> pts;
   // World sprites come first in the list, the backdrop's first of all: the backdrop, the other
@@ -236,6 +234,12 @@ void drawScenes(Engine& engine, Painter& painter) {
           painter.setAdditive(false);
         }
         drawSprite(*s, painter, pts);
+      } else if (auto* v = dynamic_cast<EngineView*>(c)) {
+        // Another engine's picture, where the view stands in this one's order.
+        if (v->shown && v->alpha > 0.0f) {
+          painter.flush();
+          drawContent(*v->shown, painter);
+        }
       } else if (auto* w = dynamic_cast<Widget*>(c)) {
         // Faded out entirely (a map cell scrolled away): nothing to draw.
         if (w->alpha > 0.0f) drawWidget(*w, painter);
@@ -248,6 +252,13 @@ void drawScenes(Engine& engine, Painter& painter) {
   painter.setAdditive(false);
   draw(backdrop, list.size());
   painter.flush();
+}
+
+}  // namespace
+
+void drawScenes(Engine& engine, Painter& painter) {
+  painter.beginFrame();
+  drawContent(engine, painter);
 }
 
 }  // namespace hx

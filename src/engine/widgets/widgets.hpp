@@ -88,6 +88,9 @@ class Button : public Widget {
   bool back = false;
   // A soft click on press; hold buttons that steer stay quiet.
   bool clickSound = true;
+  // What reaches it is part of the run a recording repeats; false for buttons that only look
+  // at the run (sharing it), which a replay does not have.
+  bool partOfRun = true;
 
   std::function<void()> onPress;
   std::function<void()> onRelease;
@@ -109,6 +112,13 @@ class Button : public Widget {
  private:
   int holders_ = 0;
   float flash_ = 0.0f;
+};
+
+// Shows another engine's scenes, drawn where this widget stands in the order (a replay playing
+// on an engine of its own). It takes no taps.
+class EngineView : public Widget {
+ public:
+  Engine* shown = nullptr;
 };
 
 // Canvas-space rectangle of a widget, for hit tests.

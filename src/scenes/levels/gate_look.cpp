@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/contacts/collider.hpp"
+#include "engine/core/exact_math.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "run/keep_upright.hpp"
 #include "run/pickups.hpp"
@@ -25,12 +26,13 @@ SpriteLayer disc(Vec2 at, float radius, Color c, float stroke = 0.0f) {
 
 }  // namespace
 
-float gateDegrees(Vec2 heroStart) { return std::atan2(-heroStart.y, -heroStart.x) * 180.0f / 3.14159265f; }
+// Where a gate stands is part of the run: our own trigonometry, the same to the bit everywhere.
+float gateDegrees(Vec2 heroStart) { return exact::atan2(-heroStart.y, -heroStart.x) * 180.0f / 3.14159265f; }
 
 GameObject& makeGateObject(Scene& s, int world, float degrees) {
   GameObject& gate = s.create("Gate" + std::to_string(world));
-  const float rad = degrees * 3.14159265f / 180.0f;
-  gate.localPosition = {kOrbitRadius * std::cos(rad), kOrbitRadius * std::sin(rad)};
+  const exact::SinCos at = exact::sinCosDegrees(degrees);
+  gate.localPosition = {kOrbitRadius * at.cos, kOrbitRadius * at.sin};
   gate.setTag("Gate");
   gate.add<Collider>(CircleShape{{0.0f, 0.0f}, 0.2f});
   const Color c = palette::stage(1 + (world - 1) % 5);

@@ -14,6 +14,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
 #include "heroes/chosen_hero_body.hpp"
+#include "replay/daily_entry.hpp"
+#include "replay/replay_desk.hpp"
 #include "rewards/reward_screen_pieces.hpp"
 #include "run/menu_best_score.hpp"
 #include "scenes/heroes/heroes_scene.hpp"
@@ -153,6 +155,31 @@ void buildPlay(Scene& s, const MenuTexts& t, Menu& menu) {
                  .onClick = ui::call(menu, &Menu::resScenTutorrial)});
 }
 
+// The day's challenge: the same rings for everyone today, no energy price; a badge until played.
+void buildDaily(Scene& s, const MenuTexts& t) {
+  Engine& e = s.engine();
+  constexpr Vec2 kAt{-385.0f, -420.0f};
+  Button& b = ui::button(s, {.name = "Daily Challenge", .caption = t[MenuText::Daily], .icon = Icon::Star,
+                             .at = kAt, .size = {250.0f, ui::kTouchTarget}, .accent = palette::gold,
+                             .captionSize = 34.0f, .onClick = [&e] {
+                               if (replay::ReplayDesk* desk = replay::ReplayDesk::of(e)) desk->playDaily();
+                             }});
+  Label& status = ui::label(s, {.name = "DailyCountdown", .text = "", .at = {kAt.x, kAt.y - 78.0f}, .px = 22.0f,
+                                .color = palette::gold, .size = {340.0f, 30.0f}});
+  auto& entry = b.object().add<replay::DailyEntry>();
+  entry.status = status;
+  entry.openPattern = t[MenuText::DailyOpen];
+  entry.playedPattern = t[MenuText::DailyPlayed];
+  addBadge(s, b.object(), [&e] {
+    const replay::ReplayDesk* desk = replay::ReplayDesk::of(e);
+    return desk && !desk->daily().playedToday;
+  });
+  // Across from it, each mode's and stage's best run to watch.
+  ui::button(s, {.name = "Best Runs", .caption = t[MenuText::BestRuns], .at = {-kAt.x, kAt.y},
+                 .size = {250.0f, ui::kTouchTarget}, .accent = palette::cyan, .captionSize = 34.0f,
+                 .onClick = [&e] { e.loadScene("Best Runs"); }});
+}
+
 // The heroes entry shows the chosen hero's body, following the choice.
 void showChosenHero(Scene& s, GameObject& button) {
   GameObject& bodies = ui::node(s, "ChosenHero", {}, &button);
@@ -258,6 +285,7 @@ void buildMenuScene(Scene& s) {
   // The two-player switch of the settings shows it in place of the survival best.
   buildTwoPlayerRecordPanel(s, false);
   buildPlay(s, t, menu);
+  buildDaily(s, t);
   buildSupportVideo(s, t);
   buildEntries(s, t, toast);
   buildSettings(s);

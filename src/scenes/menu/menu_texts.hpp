@@ -6,7 +6,7 @@ namespace hx {
 
 enum class MenuText {
   ComingSoon, Shop, Heroes, Missions, Full, Title, Tagline, BestRun, NewRecord, Great, Play, HowToPlay,
-  Levels, Rewards, Wheel, TwoPlayers, Settings, SupportUs, NoReward,
+  Levels, Rewards, Wheel, TwoPlayers, Settings, SupportUs, NoReward, Daily, DailyOpen, DailyPlayed, BestRuns,
   Count
 };
 
@@ -30,6 +30,10 @@ inline constexpr auto kMenuTexts = ui::textTable<MenuText>({
     {MenuText::Settings, "SETTINGS", "НАСТРОЙКИ"},
     {MenuText::SupportUs, "SUPPORT US", "ПОДДЕРЖАТЬ"},
     {MenuText::NoReward, "a video, no reward", "видео без награды"},
+    {MenuText::Daily, "DAILY", "ДЕНЬ"},
+    {MenuText::DailyOpen, "{} LEFT", "ЕЩЁ {}"},
+    {MenuText::DailyPlayed, "BEST {} · {} IN A ROW · {}", "РЕКОРД {} · {} ПОДРЯД · {}"},
+    {MenuText::BestRuns, "BEST", "ЛУЧШИЕ"},
 });
 
 using MenuTexts = ui::Texts<MenuText, static_cast<std::size_t>(MenuText::Count)>;

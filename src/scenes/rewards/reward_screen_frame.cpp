@@ -41,9 +41,7 @@ RewardScreenFrame buildRewardScreenFrame(Scene& s, const std::string& title, con
   return f;
 }
 
-namespace {
-
-void badge(Scene& s, GameObject& entry, std::function<bool()> due) {
+void addBadge(Scene& s, GameObject& entry, std::function<bool()> due) {
   GameObject& dot = ui::node(s, entry.name() + "Badge", {56.0f, 56.0f}, &entry);
   auto& disc = ui::panel(s, {.name = entry.name() + "BadgeDot", .size = {44.0f, 44.0f}, .border = palette::white,
                              .fill = palette::red, .radius = 22.0f, .borderWidth = 3.0f, .parent = &dot,
@@ -56,17 +54,15 @@ void badge(Scene& s, GameObject& entry, std::function<bool()> due) {
   b.due = std::move(due);
 }
 
-}  // namespace
-
 void addRewardBadges(Scene& s, GameObject& rewards, GameObject& missions, GameObject& wheel) {
   Engine& e = s.engine();
-  badge(s, rewards, [&e] {
+  addBadge(s, rewards, [&e] {
     return notices::streakClaimable(e.prefs(), e.clock().utcNow(), 24.0f) ||
            notices::calendarReady(e.prefs(), e.clock().localTicks(), rewards::kCalendarWaitMs);
   });
-  badge(s, missions,
-        [&e] { return notices::missionsClaimable(e.prefs(), e.clock().localTicks(), rewards::kTimedPeriodMs); });
-  badge(s, wheel, [&e] { return notices::wheelSpinnable(e.prefs(), e.clock().localTicks(), rewards::kTimedPeriodMs); });
+  addBadge(s, missions,
+           [&e] { return notices::missionsClaimable(e.prefs(), e.clock().localTicks(), rewards::kTimedPeriodMs); });
+  addBadge(s, wheel, [&e] { return notices::wheelSpinnable(e.prefs(), e.clock().localTicks(), rewards::kTimedPeriodMs); });
 }
 
 }  // namespace hx

@@ -1,5 +1,6 @@
 #pragma once
 // The frame every reward screen sits in, and the menu's notice badges.
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.hpp"
@@ -18,5 +19,7 @@ RewardScreenFrame buildRewardScreenFrame(Scene& s, const std::string& title, con
 
 // Adds the badges to the menu's REWARDS, MISSIONS and WHEEL entries.
 void addRewardBadges(Scene& s, GameObject& rewards, GameObject& missions, GameObject& wheel);
+// A red "!" on an entry's shoulder while `due` holds.
+void addBadge(Scene& s, GameObject& entry, std::function<bool()> due);
 
 }  // namespace hx

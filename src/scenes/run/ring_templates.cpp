@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/keys.hpp"
+#include "engine/core/exact_math.hpp"
 #include "engine/contacts/collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/prefs.hpp"
@@ -34,16 +35,17 @@ struct RingDesign {
 
 // Point on the hexagon of apothem `a` (flat sides at top and bottom), side `side`, fraction t.
 Vec2 onHexagon(float a, int side, float t) {
-  const float r = a / std::cos(toRadians(30.0f));
-  const float a0 = toRadians(60.0f * static_cast<float>(side));
-  const float a1 = toRadians(60.0f * static_cast<float>(side + 1));
-  const Vec2 p0{r * std::cos(a0), r * std::sin(a0)};
-  const Vec2 p1{r * std::cos(a1), r * std::sin(a1)};
+  // Our own trigonometry: the walls are what the hero meets, the same to the bit everywhere.
+  const float r = a / exact::sinCosDegrees(30.0).cos;
+  const exact::SinCos c0 = exact::sinCosDegrees(60.0 * side);
+  const exact::SinCos c1 = exact::sinCosDegrees(60.0 * (side + 1));
+  const Vec2 p0{r * c0.cos, r * c0.sin};
+  const Vec2 p1{r * c1.cos, r * c1.sin};
   return p0 + (p1 - p0) * t;
 }
 
 float angleOf(Vec2 p) {
-  float deg = std::atan2(p.y, p.x) * 180.0f / 3.14159265f;
+  float deg = exact::atan2(p.y, p.x) * 180.0f / 3.14159265f;
   return deg < 0.0f ? deg + 360.0f : deg;
 }
 
@@ -73,7 +75,7 @@ std::vector<std::pair<float, float>> joined(const std::vector<std::pair<float, f
 Vec2 onBandAt(float a, float deg) {
   const float d = deg - 360.0f * std::floor(deg / 360.0f);
   const float sideCentre = 60.0f * std::floor(d / 60.0f) + 30.0f;
-  const float r = a / std::cos(toRadians(d - sideCentre));
+  const float r = a / exact::sinCosDegrees(d - sideCentre).cos;
   return rotated({r, 0.0f}, d);
 }
 

@@ -9,6 +9,7 @@
 #include "core/run_pace.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/exact_math.hpp"
 #include "engine/widgets/sprite.hpp"
 #include "heroes/hero_look.hpp"
 #include "run/armor_power_up.hpp"
@@ -24,11 +25,15 @@
 #include "run/skill_charges.hpp"
 #include "run/slow_time_power_up.hpp"
 #include "run/survival_score.hpp"
+#include "replay/ghost.hpp"
+#include "replay/share_offer.hpp"
 #include "scenes/run/ring_templates.hpp"
 #include "settings/volumes.hpp"
 #include "ui/bind.hpp"
 #include "ui/neon_background.hpp"
 #include "ui/order.hpp"
+#include "ui/pieces.hpp"
+#include "ui/toast.hpp"
 #include "ui/widgets.hpp"
 
 namespace hx {
@@ -265,7 +270,45 @@ RunParts buildRunScene(Scene& s, const RunDefinition& def) {
   if (def.gameOverPiece) def.gameOverPiece(s, run);
   else if (run.gameOver.root && !run.heroes.empty()) wireGameOver(run);
   if (def.extra) def.extra(s, run);
+  // The best run of this mode beside the player's (not in two players: two heroes are enough).
+  if (def.heroes.size() == 1) addGhost(s, def.heroes.front());
+  addShareOffer(s, run);
   return run;
+}
+
+void addGhost(Scene& s, const HeroPlace& place) {
+  GameObject& o = s.create("Ghost");
+  auto& look = o.add<Sprite>(CircleShape{{0.0f, 0.0f}, kHeroRadius * 3.0f}, palette::white, 29);
+  look.layers.push_back({CircleShape{{0.0f, 0.0f}, kHeroRadius * 3.0f}, palette::cyan, kHeroRadius * 0.6f});
+  look.color.a = 0.0f;
+  auto& ghost = o.add<replay::ReplayGhost>();
+  ghost.look = look;
+  ghost.orbit = place.start.length();
+  ghost.startDegrees = exact::atan2(place.start.y, place.start.x) * 180.0f / std::numbers::pi_v<float>;
+}
+
+void addShareOffer(Scene& s, RunParts& run) {
+  // Over every end panel (a stage's sit higher than the survival one), below their cards; what
+  // they get is no part of the run.
+  const auto make = [&s](const std::string& name, std::string caption, Icon icon, float x, Color accent) -> Button& {
+    Button& b = ui::button(s, {.name = name, .caption = std::move(caption), .icon = icon, .at = {x, -640.0f},
+                               .size = {420.0f, 110.0f}, .accent = accent, .captionSize = 34.0f,
+                               .order = ui::order::kShop + 5});
+    b.partOfRun = false;
+    b.object().setActive(false);
+    return b;
+  };
+  const std::string watchName = "Watch Replay", shareName = "Share";
+  Button& watch = make(watchName, run.texts[RunText::Watch], Icon::Play, -225.0f, palette::cyan);
+  Button& share = make(shareName, run.texts[RunText::Share], Icon::Star, 225.0f, palette::gold);
+  Toast& toast = ui::toast(s, {.name = "ShareToast", .at = {0.0f, -770.0f}});
+  auto& offer = s.create("ShareOffer").add<replay::ShareOffer>();
+  offer.button = share.object();
+  offer.watchButton = watch.object();
+  offer.toast = toast;
+  offer.sharedText = run.texts[RunText::Shared];
+  ui::bind(share, offer, &replay::ShareOffer::Share);
+  ui::bind(watch, offer, &replay::ShareOffer::Watch);
 }
 
 }  // namespace hx

@@ -157,5 +157,8 @@ void wireSkills(RunParts& run, RunHero& hero);
 void buildTurnButtons(Scene& s, RunHero& hero, const HeroPlace& place);
 void wirePause(Scene& s, RunParts& run);
 void wireGameOver(RunParts& run);
+// A faint hero following the best kept run of this mode, and the "Share" button of a run's end.
+void addGhost(Scene& s, const HeroPlace& place);
+void addShareOffer(Scene& s, RunParts& run);
 
 }  // namespace hx

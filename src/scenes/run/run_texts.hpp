@@ -8,7 +8,7 @@ enum class RunText {
   Stage, Stage1Tag, Stage2Tag, Stage3Tag, Stage4Tag, Stage5Tag, BestScore,
   Paused, PausedHint, Continue, Menu,
   GameOver, Resume, PlayAgain,
-  Score, Best, NewBest, ToBank, YourTokens, TokensFrom, SkillsEmpty,
+  Score, Best, NewBest, ToBank, YourTokens, TokensFrom, SkillsEmpty, Share, Shared, Watch,
   Count
 };
 
@@ -36,6 +36,9 @@ inline constexpr auto kRunTexts = ui::textTable<RunText>({
      "За серию дней и бонус-уровни"},
     {RunText::SkillsEmpty, "No skills: buy in the SHOP or bring a HERO",
      "Нет умений: купи в МАГАЗИНЕ или возьми ГЕРОЯ"},
+    {RunText::Share, "SHARE", "ПОДЕЛИТЬСЯ"},
+    {RunText::Shared, "Replay code copied", "Код повтора скопирован"},
+    {RunText::Watch, "WATCH REPLAY", "ПОВТОР"},
 });
 
 using RunTexts = ui::Texts<RunText, static_cast<std::size_t>(RunText::Count)>;

@@ -194,16 +194,19 @@ std::function<void()> buildSettingsPanel(Scene& s, const SettingsPanelRefs& refs
   ui::bind(ru, select, &SelectLanguage::ru);
 
   const std::string calmName = "Calm Visuals";
-  toggle(m, t, calmName, SettingsText::CalmVisuals, SettingsText::CalmHint, -370.0f, keys::calmVisuals);
+  toggle(m, t, calmName, SettingsText::CalmVisuals, SettingsText::CalmHint, -345.0f, keys::calmVisuals);
   const std::string contrastName = "High Contrast";
-  toggle(m, t, contrastName, SettingsText::HighContrast, SettingsText::ContrastHint, -500.0f, keys::highContrast);
+  toggle(m, t, contrastName, SettingsText::HighContrast, SettingsText::ContrastHint, -450.0f, keys::highContrast);
+  // The best run's faint hero in every run; on until the player turns it off.
+  const std::string ghostName = "Ghost";
+  toggle(m, t, ghostName, SettingsText::Ghost, SettingsText::GhostHint, -555.0f, keys::ghost, 1);
   // Only a device that vibrates has the switch; on there until the player turns it off.
   const bool vibrates = s.engine().device().canVibrate();
   if (vibrates) {
     const std::string vibrationName = "Vibration";
-    toggle(m, t, vibrationName, SettingsText::Vibration, SettingsText::VibrationHint, -630.0f, keys::vibration, 1);
+    toggle(m, t, vibrationName, SettingsText::Vibration, SettingsText::VibrationHint, -660.0f, keys::vibration, 1);
   }
-  const float bottomRow = vibrates ? -750.0f : -680.0f;
+  const float bottomRow = vibrates ? -765.0f : -680.0f;
 
   Button& link = m.button({.name = "Link", .caption = t[SettingsText::Link], .at = {-210.0f, bottomRow},
                            .size = {400.0f, 100.0f}, .accent = palette::violet, .captionSize = 36.0f});

@@ -6,7 +6,7 @@ namespace hx {
 
 enum class SettingsText {
   Title, TwoPlayers, TwoPlayersHint, On, Off, SpeedLeft, SpeedRight, SpeedDefault, DegreesPerSecond, Preview,
-  Music, Sound, Language, English, Russian, CalmVisuals, CalmHint, HighContrast, ContrastHint, Vibration,
+  Music, Sound, Language, English, Russian, CalmVisuals, CalmHint, HighContrast, ContrastHint, Ghost, GhostHint, Vibration,
   VibrationHint, Link, Close, ShopLocked,
   Count
 };
@@ -31,6 +31,8 @@ inline constexpr auto kSettingsTexts = ui::textTable<SettingsText>({
     {SettingsText::CalmHint, "No pulsing, no flashes", "Без пульсации и вспышек"},
     {SettingsText::HighContrast, "High-contrast rings", "Контрастные кольца"},
     {SettingsText::ContrastHint, "White walls on black", "Белые стены на чёрном"},
+    {SettingsText::Ghost, "Ghost of your best run", "Призрак лучшего забега"},
+    {SettingsText::GhostHint, "A faint hero beside yours", "Бледный герой рядом с твоим"},
     {SettingsText::Vibration, "Vibration", "Вибрация"},
     {SettingsText::VibrationHint, "A pulse on a wall, a tick on a pickup", "Толчок при ударе, щелчок за приз"},
     {SettingsText::Link, "ABOUT THE GAME", "ОБ ИГРЕ"},

@@ -1,0 +1,8 @@
+#pragma once
+// The best run of each mode and stage, each one a press away from its replay.
+namespace hx {
+
+class Scene;
+void buildBestRunsScene(Scene& s);
+
+}  // namespace hx
