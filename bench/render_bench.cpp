@@ -12,6 +12,7 @@
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/view.hpp"
 #include "scenes/menu/menu_scene.hpp"
+#include "store/store_test_support.hpp"
 
 namespace hx {
 namespace {
@@ -120,8 +121,7 @@ BENCHMARK(BM_DrawAccelerated)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame of the start-up scene drawn.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / "hx-bench-startup";
-  std::filesystem::create_directories(dir);
+  const test::TempDir dir;  // its own: a store holds one game at a time
   for (auto _ : state) {
     AppOptions o;
     o.headless = true;
@@ -133,7 +133,6 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     app.engine().frame(1.0f / 60.0f);
     app.drawOffscreen();
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 

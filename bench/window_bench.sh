@@ -14,7 +14,8 @@
 # Env: HX_BIN (build/release/hexorbit), HX_BENCH (build/release/bench/hexorbit_bench), ANCHORS (the folder with
 #      sdl-baseline/ and godot-ring/; default ../shared/perf-anchors next to the repository), FRAMES (600; paced
 #      1200), SHORT_FRAMES (60), THREADS (the rasteriser's threads, LP_NUM_THREADS; paced 2, else Mesa's own),
-#      LEVEL_SCENE (the level stage to measure, "Level 1"), GODOT (godot3-runner,
+#      HX_BASE (another build of the game, measured in the same rounds as rows base-survival, base-menu and
+#      base-level: before and after a change in one run), LEVEL_SCENE (the level stage to measure, "Level 1"), GODOT (godot3-runner,
 #      skipped when absent), LOGS (a temporary folder).
 # Needs: xvfb, time, cmake, and for the general-engine row godot3-runner (not part of the game's packages).
 set -euo pipefail
@@ -92,20 +93,21 @@ run() {
 hexorbit() {  # hexorbit NAME ROUND SCENE [extra args]; N frames (FRAMES by default)
   local name=$1 round=$2 scene=$3; shift 3
   rm -f "$WORK/$name.db"*
-  run "$name" "$round" "$HX_BIN" --frames "${N:-$FRAMES}" --window 1080x1920 --stats --seed 1 --store "$WORK/$name.db" \
+  run "$name" "$round" "${BIN:-$HX_BIN}" --frames "${N:-$FRAMES}" --window 1080x1920 --stats --seed 1 --store "$WORK/$name.db" \
     --clock 2026-12-23T10:00:00Z --scene "$scene" "$@"
 }
 
-# One program's run of N frames, by its row's name.
-program() {  # program ROW ROUND N
-  local row=$1 round=$2 n=$3
-  case $row in
-    sdl2) run "$row${4:-}" "$round" "$PROBE" --accel --w 1080 --h 1920 --rings 6 --bench "$n" --t0 @T0@ ;;
-    godot) run "$row${4:-}" "$round" "$GODOT" --path "$WORK/godot-ring" --video-driver GLES2 --audio-driver Dummy \
+# One program's run of N frames, by its row's name (base-ROW: the same scene from HX_BASE).
+program() {  # program ROW ROUND N [SUFFIX]
+  local row=$1 round=$2 n=$3 name=$1${4:-} bin=$HX_BIN
+  case $row in base-*) bin=$HX_BASE ;; esac
+  case ${row#base-} in
+    sdl2) run "$name" "$round" "$PROBE" --accel --w 1080 --h 1920 --rings 6 --bench "$n" --t0 @T0@ ;;
+    godot) run "$name" "$round" "$GODOT" --path "$WORK/godot-ring" --video-driver GLES2 --audio-driver Dummy \
       --resolution 1080x1920 -- "--frames=$n" "--t0=@T0@" ;;
-    survival) N=$n hexorbit "$row${4:-}" "$round" Survival --autoplay ;;
-    menu) N=$n hexorbit "$row${4:-}" "$round" Menu ;;
-    level) N=$n hexorbit "$row${4:-}" "$round" "$LEVEL_SCENE" --autoplay ;;
+    survival) BIN=$bin N=$n hexorbit "$name" "$round" Survival --autoplay ;;
+    menu) BIN=$bin N=$n hexorbit "$name" "$round" Menu ;;
+    level) BIN=$bin N=$n hexorbit "$name" "$round" "$LEVEL_SCENE" --autoplay ;;
   esac
 }
 
@@ -137,6 +139,7 @@ if [ "$MODE" = memory ]; then
 fi
 
 rows="sdl2"; [ "$HAVE_GODOT" = 1 ] && rows="$rows godot"; rows="$rows survival menu level"
+[ -n "${HX_BASE:-}" ] && rows="$rows base-survival base-menu base-level"
 read -r -a order <<<"$rows"
 # The rows of round R, starting one further along each round.
 rotated() { local i n=${#order[@]}; for ((i = 0; i < n; i++)); do echo "${order[(i + $1) % n]}"; done; }

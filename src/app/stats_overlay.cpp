@@ -66,7 +66,7 @@ void StatsOverlay::refresh(const FrameStats& run) {
     mean.textured += w.textured;
   }
   const double n = std::max<double>(1.0, static_cast<double>(filled_));
-  lines_.push_back({"screens", "opaque", "blended", "texture"});
+  lines_.push_back({"screens", "opaque", "blend", "texture"});
   lines_.push_back({"", num(mean.opaque / n), num(mean.blended / n), num(mean.textured / n)});
   std::snprintf(buf, sizeof buf, "triangles %.0f", mean.triangles / n);
   lines_.push_back({buf});

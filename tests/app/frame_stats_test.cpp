@@ -93,10 +93,12 @@ TEST(Stats, WindowedRunPrintsEveryFigure) {
   const auto kv = keyValues(r.out);
   for (const char* key : {"first_frame_ms", "frame_median_ms", "frame_p95_ms", "frame_max_ms", "tick_median_ms",
                           "draw_median_ms", "present_median_ms", "peak_rss_mb", "cpu_ms_per_frame", "cpu_ms_total",
-                          "draw_triangles", "draw_opaque_screens", "draw_blended_screens"}) {
+                          "draw_opaque_screens", "draw_blended_screens"}) {
     ASSERT_TRUE(kv.count(key)) << key << " missing in\n" << r.out;
     EXPECT_GT(std::stod(kv.at(key)), 0.0) << key;
   }
+  // A software renderer draws rows, not triangles.
+  for (const char* key : {"draw_triangles", "draw_textured_screens"}) EXPECT_TRUE(kv.count(key)) << key;
   EXPECT_EQ(kv.at("frames"), "80");
   EXPECT_EQ(kv.at("measured_frames"), "20");
   EXPECT_EQ(kv.at("vsync"), "0");

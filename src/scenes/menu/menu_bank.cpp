@@ -17,11 +17,11 @@ Bank& buildMenuBank(Scene& s, Vec2 at, Vec2 size) {
   constexpr int kText = ui::order::kButton + 1;
   ui::label(s, {.name = "BankCaption", .text = t[BankText::Caption], .at = {0.0f, 44.0f}, .px = 34.0f,
                 .color = palette::dim, .size = {size.x - 30.0f, 44.0f}, .parent = &b, .order = kText});
-  canvasCoin(s, "BankCoin", {-90.0f, -8.0f}, &b, kText);
-  auto& value = ui::label(s, {.name = "BankValue", .text = "0", .at = {55.0f, -8.0f}, .px = 60.0f,
+  canvasCoin(s, "BankCoin", {-90.0f, -4.0f}, &b, kText);
+  auto& value = ui::label(s, {.name = "BankValue", .text = "0", .at = {55.0f, -4.0f}, .px = 60.0f,
                               .color = palette::gold, .align = Align::Left, .size = {200.0f, 74.0f}, .glow = true,
                               .parent = &b, .order = kText});
-  auto& hint = ui::label(s, {.name = "BankHint", .text = "", .at = {0.0f, -54.0f}, .px = 34.0f, .color = palette::white,
+  auto& hint = ui::label(s, {.name = "BankHint", .text = "", .at = {0.0f, -47.0f}, .px = 34.0f, .color = palette::white,
                              .size = {size.x - 30.0f, 38.0f}, .parent = &b, .order = kText});
 
   auto& bank = b.add<Bank>();
