@@ -18,8 +18,8 @@ constexpr std::uint32_t kSkipFrames = 2400;
 
 ReplayViewer::ReplayViewer() = default;
 
+// The view is on the same object and goes with it in the same sweep: nothing draws in between.
 ReplayViewer::~ReplayViewer() {
-  if (EngineView* v = view.get()) v->shown = nullptr;
   play_.reset();
   engine_.reset();
 }

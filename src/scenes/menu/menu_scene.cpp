@@ -149,8 +149,8 @@ void buildRecord(Scene& s, const MenuTexts& t) {
 
 void buildPlay(Scene& s, const MenuTexts& t, Menu& menu) {
   Engine& e = s.engine();
-  ui::playButton(s, {.caption = t[MenuText::Play], .onClick = [&e] { e.loadScene(1); }});
-  ui::button(s, {.name = "TutorialButton", .caption = t[MenuText::HowToPlay], .at = {0.0f, -420.0f},
+  ui::playButton(s, {.caption = t[MenuText::Play], .onClick = [&e] { e.loadScene(1); }, .at = {0.0f, -200.0f}});
+  ui::button(s, {.name = "TutorialButton", .caption = t[MenuText::HowToPlay], .at = {0.0f, -385.0f},
                  .size = {400.0f, ui::kTouchTarget}, .accent = palette::violet, .captionSize = 36.0f,
                  .onClick = ui::call(menu, &Menu::resScenTutorrial)});
 }
@@ -158,14 +158,15 @@ void buildPlay(Scene& s, const MenuTexts& t, Menu& menu) {
 // The day's challenge: the same rings for everyone today, no energy price; a badge until played.
 void buildDaily(Scene& s, const MenuTexts& t) {
   Engine& e = s.engine();
-  constexpr Vec2 kAt{-385.0f, -420.0f};
+  constexpr Vec2 kAt{-385.0f, -385.0f};
   Button& b = ui::button(s, {.name = "Daily Challenge", .caption = t[MenuText::Daily], .icon = Icon::Star,
                              .at = kAt, .size = {250.0f, ui::kTouchTarget}, .accent = palette::gold,
                              .captionSize = 34.0f, .onClick = [&e] {
                                if (replay::ReplayDesk* desk = replay::ReplayDesk::of(e)) desk->playDaily();
                              }});
-  Label& status = ui::label(s, {.name = "DailyCountdown", .text = "", .at = {kAt.x, kAt.y - 78.0f}, .px = 22.0f,
-                                .color = palette::gold, .size = {340.0f, 30.0f}});
+  // Under the whole row: the day's status is longer than the button is wide.
+  Label& status = ui::label(s, {.name = "DailyCountdown", .text = "", .at = {0.0f, kAt.y - 87.0f}, .px = 34.0f,
+                                .color = palette::gold, .size = {1040.0f, 40.0f}});
   auto& entry = b.object().add<replay::DailyEntry>();
   entry.status = status;
   entry.openPattern = t[MenuText::DailyOpen];

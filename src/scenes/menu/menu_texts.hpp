@@ -31,8 +31,8 @@ inline constexpr auto kMenuTexts = ui::textTable<MenuText>({
     {MenuText::SupportUs, "SUPPORT US", "ПОДДЕРЖАТЬ"},
     {MenuText::NoReward, "a video, no reward", "видео без награды"},
     {MenuText::Daily, "DAILY", "ДЕНЬ"},
-    {MenuText::DailyOpen, "{} LEFT", "ЕЩЁ {}"},
-    {MenuText::DailyPlayed, "BEST {} · {} IN A ROW · {}", "РЕКОРД {} · {} ПОДРЯД · {}"},
+    {MenuText::DailyOpen, "DAILY CHALLENGE: {} LEFT", "ИСПЫТАНИЕ ДНЯ: ЕЩЁ {}"},
+    {MenuText::DailyPlayed, "DAILY BEST {} · {} IN A ROW · NEXT IN {}", "РЕКОРД ДНЯ {} · {} ПОДРЯД · НОВОЕ ЧЕРЕЗ {}"},
     {MenuText::BestRuns, "BEST", "ЛУЧШИЕ"},
 });
 
