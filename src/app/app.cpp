@@ -66,6 +66,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
   // Before any helper thread starts: it changes the environment.
   if (!options_.headless) keepSessionBusUnstarted();
   if (!loadInputScript()) return;
+  // A second game on the store says so before it starts making any sound. Watching a run
+  // never writes the store, so it holds no lock on it.
+  if (options_.replayCode.empty() && !holdStore(storePath())) return;
   startSounds();
   if (!openStoresAndWindow()) return;
   makeServices();
@@ -73,6 +76,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
   const int first = firstScene();
   if (first < 0) return;
   startEngine(first);
+}
+
+std::filesystem::path App::storePath() const {
+  return options_.store ? *options_.store : defaultStorePath(kStoreFolder);
 }
 
 bool App::loadInputScript() {
@@ -98,9 +105,7 @@ void App::startSounds() {
 // The stores open on a helper while the window and its renderer start, the slowest steps before
 // the first frame; the stores are the game thread's alone once they are handed over.
 bool App::openStoresAndWindow() {
-  const std::filesystem::path storePath = options_.store ? *options_.store : defaultStorePath(kStoreFolder);
-  // Watching a run never writes the store, so it holds no lock on it.
-  if (options_.replayCode.empty() && !holdStore(storePath)) return false;
+  const std::filesystem::path storePath = this->storePath();
   auto openStores = [this, &storePath] {
     if (!options_.replayCode.empty()) {
       // Watching a run touches nothing of the player's: its store is a sandbox.

@@ -87,6 +87,7 @@ class App {
   bool holdStore(const std::filesystem::path& store);
   // Start-up, in order; a step that fails sets `error_` and returns false (or -1).
   bool loadInputScript();
+  [[nodiscard]] std::filesystem::path storePath() const;
   void startSounds();
   bool openStoresAndWindow();
   void makeServices();
